@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace quillory {
+
+// The program-wide values every part of the program reads. Flags keep their own true value:
+// those marked -1/0 hold -1 for true, those marked 1/0 hold 1.
+struct AppState {
+  QString AppDir;  // ends in a separator
+  QString Title = QStringLiteral("Quillory");
+  QString NewLine = QStringLiteral("\r\n");
+  QString DataVersion = QStringLiteral("1.3");
+  QString LoadedVersion;
+  double Pi = 0.0;
+  double DegToRad = 0.0;
+  qint32 SubWindowWidth = 0;   // twips
+  qint32 SubWindowHeight = 0;  // twips
+
+  qint16 CurrentSpread = 0;
+  qint16 SpreadLoaded = 0;    // -1/0
+  qint16 AwaitingStart = 0;   // 1/0
+  qint16 StartBusy = 0;       // 1/0
+  qint16 StopRequested = 0;   // 1/0
+  qint16 ProceedSignal = 0;   // -1/0
+  qint16 JumpRequest = 0;     // 0 or 1..3
+  qint16 MotionBusy = 0;      // 1/0
+  qint16 ShuffleRunning = 0;  // 1/0
+
+  qint16 MenuRow = 0;
+  qint16 StripGroup = 0;
+  qint16 ListPage = 0;
+  qint16 SettingsListPage = 0;
+  qint16 SpreadListOpen = 0;
+  qint16 ResultsOpen = 0;
+  qint16 DescriptionOpen = 0;
+  qint16 SettingsOpen = 0;
+  qint16 CardSettingsOpen = 0;
+  qint16 VersionOpen = 0;
+  qint16 SettingsDirty = 0;  // 1/0: a spread name was edited; the settings are written at exit
+  qint16 ImageSetIndex = 0;
+  std::array<QString, 4> ImageSetFolders;
+};
+
+}  // namespace quillory

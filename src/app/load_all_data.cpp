@@ -1,0 +1,44 @@
+#include "app/load_all_data.h"
+
+#include <cmath>
+
+#include "app/app_context.h"
+#include "datafiles/log_files.h"
+#include "platform/pointer.h"
+
+namespace quillory {
+
+bool LoadAllData(AppContext& context) {
+  ShowBusyPointer();
+  const DataFileContext files = context.dataFiles();
+  ReadSettings(files, context.settings);
+  for (const CardTextKind kind :
+       {CardTextKind::Name, CardTextKind::Upright, CardTextKind::Reversed, CardTextKind::Common}) {
+    ReadTarotMeanings(files, kind, context.cards.Tarot);
+  }
+  for (const CardTextKind kind :
+       {CardTextKind::Name, CardTextKind::Upright, CardTextKind::Reversed, CardTextKind::Common}) {
+    ReadRuneMeanings(files, kind, context.cards.Rune);
+  }
+  if (context.settings.KeepResultLogs == 1) {
+    for (int n = 0; n < kLogFileCount; ++n) ReadLog(files, n, context.history.Entries[n]);
+    context.history.HistoryIndex = 0;
+  }
+  ShowNormalPointer();
+
+  AppState& state = context.state;
+  state.Pi = 4.0 * std::atan(1.0);
+  state.DegToRad = state.Pi / 180.0;
+  state.SubWindowWidth = 10650;
+  state.SubWindowHeight = 7485;
+  return true;
+}
+
+void SeedRandomGenerator(RandomGenerator& random, float secondsSinceMidnight) {
+  const float t = secondsSinceMidnight;
+  const double r = random.next();
+  random.reseed(r * t + t);
+  random.next();
+}
+
+}  // namespace quillory

@@ -1,0 +1,49 @@
+#include "app/quillory_app.h"
+
+#include <QApplication>
+#include <memory>
+
+#include "app/app_context.h"
+#include "app/load_all_data.h"
+#include "app/main_window.h"
+#include "app/splash_window.h"
+#include "platform/app_directory.h"
+#include "platform/clock.h"
+#include "platform/fonts.h"
+#include "platform/message_boxes.h"
+#include "platform/pointer.h"
+#include "platform/single_instance.h"
+
+namespace quillory {
+
+int RunQuillory(QApplication& application) {
+  const QString title = AppState().Title;
+  ShowBusyPointer();
+  QtMessageBoxes messages(title);
+
+  // The instance check comes before any data file is touched.
+  const QString programDir = ProgramDirectory(messages);
+  SingleInstanceGuard instance(InstanceLockPath(programDir));
+  if (!instance.acquire()) {
+    ShowNormalPointer();
+    messages.inform(QStringLiteral("既に Quillory は起動されています。"));
+    return 0;
+  }
+
+  RegisterFontSubstitutions();
+  AppContext context(programDir, messages);
+
+  auto splash = std::make_unique<SplashWindow>(context.state.Title);
+  splash->showNow();
+
+  LoadAllData(context);
+
+  MainWindow window(context);
+  window.load(splash.get());
+  splash.reset();
+
+  SeedRandomGenerator(context.random, SecondsSinceMidnight());
+  return application.exec();
+}
+
+}  // namespace quillory

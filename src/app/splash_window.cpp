@@ -1,0 +1,62 @@
+#include "app/splash_window.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QScreen>
+
+#include "platform/screen_units.h"
+
+// The picture lives in a static library, whose resources must be registered by hand.
+static void RegisterSplashResources() { Q_INIT_RESOURCE(app); }
+
+namespace quillory {
+namespace {
+
+// The picture holder is 3000 x 2220 twips; the window is three times as large.
+constexpr int kHolderWidthTwips = 3000;
+constexpr int kHolderHeightTwips = 2220;
+
+const QString kTagline = QStringLiteral("タロットとルーンのカードリーディング");
+
+}  // namespace
+
+QPixmap SplashWindow::composePicture(const QString& title) {
+  const QSize size(TwipsToPixels(kHolderWidthTwips) * 3, TwipsToPixels(kHolderHeightTwips) * 3);
+  QPixmap canvas(size);
+  canvas.fill(QColor(255, 255, 0));
+  RegisterSplashResources();
+  QPainter painter(&canvas);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  const QPixmap picture(QStringLiteral(":/quillory/splash.png"));
+  if (!picture.isNull()) painter.drawPixmap(QRect(QPoint(0, 0), size), picture);
+
+  QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
+  font.setPointSizeF(24);
+  font.setBold(true);
+  font.setItalic(true);
+  painter.setFont(font);
+  painter.setPen(QColor(0, 255, 0));
+  const QFontMetrics metrics(font);
+  int baseline = metrics.ascent();
+  for (const QString& line : {title, kTagline}) {
+    painter.drawText(0, baseline, line);
+    baseline += metrics.lineSpacing();
+  }
+  return canvas;
+}
+
+SplashWindow::SplashWindow(const QString& title) : QSplashScreen(composePicture(title)) {}
+
+void SplashWindow::showNow() {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
+  show();
+  repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace quillory

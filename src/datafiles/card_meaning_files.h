@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+#include "datafiles/field_file.h"
+
+namespace quillory {
+
+// The four texts of one card; each may hold CR LF line breaks.
+struct CardMeaning {
+  QString Name;
+  QString Upright;
+  QString Reversed;
+  QString Common;
+};
+
+enum class CardTextKind { Name = 1, Upright = 2, Reversed = 3, Common = 4 };
+
+inline constexpr int kTarotCards = 78;
+inline constexpr int kRuneCards = 25;
+
+// Indexed by card number from 1; entry 0 is unused.
+using TarotMeaningTable = std::array<CardMeaning, kTarotCards + 1>;
+using RuneMeaningTable = std::array<CardMeaning, kRuneCards + 1>;
+
+struct CardMeanings {
+  TarotMeaningTable Tarot;
+  RuneMeaningTable Rune;
+};
+
+enum class CardFileResult { Done, Refused, Absent };
+
+QString& TextOfKind(CardMeaning& card, CardTextKind kind);
+const QString& TextOfKind(const CardMeaning& card, CardTextKind kind);
+
+// kind 1..4: CARDk.DAT in DATA (tarot) and RUNEk.DAT in RUNE (rune).
+CardFileResult ReadTarotMeanings(const DataFileContext& files, CardTextKind kind, TarotMeaningTable& table);
+CardFileResult ReadRuneMeanings(const DataFileContext& files, CardTextKind kind, RuneMeaningTable& table);
+bool WriteTarotMeanings(const DataFileContext& files, CardTextKind kind, const TarotMeaningTable& table);
+bool WriteRuneMeanings(const DataFileContext& files, CardTextKind kind, const RuneMeaningTable& table);
+
+}  // namespace quillory

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "datafiles/field_file.h"
+
+namespace quillory {
+
+inline constexpr int kLogFileCount = 11;
+
+// "DATA/LOG" + n + ".DAT"
+QString LogFilePath(int n);
+
+// Field 1 of log file n into entry; false (entry untouched) when the file is absent, empty or refused.
+bool ReadLog(const DataFileContext& files, int n, QString& entry);
+
+// Writes one history entry as log file n.
+bool WriteLog(const DataFileContext& files, int n, const QString& entry);
+
+}  // namespace quillory

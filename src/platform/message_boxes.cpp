@@ -1,0 +1,37 @@
+#include "platform/message_boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace quillory {
+namespace {
+
+// Message texts join their lines with CR LF; a Qt label would show the CR as a stray glyph.
+QString ForDisplay(const QString& text) {
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return shown;
+}
+
+}  // namespace
+
+void QtMessageBoxes::inform(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, title_, ForDisplay(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+bool QtMessageBoxes::confirm(const QString& text, bool defaultYes) {
+  QMessageBox box(QMessageBox::Question, title_, ForDisplay(text),
+                  QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void ShowInternalError(MessageBoxes& messages, const QString& routineName) {
+  messages.inform(QStringLiteral("内部関数 ") + routineName + QStringLiteral(" でエラーが発生しました。"));
+}
+
+}  // namespace quillory

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/app_context.h"
+#include "app/main_window.h"
+#include "app/splash_window.h"
+#include "support/scripted_message_boxes.h"
+#include "support/temp_app_dir.h"
+
+namespace quillory {
+namespace {
+
+using testing::ScriptedMessageBoxes;
+using testing::TempAppDir;
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  TempAppDir dir;
+  ScriptedMessageBoxes messages;
+  AppContext context{dir.root(), messages};
+};
+
+TEST_F(MainWindowTest, LoadFillsFontsLineModeAndCaption) {
+  context.settings.FontNames[3] = QStringLiteral("ＭＳ Ｐ明朝");
+  context.settings.FontSizes[4] = 20.0f;
+  MainWindow window(context);
+  window.load(nullptr);
+
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillory    "));
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(context.settings.FontNames[0], QStringLiteral("ＭＳ Ｐゴシック"));
+  EXPECT_EQ(context.settings.FontNames[3], QStringLiteral("ＭＳ Ｐ明朝"));
+  EXPECT_EQ(context.settings.FontNames[20], QStringLiteral("ＭＳ Ｐゴシック"));
+  EXPECT_EQ(context.settings.FontSizes[0], 9.75f);
+  EXPECT_EQ(context.settings.FontSizes[3], 18.0f);
+  EXPECT_EQ(context.settings.FontSizes[4], 20.0f);
+  EXPECT_EQ(context.settings.FontSizes[14], 24.0f);
+  EXPECT_EQ(context.settings.FontSizes[18], 0.0f) << "groups past 17 have no default";
+  EXPECT_EQ(context.settings.LineDrawMode, QStringLiteral("13"));
+  window.hide();
+}
+
+TEST_F(MainWindowTest, StoredGeometryIsRestoredAndReportedInTwips) {
+  Settings& s = context.settings;
+  s.KeepWindowGeometry = 1;
+  s.WindowLeft = 1500;
+  s.WindowTop = 750;
+  s.WindowWidth = 9000;
+  s.WindowHeight = 6000;
+  MainWindow window(context);
+  window.load(nullptr);
+  EXPECT_EQ(window.pos(), QPoint(100, 50));
+  EXPECT_EQ(window.size(), QSize(600, 400));
+  const WindowGeometry g = window.currentGeometry();
+  EXPECT_EQ(g.Left, 1500);
+  EXPECT_EQ(g.Top, 750);
+  EXPECT_EQ(g.Width, 9000);
+  EXPECT_EQ(g.Height, 6000);
+  EXPECT_EQ(g.State, 0);
+  window.hide();
+}
+
+TEST_F(MainWindowTest, MaximisedWhenAskedOrWhenTheStoredSizeExceedsTheScreen) {
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  struct Case {
+    const char* name;
+    qint16 keep, maximiseAtStart, state;
+    int widthPixels;
+    bool maximised;
+  };
+  const Case cases[] = {
+      {"fits", 1, 0, 0, screen.width() / 2, false},
+      {"wider than the screen", 1, 0, 0, screen.width() + 10, true},
+      {"stored maximised", 1, 0, 2, screen.width() / 2, true},
+      {"maximise at start", 0, 1, 0, 0, true},
+      {"geometry not kept", 0, 0, 2, screen.width() + 10, false},
+  };
+  for (const Case& c : cases) {
+    TempAppDir caseDir;
+    AppContext caseContext(caseDir.root(), messages);
+    Settings& s = caseContext.settings;
+    s.KeepWindowGeometry = c.keep;
+    s.MaximiseAtStart = c.maximiseAtStart;
+    s.WindowState = c.state;
+    s.WindowWidth = c.widthPixels * 15;
+    s.WindowHeight = 300 * 15;
+    MainWindow window(caseContext);
+    window.load(nullptr);
+    EXPECT_EQ(window.isMaximized(), c.maximised) << c.name;
+    window.hide();
+  }
+}
+
+TEST_F(MainWindowTest, ClosingSavesOnceAndClampsNegativePlaces) {
+  context.settings.KeepWindowGeometry = 1;
+  context.settings.WindowLeft = -300;
+  context.settings.WindowTop = 30;
+  context.settings.WindowWidth = 9000;
+  context.settings.WindowHeight = 6000;
+  MainWindow window(context);
+  window.load(nullptr);
+  window.close();
+  Settings read;
+  ASSERT_TRUE(ReadSettings(context.dataFiles(), read));
+  EXPECT_EQ(read.WindowLeft, 0);
+  EXPECT_EQ(read.WindowTop, 30);
+  EXPECT_EQ(read.WindowWidth, 9000);
+
+  // A second close (the frame after "終了") must not write again.
+  QFile::remove(dir.path(QStringLiteral("DATA/TAROT.DAT")));
+  window.show();
+  window.close();
+  EXPECT_FALSE(dir.exists(QStringLiteral("DATA/TAROT.DAT")));
+}
+
+TEST_F(MainWindowTest, ExitFromTheMenuKeepsANegativePlace) {
+  context.settings.KeepWindowGeometry = 1;
+  context.settings.WindowLeft = -300;
+  context.settings.WindowWidth = 9000;
+  context.settings.WindowHeight = 6000;
+  MainWindow window(context);
+  window.load(nullptr);
+  window.exitProgram();
+  EXPECT_FALSE(window.isVisible());
+  Settings read;
+  ASSERT_TRUE(ReadSettings(context.dataFiles(), read));
+  EXPECT_EQ(read.WindowLeft, -300);
+}
+
+TEST(SplashWindow, IsThreeTimesItsHolderAndCentredOnTheScreen) {
+  SplashWindow splash(QStringLiteral("Quillory"));
+  splash.showNow();
+  EXPECT_EQ(splash.size(), QSize(600, 444));
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(splash.pos(), QPoint((screen.width() - 600) / 2, (screen.height() - 444) / 2));
+  const QImage picture = SplashWindow::composePicture(QStringLiteral("Quillory")).toImage();
+  // The stored picture covers the yellow ground.
+  EXPECT_NE(picture.pixelColor(599, 443), QColor(255, 255, 0));
+  splash.close();
+}
+
+}  // namespace
+}  // namespace quillory

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+#include "platform/message_boxes.h"
+
+namespace quillory::testing {
+
+// Records every message instead of showing it, and answers questions from a script (the default
+// button when the script has run out).
+class ScriptedMessageBoxes final : public MessageBoxes {
+ public:
+  void inform(const QString& text) override { shown.append(text); }
+  bool confirm(const QString& text, bool defaultYes) override {
+    shown.append(text);
+    if (answers.empty()) return defaultYes;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  QStringList shown;
+  std::deque<bool> answers;
+};
+
+}  // namespace quillory::testing
