@@ -2,27 +2,14 @@
 
 #include "datafiles/card_meaning_files.h"
 #include "platform/cp932.h"
-#include "support/scripted_message_boxes.h"
-#include "support/temp_app_dir.h"
+#include "support/data_files_fixture.h"
 
 namespace quillory {
 namespace {
 
 using testing::Bracketed;
-using testing::ScriptedMessageBoxes;
-using testing::TempAppDir;
 
-class CardMeaningFilesTest : public ::testing::Test {
- protected:
-  DataFileContext files() { return {appDir_, messages, loadedVersion}; }
-
-  TempAppDir dir;
-  ScriptedMessageBoxes messages;
-  QString loadedVersion;
-
- private:
-  AppDirectory appDir_ = dir.appDirectory();
-};
+using CardMeaningFilesTest = testing::DataFilesFixture;
 
 TEST_F(CardMeaningFilesTest, WrittenTextsReadBackWithTheirLineBreaks) {
   TarotMeaningTable table;

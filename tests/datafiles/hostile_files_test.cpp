@@ -69,7 +69,7 @@ TEST(HostileFiles, EveryReaderSurvivesRandomAndMutatedFiles) {
   const QList<QByteArray> seeds = Seeds();
   std::mt19937 rng(20261213);
 
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < 3000; ++round) {
     const QByteArray bytes = round % 5 == 0 ? RandomBytes(rng) : Mutate(seeds[round % seeds.size()], rng);
     for (const char* file : {"DATA/TAROT.DAT", "DATA/CARD1.DAT", "RUNE/RUNE2.DAT", "DATA/SP1.DAT", "DATA/LOG0.DAT"}) {
       dir.writeBytes(QString::fromLatin1(file), bytes);

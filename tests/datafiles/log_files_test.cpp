@@ -2,26 +2,13 @@
 
 #include "datafiles/log_files.h"
 #include "platform/cp932.h"
-#include "support/scripted_message_boxes.h"
-#include "support/temp_app_dir.h"
+#include "support/data_files_fixture.h"
 
 namespace quillory {
 namespace {
 
-using testing::ScriptedMessageBoxes;
-using testing::TempAppDir;
 
-class LogFilesTest : public ::testing::Test {
- protected:
-  DataFileContext files() { return {appDir_, messages, loadedVersion}; }
-
-  TempAppDir dir;
-  ScriptedMessageBoxes messages;
-  QString loadedVersion;
-
- private:
-  AppDirectory appDir_ = dir.appDirectory();
-};
+using LogFilesTest = testing::DataFilesFixture;
 
 TEST_F(LogFilesTest, ARecordWithItsOwnBracketsSurvivesAWriteAndARead) {
   const QString record = QStringLiteral("[13,12月,2026 / 日曜日 09:30 AM][ケルト十字][78][1][0][現在][0][5][0][1][0]\r\n"

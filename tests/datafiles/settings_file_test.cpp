@@ -2,15 +2,12 @@
 
 #include "datafiles/settings_file.h"
 #include "platform/cp932.h"
-#include "support/scripted_message_boxes.h"
-#include "support/temp_app_dir.h"
+#include "support/data_files_fixture.h"
 
 namespace quillory {
 namespace {
 
 using testing::Bracketed;
-using testing::ScriptedMessageBoxes;
-using testing::TempAppDir;
 
 const QString kFile = QStringLiteral("DATA/TAROT.DAT");
 
@@ -67,10 +64,8 @@ Settings SampleSettings() {
   return s;
 }
 
-class SettingsFileTest : public ::testing::Test {
+class SettingsFileTest : public testing::DataFilesFixture {
  protected:
-  DataFileContext files() { return {appDir_, messages, loadedVersion}; }
-
   // The fields of a canonical file with some of them replaced.
   QStringList sampleFields(const QMap<int, QString>& changes = {}) {
     QStringList fields = ParseFields(SettingsFileText(SampleSettings()));
@@ -78,13 +73,6 @@ class SettingsFileTest : public ::testing::Test {
     return fields;
   }
   void writeFields(const QStringList& fields) { dir.writeText(kFile, Bracketed(fields)); }
-
-  TempAppDir dir;
-  ScriptedMessageBoxes messages;
-  QString loadedVersion;
-
- private:
-  AppDirectory appDir_ = dir.appDirectory();
 };
 
 TEST_F(SettingsFileTest, WritesSevenHundredTwentyFieldsThatReadBackUnchanged) {

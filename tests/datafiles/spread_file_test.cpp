@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "datafiles/spread_file.h"
-#include "support/scripted_message_boxes.h"
-#include "support/temp_app_dir.h"
+#include "support/data_files_fixture.h"
 
 namespace quillory {
 namespace {
 
 using testing::Bracketed;
-using testing::ScriptedMessageBoxes;
-using testing::TempAppDir;
 
 // 887 fields of a three-card spread designed for an 800 x 600 table.
 QStringList ThreeCardFields() {
@@ -72,22 +69,14 @@ QStringList ThreeCardFields() {
   return f;
 }
 
-class SpreadFileTest : public ::testing::Test {
+class SpreadFileTest : public testing::DataFilesFixture {
  protected:
-  DataFileContext files() { return {appDir_, messages, loadedVersion}; }
   void write(int n, const QStringList& fields) { dir.writeText(SpreadFilePath(n), Bracketed(fields)); }
   SpreadDef read(int n, QSize table, qint16 autoAdjust, SpreadFileResult expected = SpreadFileResult::Loaded) {
     SpreadDef spread;
     EXPECT_EQ(ReadSpreadFile(files(), n, table, autoAdjust, spread), expected);
     return spread;
   }
-
-  TempAppDir dir;
-  ScriptedMessageBoxes messages;
-  QString loadedVersion;
-
- private:
-  AppDirectory appDir_ = dir.appDirectory();
 };
 
 TEST_F(SpreadFileTest, FieldsLandInTheirMembers) {
