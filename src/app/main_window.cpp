@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGraphicsRectItem>
@@ -75,6 +76,10 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
+
+  // However the program is asked to end (a session logging out included), what is to be kept is saved.
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { saveOnce(ExitRoute::WindowClose); });
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { saveOnce(ExitRoute::WindowClose); });
 }
 
 void MainWindow::load(SplashWindow* splash) {
@@ -183,20 +188,20 @@ WindowGeometry MainWindow::currentGeometry() const {
   return current;
 }
 
+void MainWindow::saveOnce(ExitRoute route) {
+  if (saved_) return;
+  saved_ = true;
+  SaveOnExit(context_, currentGeometry(), route);
+}
+
 void MainWindow::exitProgram() {
-  if (!saved_) {
-    SaveOnExit(context_, currentGeometry(), ExitRoute::Menu);
-    saved_ = true;
-  }
+  saveOnce(ExitRoute::Menu);
   close();
   QCoreApplication::quit();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!saved_) {
-    SaveOnExit(context_, currentGeometry(), ExitRoute::WindowClose);
-    saved_ = true;
-  }
+  saveOnce(ExitRoute::WindowClose);
   event->accept();
   QCoreApplication::quit();
 }

@@ -41,6 +41,8 @@ class MainWindow : public QWidget {
   bool restoreGeometry();
   void buildTable();
   void centreStartMessage();
+  // The exit's saving, done once whichever way the program ends.
+  void saveOnce(ExitRoute route);
 
   AppContext& context_;
   QGraphicsScene* scene_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <csignal>
@@ -42,11 +43,20 @@ bool WriteAll(int fd, const char* data, size_t size) {
   return true;
 }
 
+// Creates a new file beside target; the kernel applies the umask to 0666 as for any new file.
+int CreateTemporaryBeside(const QByteArray& target, QByteArray& tempName) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempName = target + ".tmp-" + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 }  // namespace
 
 int ReplaceFileContents(const QString& path, const QByteArray& bytes) {
   const QByteArray target = QFile::encodeName(path);
-  QByteArray tempName = target + ".XXXXXX";
 
   // A size limit would otherwise kill the process with SIGXFSZ instead of failing the write.
   struct sigaction ignore {}, previous {};
@@ -55,20 +65,17 @@ int ReplaceFileContents(const QString& path, const QByteArray& bytes) {
   sigaction(SIGXFSZ, &ignore, &previous);
 
   int error = 0;
-  const int fd = ::mkstemp(tempName.data());
+  QByteArray tempName;
+  const int fd = CreateTemporaryBeside(target, tempName);
   if (fd < 0) {
     error = errno;
   } else {
     struct stat existing {};
-    const mode_t mode = ::stat(target.constData(), &existing) == 0
-                            ? (existing.st_mode & 07777)
-                            : static_cast<mode_t>(0666 & ~[] {
-                                const mode_t mask = ::umask(0);
-                                ::umask(mask);
-                                return mask;
-                              }());
     if (!WriteAll(fd, bytes.constData(), static_cast<size_t>(bytes.size()))) error = errno;
-    if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
+    // A replaced file keeps the permissions it had.
+    if (error == 0 && ::stat(target.constData(), &existing) == 0 && ::fchmod(fd, existing.st_mode & 07777) != 0) {
+      error = errno;
+    }
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && ::rename(tempName.constData(), target.constData()) != 0) error = errno;

@@ -60,6 +60,10 @@ TEST(TextFiles, WriteReplacesTheFileAndLeavesNoTemporaryFile) {
 
   ASSERT_TRUE(WriteTextFile(QStringLiteral("[1.3]"), dir.path(QStringLiteral("DATA/NEW.DAT")), messages));
   EXPECT_EQ(dir.readBytes(QStringLiteral("DATA/NEW.DAT")), QByteArray("[1.3]"));
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ASSERT_EQ(::stat(QFile::encodeName(dir.path(QStringLiteral("DATA/NEW.DAT"))).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0666u & ~mask) << "a new file is created as any other";
 }
 
 // Limits the size of files this process may write, for the length of one test.
