@@ -13,10 +13,12 @@
 #include "platform/message_boxes.h"
 #include "platform/pointer.h"
 #include "platform/single_instance.h"
+#include "platform/termination_signals.h"
 
 namespace quillory {
 
 int RunQuillory(QApplication& application) {
+  CatchTerminationSignals();
   const QString title = AppState().Title;
   ShowBusyPointer();
   QtMessageBoxes messages(title);
@@ -43,6 +45,7 @@ int RunQuillory(QApplication& application) {
   splash.reset();
 
   SeedRandomGenerator(context.random, SecondsSinceMidnight());
+  QuitOnTerminationSignals(application);
   return application.exec();
 }
 
