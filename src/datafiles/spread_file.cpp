@@ -152,10 +152,11 @@ SpreadHeader ReadSpreadHeader(const DataFileContext& files, int n) {
   const FieldFile fields = ParseFields(QStringView(text).left(31));
   files.loadedVersion = fields.value(0);
   if (!IsKnownVersion(files.loadedVersion)) {
+    header.result = SpreadFileResult::Refused;
     header.label = QStringLiteral("Erorr");
     return header;
   }
-  header.ok = true;
+  header.result = SpreadFileResult::Loaded;
   header.name = fields.value(1);
   header.label = header.name.isEmpty() ? QStringLiteral("名称不明") : header.name;
   return header;

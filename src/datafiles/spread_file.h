@@ -83,9 +83,11 @@ SpreadFileResult ReadSpreadFile(const DataFileContext& files, int n, QSize table
 
 // The head of spread file n as the spread file page shows it.
 struct SpreadHeader {
-  bool ok = false;    // the name field was read
-  QString name;       // the name list entry
-  QString label;      // the page label: the name, "名称不明", "Erorr" or empty
+  // Absent: the name list entry and the label become empty. Refused: the label shows "Erorr" and the
+  // name list entry stays. Loaded: both take the name, the label "名称不明" when it is empty.
+  SpreadFileResult result = SpreadFileResult::Absent;
+  QString name;
+  QString label;
 };
 SpreadHeader ReadSpreadHeader(const DataFileContext& files, int n);
 

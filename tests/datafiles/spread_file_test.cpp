@@ -223,27 +223,27 @@ TEST_F(SpreadFileTest, HeaderShowsNamesThatCloseWithinThirtyOneCharacters) {
   struct Case {
     const char* name;
     QString text;
-    bool ok;
+    SpreadFileResult result;
     QString label;
   };
   const QString name24 = QString(24, QChar(0x661F));  // 星 x 24: "[1.3][" + 24 + "]" is 31 characters
   const QString name25 = QString(25, QChar(0x661F));
   const Case cases[] = {
-      {"short name", QStringLiteral("[1.3][ケルト十字][0][0]"), true, QStringLiteral("ケルト十字")},
-      {"24 characters", QStringLiteral("[1.3][") + name24 + QStringLiteral("][0]"), true, name24},
-      {"25 characters", QStringLiteral("[1.3][") + name25 + QStringLiteral("][0]"), true, QStringLiteral("名称不明")},
-      {"empty name", QStringLiteral("[1.1][][0]"), true, QStringLiteral("名称不明")},
-      {"line per field", QStringLiteral("[1.2]\r\n[六芒星]\r\n"), true, QStringLiteral("六芒星")},
-      {"other version", QStringLiteral("[2.0][名前]"), false, QStringLiteral("Erorr")},
+      {"short name", QStringLiteral("[1.3][ケルト十字][0][0]"), SpreadFileResult::Loaded, QStringLiteral("ケルト十字")},
+      {"24 characters", QStringLiteral("[1.3][") + name24 + QStringLiteral("][0]"), SpreadFileResult::Loaded, name24},
+      {"25 characters", QStringLiteral("[1.3][") + name25 + QStringLiteral("][0]"), SpreadFileResult::Loaded, QStringLiteral("名称不明")},
+      {"empty name", QStringLiteral("[1.1][][0]"), SpreadFileResult::Loaded, QStringLiteral("名称不明")},
+      {"line per field", QStringLiteral("[1.2]\r\n[六芒星]\r\n"), SpreadFileResult::Loaded, QStringLiteral("六芒星")},
+      {"other version", QStringLiteral("[2.0][名前]"), SpreadFileResult::Refused, QStringLiteral("Erorr")},
   };
   for (const Case& c : cases) {
     dir.writeText(SpreadFilePath(5), c.text);
     const SpreadHeader header = ReadSpreadHeader(files(), 5);
-    EXPECT_EQ(header.ok, c.ok) << c.name;
+    EXPECT_EQ(header.result, c.result) << c.name;
     EXPECT_EQ(header.label, c.label) << c.name;
   }
   const SpreadHeader missing = ReadSpreadHeader(files(), 99);
-  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(missing.result, SpreadFileResult::Absent);
   EXPECT_TRUE(missing.label.isEmpty());
   EXPECT_TRUE(missing.name.isEmpty());
 }
