@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <functional>
+
+#include "platform/message_boxes.h"
+
+namespace quillory {
+namespace {
+
+struct SeenBox {
+  QString title;
+  QString text;
+  QStringList buttons;
+  QString defaultButton;
+};
+
+// Reads the box that opens next and answers it with a key, as a user would.
+void AnswerNextBox(SeenBox& seen, Qt::Key key) {
+  QTimer::singleShot(0, [&seen, key] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+    if (box->defaultButton() != nullptr) seen.defaultButton = box->defaultButton()->text();
+    QTest::keyClick(box, key);
+  });
+}
+
+TEST(QtMessageBoxes, InformShowsTheTextUnderTheTitleWithOneButton) {
+  QtMessageBoxes boxes(QStringLiteral("Quillory"));
+  SeenBox seen;
+  AnswerNextBox(seen, Qt::Key_Return);
+  boxes.inform(QStringLiteral("ファイル書込みエラー\r\nERROR CODE = 28"));
+  EXPECT_EQ(seen.title, QStringLiteral("Quillory"));
+  EXPECT_EQ(seen.text, QStringLiteral("ファイル書込みエラー\nERROR CODE = 28"));
+  EXPECT_EQ(seen.buttons.size(), 1);
+}
+
+TEST(QtMessageBoxes, ConfirmPressesTheGivenDefaultOnEnter) {
+  QtMessageBoxes boxes(QStringLiteral("Quillory"));
+  for (const bool defaultYes : {true, false}) {
+    SeenBox seen;
+    AnswerNextBox(seen, Qt::Key_Return);
+    EXPECT_EQ(boxes.confirm(QStringLiteral("履歴を消去しますか？"), defaultYes), defaultYes);
+    EXPECT_EQ(seen.title, QStringLiteral("Quillory"));
+    EXPECT_EQ(seen.buttons.size(), 2);
+  }
+  SeenBox seen;
+  AnswerNextBox(seen, Qt::Key_Escape);
+  EXPECT_FALSE(boxes.confirm(QStringLiteral("?"), true)) << "Escape answers No";
+}
+
+}  // namespace
+}  // namespace quillory
