@@ -8,6 +8,7 @@
 #include "app/load_all_data.h"
 #include "datafiles/log_files.h"
 #include "platform/cp932.h"
+#include "support/saved_settings.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
 
@@ -22,25 +23,16 @@ const QString kSettingsFile = QStringLiteral("DATA/TAROT.DAT");
 class ExitSequenceTest : public ::testing::Test {
  protected:
   void writeSettings(qint16 keepGeometry, qint16 keepLogs) {
-    Settings s;
+    Settings s = testing::SavedSettings();
     s.KeepWindowGeometry = keepGeometry;
     s.KeepResultLogs = keepLogs;
     s.SpreadNames[1] = QStringLiteral("ワンオラクル");
-    s.FontSizes[0] = 9.75f;
-    s.FontNames[0] = QStringLiteral("ＭＳ Ｐゴシック");
     s.ShuffleEndTime = 1250;
     s.Reserved103 = QStringLiteral("kept");
     s.WindowLeft = 1500;
     s.WindowTop = 750;
     s.WindowWidth = 15000;
     s.WindowHeight = 9000;
-    s.ButtonNormalFore = QStringLiteral("65280");
-    s.ButtonNormalStyle = QStringLiteral("0");
-    s.ButtonSelectedFore = QStringLiteral("12582912");
-    s.ButtonSelectedBack = QStringLiteral("16776960");
-    s.ButtonSelectedStyle = QStringLiteral("1");
-    s.AutoAdjustPositions = 1;
-    s.CardMoveFrames = 48;
     ASSERT_TRUE(WriteSettings(context.dataFiles(), s));
   }
 

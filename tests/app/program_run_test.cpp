@@ -14,6 +14,7 @@
 #include "platform/cp932.h"
 #include "platform/single_instance.h"
 #include "support/data_files_fixture.h"
+#include "support/saved_settings.h"
 
 namespace quillory {
 namespace {
@@ -54,7 +55,7 @@ class ProgramRunTest : public testing::DataFilesFixture {
 };
 
 TEST_F(ProgramRunTest, AStartAndAnEndKeepTheSettingsAndTheElevenLogsAsTheyWere) {
-  Settings settings;
+  Settings settings = testing::SavedSettings();
   settings.KeepWindowGeometry = 1;
   settings.KeepResultLogs = 1;
   settings.WindowLeft = 1507;  // not a whole pixel: the saved place shows that the file was written
@@ -62,17 +63,6 @@ TEST_F(ProgramRunTest, AStartAndAnEndKeepTheSettingsAndTheElevenLogsAsTheyWere) 
   settings.WindowWidth = 6000;
   settings.WindowHeight = 4500;
   settings.StartMessage = QStringLiteral("ようこそ");
-  for (QString& name : settings.FontNames) name = QStringLiteral("ＭＳ Ｐゴシック");
-  for (int g = 0; g < kFontGroups; ++g) settings.FontSizes[g] = DefaultFontSize(g);
-  settings.LineDrawMode = QStringLiteral("13");
-  settings.ButtonNormalFore = QStringLiteral("65280");
-  settings.ButtonNormalStyle = QStringLiteral("0");
-  settings.ButtonSelectedFore = QStringLiteral("12582912");
-  settings.ButtonSelectedBack = QStringLiteral("16776960");
-  settings.ButtonSelectedStyle = QStringLiteral("1");
-  settings.CardMoveFrames = 48;
-  settings.ShuffleEndTime = 60000;
-  settings.AutoAdjustPositions = 1;
   ASSERT_TRUE(WriteSettings(files(), settings));
   const QByteArray settingsBefore = dir.readBytes(QStringLiteral("DATA/TAROT.DAT"));
   QList<QByteArray> logs;

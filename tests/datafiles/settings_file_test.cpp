@@ -3,6 +3,7 @@
 #include "datafiles/settings_file.h"
 #include "platform/cp932.h"
 #include "support/data_files_fixture.h"
+#include "support/saved_settings.h"
 
 namespace quillory {
 namespace {
@@ -13,7 +14,7 @@ const QString kFile = QStringLiteral("DATA/TAROT.DAT");
 
 // A settings record in which nearly every member holds a value of its own.
 Settings SampleSettings() {
-  Settings s;
+  Settings s = testing::SavedSettings();
   for (int i = 1; i <= kSpreadSlots; ++i) {
     s.SpreadNames[i] = QStringLiteral("スプレッド%1").arg(i);
     s.SpreadProtected[i] = static_cast<qint16>(i % 2);
@@ -45,7 +46,6 @@ Settings SampleSettings() {
     s.FontNames[g] = g % 2 ? QStringLiteral("ＭＳ Ｐ明朝") : QStringLiteral("ＭＳ Ｐゴシック");
     s.FontSizes[g] = g < 18 ? DefaultFontSize(g) : 10.5f;
   }
-  s.KeepResultLogs = 1;
   s.ShowCardMotion = 0;
   s.CardMoveFrames = 24;
   s.ExportResultHtml = 0;
@@ -53,12 +53,7 @@ Settings SampleSettings() {
   s.StretchBackground = 0;
   for (int i = 1; i <= kTarotListCaptions; ++i) s.TarotListCaptions[i] = QStringLiteral("T%1").arg(i);
   for (int i = 1; i <= kRuneListCaptions; ++i) s.RuneListCaptions[i] = QStringLiteral("R%1").arg(i);
-  s.ButtonNormalFore = QStringLiteral("65280");
   s.ButtonNormalBack = QStringLiteral("0");
-  s.ButtonNormalStyle = QStringLiteral("0");
-  s.ButtonSelectedFore = QStringLiteral("12582912");
-  s.ButtonSelectedBack = QStringLiteral("16776960");
-  s.ButtonSelectedStyle = QStringLiteral("1");
   s.AutoAdjustPositions = 0;
   s.ImageSet = 4;
   return s;
