@@ -30,8 +30,6 @@ class MainWindow : public QWidget {
   // Place and size in twips and the window state, as stored at exit.
   WindowGeometry currentGeometry() const;
 
-  QGraphicsScene* scene() const { return scene_; }
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
