@@ -53,34 +53,35 @@ void BM_EncodeCp932(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeCp932);
 
-void BM_ReadSpreadFile(benchmark::State& state) {
+// A throw-away program folder with a DATA folder and the reader context over it.
+struct BenchFolder {
+  BenchFolder() { QDir(dir.path()).mkpath(QStringLiteral("DATA")); }
+
   QTemporaryDir dir;
-  QDir(dir.path()).mkpath(QStringLiteral("DATA"));
   SilentMessages messages;
-  ReplaceFileContents(dir.path() + QStringLiteral("/DATA/SP1.DAT"), EncodeCp932(SpreadText()));
-  const AppDirectory appDir(dir.path());
+  AppDirectory appDir{dir.path()};
   QString version;
-  const DataFileContext files{appDir, messages, version};
+  DataFileContext files{appDir, messages, version};
+};
+
+void BM_ReadSpreadFile(benchmark::State& state) {
+  BenchFolder folder;
+  ReplaceFileContents(folder.appDir.path(u"DATA/SP1.DAT"), EncodeCp932(SpreadText()));
   for (auto _ : state) {
     SpreadDef spread;
-    benchmark::DoNotOptimize(ReadSpreadFile(files, 1, QSize(1280, 800), 1, spread));
+    benchmark::DoNotOptimize(ReadSpreadFile(folder.files, 1, QSize(1280, 800), 1, spread));
   }
 }
 BENCHMARK(BM_ReadSpreadFile);
 
 void BM_ReadSettings(benchmark::State& state) {
-  QTemporaryDir dir;
-  QDir(dir.path()).mkpath(QStringLiteral("DATA"));
-  SilentMessages messages;
+  BenchFolder folder;
   Settings settings;
   for (int i = 1; i <= kSpreadSlots; ++i) settings.SpreadNames[i] = QStringLiteral("スプレッド%1").arg(i);
-  const AppDirectory appDir(dir.path());
-  QString version;
-  const DataFileContext files{appDir, messages, version};
-  WriteSettings(files, settings);
+  WriteSettings(folder.files, settings);
   for (auto _ : state) {
     Settings read;
-    benchmark::DoNotOptimize(ReadSettings(files, read));
+    benchmark::DoNotOptimize(ReadSettings(folder.files, read));
   }
 }
 BENCHMARK(BM_ReadSettings);

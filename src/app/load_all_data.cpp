@@ -12,14 +12,10 @@ bool LoadAllData(AppContext& context) {
   ShowBusyPointer();
   const DataFileContext files = context.dataFiles();
   ReadSettings(files, context.settings);
-  for (const CardTextKind kind :
-       {CardTextKind::Name, CardTextKind::Upright, CardTextKind::Reversed, CardTextKind::Common}) {
-    ReadTarotMeanings(files, kind, context.cards.Tarot);
-  }
-  for (const CardTextKind kind :
-       {CardTextKind::Name, CardTextKind::Upright, CardTextKind::Reversed, CardTextKind::Common}) {
-    ReadRuneMeanings(files, kind, context.cards.Rune);
-  }
+  static constexpr CardTextKind kKinds[] = {CardTextKind::Name, CardTextKind::Upright, CardTextKind::Reversed,
+                                            CardTextKind::Common};
+  for (const CardTextKind kind : kKinds) ReadTarotMeanings(files, kind, context.cards.Tarot);
+  for (const CardTextKind kind : kKinds) ReadRuneMeanings(files, kind, context.cards.Rune);
   if (context.settings.KeepResultLogs == 1) {
     for (int n = 0; n < kLogFileCount; ++n) ReadLog(files, n, context.history.Entries[n]);
     context.history.HistoryIndex = 0;
