@@ -1,9 +1,23 @@
 #include "app/app_context.h"
 
+#include "platform/qt_pacing.h"
+#include "platform/qt_sound_player.h"
+
 namespace quillory {
 
-AppContext::AppContext(const QString& dir, MessageBoxes& boxes) : appDir(dir), messages(boxes) {
+AppContext::AppContext(const QString& dir, MessageBoxes& boxes)
+    : appDir(dir),
+      messages(boxes),
+      sounds_(std::make_unique<QtSoundPlayer>()),
+      pacing_(std::make_unique<QtPacing>()) {
   state.AppDir = appDir.root();
+}
+
+AppContext::~AppContext() {
+  // Runs still suspended end here, while the state they look at is still alive.
+  state.StopRequested = 1;
+  ++state.RunGeneration;
+  pacing_.reset();
 }
 
 }  // namespace quillory

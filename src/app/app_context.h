@@ -2,13 +2,19 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "app/app_state.h"
 #include "datafiles/card_meaning_files.h"
 #include "datafiles/field_file.h"
 #include "datafiles/settings_file.h"
 #include "datafiles/spread_file.h"
+#include "deck/deck_state.h"
 #include "platform/app_directory.h"
+#include "platform/pacing.h"
+#include "platform/picture_files.h"
 #include "platform/random_generator.h"
+#include "platform/sound_player.h"
 #include "results/reading_history.h"
 
 namespace quillory {
@@ -16,14 +22,20 @@ namespace quillory {
 class MessageBoxes;
 
 // Everything the program holds while it runs, created once at start-up and handed by reference to
-// whoever needs it. A test builds its own in a temporary folder.
+// whoever needs it. A test builds its own in a temporary folder, with its own pacing and sounds.
 class AppContext {
  public:
   AppContext(const QString& appDir, MessageBoxes& messages);
+  ~AppContext();
   AppContext(const AppContext&) = delete;
   AppContext& operator=(const AppContext&) = delete;
 
   DataFileContext dataFiles() { return {appDir, messages, state.LoadedVersion}; }
+
+  Pacing& pacing() { return *pacing_; }
+  SoundPlayer& sounds() { return *sounds_; }
+  void usePacing(std::unique_ptr<Pacing> pacing) { pacing_ = std::move(pacing); }
+  void useSounds(std::unique_ptr<SoundPlayer> sounds) { sounds_ = std::move(sounds); }
 
   AppDirectory appDir;
   MessageBoxes& messages;
@@ -31,8 +43,14 @@ class AppContext {
   Settings settings;
   CardMeanings cards;
   SpreadDef spread;
+  DeckState deck;
   ReadingHistory history;
   RandomGenerator random;
+  PictureFiles pictures;
+
+ private:
+  std::unique_ptr<SoundPlayer> sounds_;
+  std::unique_ptr<Pacing> pacing_;
 };
 
 }  // namespace quillory

@@ -28,6 +28,7 @@ struct AppState {
   qint16 JumpRequest = 0;     // 0 or 1..3
   qint16 MotionBusy = 0;      // 1/0
   qint16 ShuffleRunning = 0;  // 1/0
+  quint64 RunGeneration = 0;  // counts every stop; a run begun before the last stop ends
 
   qint16 MenuRow = 0;
   qint16 StripGroup = 0;
@@ -41,7 +42,24 @@ struct AppState {
   qint16 VersionOpen = 0;
   qint16 SettingsDirty = 0;  // 1/0: a spread name was edited; the settings are written at exit
   qint16 ImageSetIndex = 0;
-  std::array<QString, 4> ImageSetFolders;
+  std::array<QString, 4> ImageSetFolders;  // P, N, L, R
+
+  // Table metrics in pixels, from the window's outer size.
+  qint32 TableCentreX = 0;
+  qint32 TableCentreY = 0;
+  qint32 TableWidth = 0;
+  qint32 TableHeight = 0;
+  qint32 HalfCardWidth = 0;   // of the upright tarot back
+  qint32 HalfCardHeight = 0;
+  qint16 ShowNamesOnOpen = 0;  // 1: a card turned face up shows its name
+
+  // The two button looks, as applied from the colour settings (0x00BBGGRR; style 0 transparent).
+  qint32 ButtonNormalFore = 0;
+  qint32 ButtonNormalBack = 0;
+  qint16 ButtonNormalStyle = 1;
+  qint32 ButtonSelectedFore = 0;
+  qint32 ButtonSelectedBack = 0;
+  qint16 ButtonSelectedStyle = 1;
 };
 
 }  // namespace quillory

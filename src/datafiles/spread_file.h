@@ -10,6 +10,8 @@
 namespace quillory {
 
 inline constexpr int kMaxPositions = 78;
+// Slots 79-81 (meaning card, significator, key card) have a placement and reading mode too.
+inline constexpr int kPositionSlots = 81;
 inline constexpr int kMaxLines = 25;
 inline constexpr int kSpreadFieldCount = 887;
 
@@ -29,7 +31,7 @@ struct SpreadPosition {
 
 struct SpreadDef {
   QString FileName;
-  std::array<SpreadPosition, kMaxPositions + 1> Positions;  // 1..78
+  std::array<SpreadPosition, kPositionSlots + 1> Positions;  // 1..78 from the file, 79..81 special
   qint16 PositionCount = 0;
   qint16 LabelCount = 0;
   QString DeckList;  // two-digit card numbers back to back
@@ -60,6 +62,14 @@ struct SpreadDef {
   qint32 SignificatorBoxY = 0;
   qint32 KeyCardBoxX = 0;
   qint32 KeyCardBoxY = 0;
+
+  // Held while the spread runs, never read from its file.
+  QString Name;             // the spread's name as shown
+  QString InitialDeckList;  // DeckList as it was when the spread was started
+  qint16 KeyCardPlanned = 0;  // 1: the program shows the key card
+  // 1-3: the meaning card, significator and key card boxes copy their slot's picture;
+  // 4-6: they show the card's face.
+  std::array<qint16, 7> SpecialBoxFlags{};
 
   // A line is drawn only when enabled and both ends name a real position.
   bool lineIsDrawable(int k) const;

@@ -3,7 +3,16 @@
 #include <QFont>
 #include <QString>
 
+#include <cmath>
+
 namespace quillory {
+
+QFont FontFromSetting(const QString& name, double points) {
+  QFont font(name);
+  const double pixels = std::nearbyint(points * 96.0 / 72.0);
+  font.setPixelSize(pixels >= 1.0 && pixels <= 1000.0 ? static_cast<int>(pixels) : 12);
+  return font;
+}
 
 void RegisterFontSubstitutions() {
   struct Mapping {

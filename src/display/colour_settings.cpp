@@ -1,0 +1,1 @@
+#include "display/colour_settings.h"

@@ -1,0 +1,1 @@
+#include "display/control_look.h"

@@ -1,0 +1,1 @@
+#include "display/spread_display.h"

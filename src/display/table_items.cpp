@@ -1,0 +1,206 @@
+#include "display/table_items.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/fonts.h"
+
+namespace quillory {
+namespace {
+
+constexpr int kNameKey = 0;
+constexpr int kIndexKey = 1;
+
+QString DisplayText(const QString& caption) {
+  QString text = caption;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QChar('\r'), QChar('\n'));
+  return text;
+}
+
+}  // namespace
+
+void NameTableItem(QGraphicsItem& item, const QString& name, int index) {
+  item.setData(kNameKey, name);
+  item.setData(kIndexKey, index);
+}
+
+QString TableItemName(const QGraphicsItem& item) { return item.data(kNameKey).toString(); }
+
+int TableItemIndex(const QGraphicsItem& item) {
+  const QVariant index = item.data(kIndexKey);
+  return index.isValid() ? index.toInt() : -1;
+}
+
+// ---- PictureBox
+
+void PictureBox::setPicture(const QPixmap& picture) {
+  prepareGeometryChange();
+  picture_ = picture;
+  update();
+}
+
+void PictureBox::setFixedSize(QSize size) {
+  prepareGeometryChange();
+  fixedSize_ = size;
+  update();
+}
+
+void PictureBox::setFill(const QColor& colour) {
+  fill_ = colour;
+  update();
+}
+
+int PictureBox::width() const { return fixedSize_.isEmpty() ? picture_.width() : fixedSize_.width(); }
+int PictureBox::height() const { return fixedSize_.isEmpty() ? picture_.height() : fixedSize_.height(); }
+
+QRectF PictureBox::boundingRect() const { return QRectF(0, 0, width(), height()); }
+
+void PictureBox::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  if (fill_.isValid()) painter->fillRect(boundingRect(), fill_);
+  if (!picture_.isNull()) painter->drawPixmap(0, 0, picture_);
+}
+
+// ---- TableLabel
+
+TableLabel::TableLabel(QGraphicsItem* parent)
+    : QGraphicsItem(parent), font_(FontFromSetting(QStringLiteral("ＭＳ Ｐゴシック"), 9)) {
+  resizeToCaption();
+}
+
+void TableLabel::setCaption(const QString& caption) {
+  caption_ = caption;
+  resizeToCaption();
+  update();
+}
+
+void TableLabel::setLabelFont(const QFont& font) {
+  font_ = font;
+  resizeToCaption();
+  update();
+}
+
+void TableLabel::setForeColour(const QColor& colour) {
+  fore_ = colour;
+  update();
+}
+
+void TableLabel::setBackColour(const QColor& colour) {
+  back_ = colour;
+  update();
+}
+
+void TableLabel::setOpaque(bool opaque) {
+  opaque_ = opaque;
+  update();
+}
+
+void TableLabel::setFixedSize(QSize size) {
+  prepareGeometryChange();
+  autoSize_ = false;
+  size_ = size;
+  update();
+}
+
+void TableLabel::resizeToCaption() {
+  if (!autoSize_) return;
+  prepareGeometryChange();
+  const QFontMetrics metrics(font_);
+  const QStringList lines = DisplayText(caption_).split(QChar('\n'));
+  int width = 0;
+  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  size_ = QSize(width, metrics.height() * static_cast<int>(lines.size()));
+}
+
+QRectF TableLabel::boundingRect() const { return QRectF(0, 0, size_.width(), size_.height()); }
+
+void TableLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  const QRectF box = boundingRect();
+  if (opaque_) painter->fillRect(box, back_);
+  painter->setFont(font_);
+  painter->setPen(fore_);
+  painter->drawText(box, Qt::AlignCenter, DisplayText(caption_));
+}
+
+// ---- DrawingSurface
+
+DrawingSurface::DrawingSurface(QGraphicsItem* parent) : QGraphicsItem(parent) {
+  image_ = QImage(1, 1, QImage::Format_RGB32);
+  repaintBackground();
+}
+
+void DrawingSurface::ensureSize(QSize size) {
+  const QSize grown = size.expandedTo(image_.size());
+  if (grown == image_.size()) return;
+  prepareGeometryChange();
+  QImage larger(grown, QImage::Format_RGB32);
+  larger.fill(backColour_);
+  QPainter painter(&larger);
+  if (!backPicture_.isNull()) painter.drawImage(0, 0, backPicture_);
+  painter.drawImage(0, 0, image_);
+  painter.end();
+  image_ = larger;
+  update();
+}
+
+void DrawingSurface::setBackColour(const QColor& colour) {
+  backColour_ = colour;
+  repaintBackground();
+}
+
+void DrawingSurface::setBackPicture(const QImage& picture) {
+  backPicture_ = picture;
+  repaintBackground();
+}
+
+void DrawingSurface::eraseDrawings() { repaintBackground(); }
+
+void DrawingSurface::repaintBackground() {
+  image_.fill(backColour_);
+  if (!backPicture_.isNull()) {
+    QPainter painter(&image_);
+    painter.drawImage(0, 0, backPicture_);
+  }
+  update();
+}
+
+void DrawingSurface::drawLine(QPointF from, QPointF to, const QColor& colour, int width, DrawMode mode) {
+  QPainter painter(&image_);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  QPen pen(colour);
+  pen.setWidth(std::max(1, width));
+  pen.setCapStyle(Qt::RoundCap);
+  painter.setPen(pen);
+  if (mode == DrawMode::Invert) painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+  painter.drawLine(from, to);
+  painter.end();
+  update();
+}
+
+void DrawingSurface::drawStroke(QPoint from, QPoint to, const QColor& colour) {
+  DrawStrokeInto(image_, from, to, colour);
+  update();
+}
+
+QRectF DrawingSurface::boundingRect() const { return QRectF(QPointF(0, 0), QSizeF(image_.size())); }
+
+void DrawingSurface::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  painter->drawImage(0, 0, image_);
+}
+
+void DrawStrokeInto(QImage& image, QPoint from, QPoint to, const QColor& colour) {
+  const QRgb pixel = colour.rgb();
+  const int dx = (to.x() > from.x()) - (to.x() < from.x());
+  const int dy = (to.y() > from.y()) - (to.y() < from.y());
+  if (dx != 0 && dy != 0) return;  // frames are made of straight edges only
+  QPoint p = from;
+  while (p != to) {
+    if (image.rect().contains(p)) image.setPixel(p, pixel);
+    p += QPoint(dx, dy);
+  }
+}
+
+}  // namespace quillory

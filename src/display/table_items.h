@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QGraphicsItem>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+namespace quillory {
+
+// Every element of the table carries its name and index (Picture1 and 12, Label2 and 4), so clicks
+// and tests find it as the rest of the program names it. Index -1: the element is not in an array.
+void NameTableItem(QGraphicsItem& item, const QString& name, int index = -1);
+QString TableItemName(const QGraphicsItem& item);
+int TableItemIndex(const QGraphicsItem& item);
+
+// A picture box that takes the size of the picture put into it.
+class PictureBox : public QGraphicsItem {
+ public:
+  explicit PictureBox(QGraphicsItem* parent = nullptr) : QGraphicsItem(parent) {}
+
+  void setPicture(const QPixmap& picture);
+  const QPixmap& picture() const { return picture_; }
+  // A fixed size for boxes that are not sized by their picture (bars, panels); 0 follows it.
+  void setFixedSize(QSize size);
+  void setFill(const QColor& colour);  // painted under the picture; invalid: none
+
+  qreal left() const { return pos().x(); }
+  qreal top() const { return pos().y(); }
+  int width() const;
+  int height() const;
+  void moveTo(qreal left, qreal top) { setPos(left, top); }
+
+  QRectF boundingRect() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ private:
+  QPixmap picture_;
+  QSize fixedSize_;
+  QColor fill_;
+};
+
+// A label: its caption centred, transparent or on its back colour. It sizes itself to its caption
+// unless given a fixed size (the buttons of the bars).
+class TableLabel : public QGraphicsItem {
+ public:
+  explicit TableLabel(QGraphicsItem* parent = nullptr);
+
+  void setCaption(const QString& caption);
+  const QString& caption() const { return caption_; }
+  void setLabelFont(const QFont& font);
+  const QFont& labelFont() const { return font_; }
+  void setForeColour(const QColor& colour);
+  void setBackColour(const QColor& colour);
+  void setOpaque(bool opaque);  // back style 1
+  const QColor& foreColour() const { return fore_; }
+  const QColor& backColour() const { return back_; }
+  bool opaque() const { return opaque_; }
+  void setFixedSize(QSize size);
+
+  qreal left() const { return pos().x(); }
+  qreal top() const { return pos().y(); }
+  int width() const { return size_.width(); }
+  int height() const { return size_.height(); }
+  void moveTo(qreal left, qreal top) { setPos(left, top); }
+
+  QRectF boundingRect() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ private:
+  void resizeToCaption();
+
+  QString caption_;
+  QFont font_;
+  QColor fore_ = Qt::black;
+  QColor back_ = Qt::white;
+  bool opaque_ = false;
+  bool autoSize_ = true;
+  QSize size_;
+};
+
+// A surface that keeps what is drawn on it (lines, button frames) over a back colour and picture.
+// Drawing it again after a clear gives back the colour and picture alone.
+class DrawingSurface : public QGraphicsItem {
+ public:
+  explicit DrawingSurface(QGraphicsItem* parent = nullptr);
+
+  // Grows (never shrinks) so drawings beyond the current size are kept when the table grows.
+  void ensureSize(QSize size);
+  QSize surfaceSize() const { return image_.size(); }
+
+  void setBackColour(const QColor& colour);
+  const QColor& backColour() const { return backColour_; }
+  // The picture drawn at the top left at its own size; a null picture removes it. Drawings are
+  // erased, as a new picture replaces the surface.
+  void setBackPicture(const QImage& picture);
+  const QImage& backPicture() const { return backPicture_; }
+
+  // Erases every drawing; the colour and picture stay.
+  void eraseDrawings();
+
+  // Drawing modes of the line setting: 13 draws the pen colour, 6 inverts what lies below.
+  enum class DrawMode { CopyPen = 13, Invert = 6 };
+  void drawLine(QPointF from, QPointF to, const QColor& colour, int width, DrawMode mode);
+  // One pixel wide, horizontal or vertical, ending before its end point, as a frame's edges are.
+  void drawStroke(QPoint from, QPoint to, const QColor& colour);
+
+  const QImage& image() const { return image_; }
+
+  QRectF boundingRect() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ private:
+  void repaintBackground();
+
+  QImage image_;
+  QColor backColour_ = Qt::white;
+  QImage backPicture_;
+};
+
+// Draws a one-pixel horizontal or vertical stroke into an image, leaving out its end point.
+void DrawStrokeInto(QImage& image, QPoint from, QPoint to, const QColor& colour);
+
+}  // namespace quillory

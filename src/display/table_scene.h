@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QGraphicsScene>
+#include <QPixmap>
+#include <QSize>
+
+#include <array>
+
+#include "display/table_items.h"
+
+namespace quillory {
+
+// The table: every element of the main window's client area as a scene item in table pixels,
+// origin at the top left. It works without a window, which is how tests look at it.
+class TableScene : public QGraphicsScene {
+  Q_OBJECT
+
+ public:
+  static constexpr int kBarHeight = 27;
+
+  explicit TableScene(QObject* parent = nullptr);
+
+  // The window's inner (client) size and its outer size with frame and caption.
+  void setTableSize(QSize inner, QSize outer);
+  QSize innerSize() const { return inner_; }
+  QSize outerSize() const { return outer_; }
+  // The width the bars are tiled for, once, at start-up.
+  void setScreenWidth(int width);
+  int screenWidth() const { return screenWidth_; }
+
+  PictureBox* cardBox(int i) const { return cards_.at(i); }        // Picture1 1-78
+  PictureBox* slotHolder(int slot) const { return cards_.at(slot); }  // Picture1 79-81, hidden
+  PictureBox* specialBox(int slot) const;  // 79 Picture9, 80 Picture19, 81 Picture20
+  TableLabel* positionLabel(int i) const { return positionLabels_.at(i); }  // Label10 1-78
+  TableLabel* nameLabel(int i) const { return nameLabels_.at(i); }          // Label3 1-78
+  TableLabel* message() const { return message_; }                          // Label6
+  TableLabel* startMessage() const { return startMessage_; }                // Label15
+  TableLabel* operationLabel() const { return operationLabel_; }            // Label14
+  TableLabel* selectedNumber() const { return selectedNumber_; }            // Label5
+  PictureBox* pileBox(int i) const { return piles_.at(i); }                 // Picture12 0-2
+  TableLabel* topBottomButton(int i) const { return topBottomButtons_.at(i); }  // Label17 0-2
+  TableLabel* rangeLabel(int i) const { return rangeLabels_.at(i); }            // Label18 0-2
+  TableLabel* reverseButton() const { return reverseButton_; }                  // Label19
+  TableLabel* selectButton() const { return selectButton_; }                    // Label20
+  PictureBox* meaningPanel() const { return meaningPanel_; }                    // Picture4
+  TableLabel* panelLabel(int i) const { return panelLabels_.at(i); }            // Label4 0-3
+  PictureBox* upperBar() const { return upperBar_; }                            // Picture8
+  PictureBox* lowerBar() const { return lowerBar_; }                            // Picture10
+  TableLabel* barCaption(int i) const { return barCaptions_.at(i); }            // Label16 0-1
+  TableLabel* upperBarText() const { return upperBarText_; }                    // Label21
+  TableLabel* lowerBarText() const { return lowerBarText_; }                    // Label22
+  DrawingSurface* strip() const { return strip_; }                              // Picture2
+  DrawingSurface* menuBar() const { return menuBar_; }                          // Picture3
+  TableLabel* stripButton(int i) const { return stripButtons_.at(i); }          // Label1 0-50
+  TableLabel* menuButton(int i) const { return menuButtons_.at(i); }            // Label2 0-14
+  DrawingSurface* surface() const { return surface_; }  // the table's own colour, picture, lines
+
+  // The card backs, Picture7 0-7: tarot P, N, L, R, then rune P, N, L, R.
+  std::array<QPixmap, 8>& backImages() { return backs_; }
+  const std::array<QPixmap, 8>& backImages() const { return backs_; }
+
+  void bringToFront(QGraphicsItem* item);
+  void sendToBack(QGraphicsItem* item);
+
+  // The named element at a table point (the topmost visible one), or nullptr for the bare table.
+  QGraphicsItem* elementAt(QPointF point) const;
+  // The element of that name and index, for tests and for handlers that look one up.
+  QGraphicsItem* element(const QString& name, int index = -1) const;
+
+ signals:
+  // A mouse button went down, came up or was double-clicked on an element; name "MAIN_P" and
+  // index -1 for the bare table. point is in table pixels.
+  void pressed(const QString& name, int index, Qt::MouseButton button, QPointF point);
+  void released(const QString& name, int index, Qt::MouseButton button, QPointF point);
+  void doubleClicked(const QString& name, int index, Qt::MouseButton button, QPointF point);
+  void moved(const QString& name, int index, Qt::MouseButtons buttons, QPointF point);
+
+ protected:
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+
+ private:
+  void dockBars();
+
+  QSize inner_;
+  QSize outer_;
+  int screenWidth_ = 0;
+  qreal topZ_ = 0;
+  qreal bottomZ_ = 0;
+  QGraphicsItem* pressedOn_ = nullptr;
+
+  DrawingSurface* surface_ = nullptr;
+  std::array<PictureBox*, 82> cards_{};
+  std::array<TableLabel*, 79> positionLabels_{};
+  std::array<TableLabel*, 79> nameLabels_{};
+  TableLabel* message_ = nullptr;
+  TableLabel* startMessage_ = nullptr;
+  TableLabel* operationLabel_ = nullptr;
+  TableLabel* selectedNumber_ = nullptr;
+  std::array<PictureBox*, 3> piles_{};
+  std::array<TableLabel*, 3> topBottomButtons_{};
+  std::array<TableLabel*, 3> rangeLabels_{};
+  TableLabel* reverseButton_ = nullptr;
+  TableLabel* selectButton_ = nullptr;
+  PictureBox* meaningCardBox_ = nullptr;
+  PictureBox* significatorBox_ = nullptr;
+  PictureBox* keyCardBox_ = nullptr;
+  PictureBox* meaningPanel_ = nullptr;
+  std::array<TableLabel*, 4> panelLabels_{};
+  PictureBox* upperBar_ = nullptr;
+  PictureBox* lowerBar_ = nullptr;
+  std::array<TableLabel*, 2> barCaptions_{};
+  TableLabel* upperBarText_ = nullptr;
+  TableLabel* lowerBarText_ = nullptr;
+  DrawingSurface* strip_ = nullptr;
+  DrawingSurface* menuBar_ = nullptr;
+  std::array<TableLabel*, 51> stripButtons_{};
+  std::array<TableLabel*, 15> menuButtons_{};
+  std::array<QPixmap, 8> backs_;
+};
+
+}  // namespace quillory

@@ -1,0 +1,1 @@
+#include "engine/spread_strip.h"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+
+namespace quillory {
+
+// Every yield, wait and delay of a running spread goes through one pacing object, so the program
+// can be run against the clock by the window system or at once by a test.
+class Pacing {
+ public:
+  virtual ~Pacing() = default;
+
+  // Lets the event loop run once: clicks are handled and the table is painted.
+  virtual QCoro::Task<> yield() = 0;
+
+  // The motion delay between two steps of a card motion: count × 10 ns, so 100000000 is one
+  // second. Consecutive delays keep their sum even where one alone is shorter than a timer tick.
+  virtual QCoro::Task<> busyWait(qint64 count) = 0;
+
+  // A plain wait of the given length (a sound played to its end).
+  virtual QCoro::Task<> sleep(std::chrono::milliseconds length) = 0;
+
+  // Waits until a handler reports that the user acted (wake) or every run is ended (interrupt).
+  virtual QCoro::Task<> waitForUser() = 0;
+
+  // The user acted: every waitForUser resumes at the next turn of the event loop.
+  virtual void wake() = 0;
+
+  // Every run is to end: every pending wait and delay resumes at the next turn of the event loop.
+  virtual void interrupt() = 0;
+};
+
+}  // namespace quillory

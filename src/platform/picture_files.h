@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+
+namespace quillory {
+
+// Reads picture files (GIF, JPEG, BMP and whatever else Qt decodes). A file shown again is taken
+// from memory as long as its size and modification time are unchanged, so showing the same card
+// twice decodes it once.
+class PictureFiles {
+ public:
+  // The picture, or a null pixmap when the file is missing, empty or cannot be decoded.
+  QPixmap load(const QString& path);
+
+  // Decodes done so far; what the cache saved shows here.
+  int decodeCount() const { return decodes_; }
+
+ private:
+  struct Entry {
+    QDateTime modified;
+    qint64 size = -1;
+    QPixmap picture;
+  };
+  QHash<QString, Entry> cache_;
+  int decodes_ = 0;
+};
+
+}  // namespace quillory

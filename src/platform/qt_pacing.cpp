@@ -1,0 +1,79 @@
+#include "platform/qt_pacing.h"
+
+#include <QTimer>
+
+namespace quillory {
+
+using Clock = std::chrono::steady_clock;
+
+class QtPacing::Suspension {
+ public:
+  Suspension(QtPacing& pacing, WaitKind kind, int milliseconds)
+      : pacing_(pacing), kind_(kind), milliseconds_(milliseconds) {}
+  bool await_ready() const noexcept { return pacing_.closing_; }
+  void await_suspend(std::coroutine_handle<> handle) { pacing_.park(handle, kind_, milliseconds_); }
+  void await_resume() const noexcept {}
+
+ private:
+  QtPacing& pacing_;
+  WaitKind kind_;
+  int milliseconds_;
+};
+
+QtPacing::~QtPacing() { resumeAllNow(); }
+
+QCoro::Task<> QtPacing::yield() { co_await Suspension(*this, WaitKind::Timed, 0); }
+
+QCoro::Task<> QtPacing::busyWait(qint64 count) {
+  const Clock::time_point now = Clock::now();
+  // A motion that fell far behind (a wait for the user, a slow frame) starts afresh instead of
+  // hurrying to catch up.
+  if (motionClock_ < now - std::chrono::milliseconds(50)) motionClock_ = now;
+  if (count > 0) motionClock_ += std::chrono::nanoseconds(count * kNanosecondsPerCount);
+  const auto ahead = std::chrono::duration_cast<std::chrono::milliseconds>(motionClock_ - now);
+  co_await Suspension(*this, WaitKind::Timed, static_cast<int>(std::max<qint64>(0, ahead.count())));
+}
+
+QCoro::Task<> QtPacing::sleep(std::chrono::milliseconds length) {
+  co_await Suspension(*this, WaitKind::Timed, static_cast<int>(std::max<qint64>(0, length.count())));
+}
+
+QCoro::Task<> QtPacing::waitForUser() { co_await Suspension(*this, WaitKind::User, -1); }
+
+void QtPacing::wake() {
+  for (const auto& [id, waiter] : waiters_) {
+    if (waiter.kind == WaitKind::User) resumeLater(id);
+  }
+}
+
+void QtPacing::interrupt() {
+  for (const auto& entry : waiters_) resumeLater(entry.first);
+}
+
+void QtPacing::resumeAllNow() {
+  closing_ = true;
+  while (!waiters_.empty()) resume(waiters_.begin()->first);
+}
+
+void QtPacing::park(std::coroutine_handle<> handle, WaitKind kind, int milliseconds) {
+  const quint64 id = nextId_++;
+  waiters_.emplace(id, Waiter{handle, kind});
+  if (kind == WaitKind::Timed) {
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, this, [this, id] { resume(id); });
+  }
+}
+
+void QtPacing::resumeLater(quint64 id) {
+  QTimer::singleShot(0, Qt::PreciseTimer, this, [this, id] { resume(id); });
+}
+
+void QtPacing::resume(quint64 id) {
+  // A waiter may be due twice (its timer and an interrupt); only the first resumes it.
+  const auto found = waiters_.find(id);
+  if (found == waiters_.end()) return;
+  const std::coroutine_handle<> handle = found->second.handle;
+  waiters_.erase(found);
+  handle.resume();
+}
+
+}  // namespace quillory

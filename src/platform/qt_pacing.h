@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+
+#include <chrono>
+#include <coroutine>
+#include <map>
+
+#include "platform/pacing.h"
+
+namespace quillory {
+
+// Pacing by the event loop's timers. A suspended run costs no CPU: it sleeps until its timer fires
+// or a handler wakes it.
+class QtPacing : public QObject, public Pacing {
+ public:
+  // Nanoseconds one busy-wait count stands for; the only place motion speed is turned into time.
+  static constexpr qint64 kNanosecondsPerCount = 10;
+
+  QtPacing() = default;
+  ~QtPacing() override;
+
+  QCoro::Task<> yield() override;
+  QCoro::Task<> busyWait(qint64 count) override;
+  QCoro::Task<> sleep(std::chrono::milliseconds length) override;
+  QCoro::Task<> waitForUser() override;
+  void wake() override;
+  void interrupt() override;
+
+  // Resumes every suspended run at once and lets no run suspend again, for the end of the
+  // program: runs told to stop finish, so nothing is left suspended when the program's objects go.
+  void resumeAllNow();
+
+  int suspendedCount() const { return static_cast<int>(waiters_.size()); }
+
+ private:
+  enum class WaitKind { Timed, User };
+  struct Waiter {
+    std::coroutine_handle<> handle;
+    WaitKind kind;
+  };
+  class Suspension;
+
+  void park(std::coroutine_handle<> handle, WaitKind kind, int milliseconds);
+  void resumeLater(quint64 id);
+  void resume(quint64 id);
+
+  std::map<quint64, Waiter> waiters_;
+  bool closing_ = false;
+  quint64 nextId_ = 1;
+  std::chrono::steady_clock::time_point motionClock_{};
+};
+
+}  // namespace quillory

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+namespace quillory {
+
+// Plays WAV files. Playing is never waited for here: a caller that must wait until the sound has
+// ended waits for its length (Qt's own end-of-sound signal does not come without a sound device).
+class SoundPlayer {
+ public:
+  virtual ~SoundPlayer() = default;
+  // Starts the sound, cutting off the one playing.
+  virtual void play(const QString& path) = 0;
+};
+
+// The playing length stored in a WAV file's header; nothing for a file that is not a readable
+// PCM WAV.
+std::optional<std::chrono::milliseconds> WavDuration(const QString& path);
+
+}  // namespace quillory

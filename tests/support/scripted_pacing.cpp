@@ -1,0 +1,41 @@
+#include "support/scripted_pacing.h"
+
+#include <gtest/gtest.h>
+
+namespace quillory::testing {
+namespace {
+constexpr int kMostIdleWaits = 10000;
+}
+
+QCoro::Task<> ScriptedPacing::yield() {
+  ++yields;
+  if (onStep) onStep();
+  co_return;
+}
+
+QCoro::Task<> ScriptedPacing::busyWait(qint64 count) {
+  ++delays;
+  delayTotal += count;
+  if (onStep) onStep();
+  co_return;
+}
+
+QCoro::Task<> ScriptedPacing::sleep(std::chrono::milliseconds length) {
+  slept += length;
+  if (onStep) onStep();
+  co_return;
+}
+
+QCoro::Task<> ScriptedPacing::waitForUser() {
+  ++waits;
+  if (user) user();
+  if (++idleWaits_ > kMostIdleWaits && !userNeverCame) {
+    userNeverCame = true;
+    ADD_FAILURE() << "a run kept waiting for a user who never acted";
+    state_.StopRequested = 1;
+    ++state_.RunGeneration;
+  }
+  co_return;
+}
+
+}  // namespace quillory::testing
