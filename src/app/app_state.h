@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -60,6 +61,10 @@ struct AppState {
   qint32 ButtonSelectedFore = 0;
   qint32 ButtonSelectedBack = 0;
   qint16 ButtonSelectedStyle = 1;
+
+  // Picture16: the last background picture loaded for stretching, at its own size, so a later
+  // stretch can repaint it at the table's size of that moment.
+  QImage heldBackground;
 };
 
 }  // namespace quillory

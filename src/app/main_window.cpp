@@ -3,23 +3,25 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGraphicsRectItem>
-#include <QGraphicsScene>
-#include <QGraphicsSceneMouseEvent>
-#include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QGuiApplication>
-#include <QPen>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
-#include <cmath>
-#include <functional>
-
 #include "app/app_context.h"
+#include "app/help_window.h"
+#include "app/menu_bar.h"
+#include "app/run_control.h"
 #include "app/splash_window.h"
 #include "datafiles/field_numbers.h"
-#include "display/colour_value.h"
+#include "display/backgrounds.h"
+#include "display/colour_settings.h"
+#include "display/image_sets.h"
+#include "display/spread_display.h"
+#include "display/table_scene.h"
+#include "engine/spread_start.h"
+#include "engine/spread_strip.h"
 #include "platform/pointer.h"
 #include "platform/screen_units.h"
 
@@ -28,65 +30,71 @@ namespace {
 
 // Windows font name the table falls back to; it maps to the installed IPA gothic.
 const QString kWindowFontName = QStringLiteral("ＭＳ Ｐゴシック");
-constexpr int kStartMessageFontGroup = 14;
 const QSize kDefaultTableSize(1280, 800);
-
-// A plain clickable caption on the table until the full menu bar takes its place.
-class CommandItem : public QGraphicsRectItem {
- public:
-  CommandItem(const QString& caption, std::function<void()> command)
-      : QGraphicsRectItem(0, 0, 121, 15), command_(std::move(command)) {
-    setBrush(QColor(0, 0, 64));
-    setPen(QPen(QColor(0, 255, 0)));
-    auto* text = new QGraphicsSimpleTextItem(caption, this);
-    QFont font(kWindowFontName);
-    font.setPointSizeF(9);
-    text->setFont(font);
-    text->setBrush(QColor(0, 255, 0));
-    const QRectF box = text->boundingRect();
-    text->setPos((121 - box.width()) / 2, (15 - box.height()) / 2);
-    setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
-  }
-
- protected:
-  void mousePressEvent(QGraphicsSceneMouseEvent* event) override {
-    event->accept();
-    command_();
-  }
-
- private:
-  std::function<void()> command_;
-};
+constexpr int kVisibleStripButtons = 5;
+constexpr int kFramedMenuButtons = 10;
 
 QScreen* ScreenOf(const QWidget* widget) {
   if (QScreen* screen = widget->screen()) return screen;
   return QGuiApplication::primaryScreen();
 }
 
+int ScreenWidth(const QWidget* widget) {
+  const QScreen* screen = ScreenOf(widget);
+  return screen ? screen->geometry().width() : kDefaultTableSize.width();
+}
+
 }  // namespace
 
 MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
   setObjectName(QStringLiteral("MAIN_P"));
-  scene_ = new QGraphicsScene(this);
-  view_ = new QGraphicsView(scene_, this);
+  table_ = new TableScene(this);
+  view_ = new QGraphicsView(table_, this);
   view_->setFrameShape(QFrame::NoFrame);
   view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  view_->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+  view_->setMouseTracking(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
+
+  strip_ = new SpreadStrip(context_, *table_, this);
+  menuBar_ = new MenuBar(context_, *table_, this);
+  connectMenuCommands();
+
+  // F1 opens the help from every window of the program.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  help->setContext(Qt::ApplicationShortcut);
+  connect(help, &QShortcut::activated, this, &MainWindow::showHelp);
 
   // However the program is asked to end (a session logging out included), what is to be kept is saved.
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { saveOnce(ExitRoute::WindowClose); });
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { saveOnce(ExitRoute::WindowClose); });
 }
 
+MainWindow::~MainWindow() {
+  // A reading still waiting for a click ends now, while the table it works on still exists.
+  StopAllRuns(context_.state, context_.pacing());
+  context_.pacing().closeDown();
+}
+
+void MainWindow::connectMenuCommands() {
+  MenuCommands& commands = menuBar_->commands;
+  commands.exitProgram = [this] { exitProgram(); };
+  commands.showHelp = [this] { showHelp(); };
+  commands.selectImageSet = [this](int deckSet) { SelectImageSet(context_, *table_, deckSet); };
+}
+
 void MainWindow::load(SplashWindow* splash) {
   ShowBusyPointer();
   Settings& settings = context_.settings;
   const bool maximise = restoreGeometry();
+  const int screenWidth = ScreenWidth(this);
 
+  for (int i = 1; i <= 78; ++i) table_->cardBox(i)->setPicture(QPixmap());
+  for (int slot = 79; slot <= 81; ++slot) table_->specialBox(slot)->setPicture(QPixmap());
   for (QString& name : settings.FontNames) {
     if (name.isEmpty()) name = kWindowFontName;
   }
@@ -95,10 +103,26 @@ void MainWindow::load(SplashWindow* splash) {
       settings.FontSizes[group] = DefaultFontSize(group);
     }
   }
+  table_->setScreenWidth(screenWidth);
+  updateTableSize();
+
+  ApplyTableFonts(context_, *table_);
+  ApplyTableColours(context_, *table_);
+
+  strip_->load(screenWidth);
+  menuBar_->load(screenWidth);
+
+  table_->barCaption(0)->setCaption(QStringLiteral("正位置"));
+  table_->barCaption(1)->setCaption(QStringLiteral("逆位置"));
+  for (int bar = 0; bar < 2; ++bar) table_->barCaption(bar)->moveTo(TwipsToPixels(90), TwipsToPixels(30));
+  table_->upperBarText()->moveTo(TwipsToPixels(930), TwipsToPixels(30));
+  table_->lowerBarText()->moveTo(TwipsToPixels(930), TwipsToPixels(30));
+
   if (LeadingNumber(settings.LineDrawMode) == 0.0) settings.LineDrawMode = QStringLiteral("13");
 
-  buildTable();
   if (splash != nullptr) splash->close();
+
+  LoadBackImages(context_, *table_);
 
   setWindowTitle(context_.state.Title + QStringLiteral("    "));
   if (maximise) {
@@ -106,8 +130,15 @@ void MainWindow::load(SplashWindow* splash) {
   } else {
     show();
   }
-  centreStartMessage();
+  updateTableSize();
+
+  BuildBarBackgrounds(context_, *table_);
+  drawBarButtonsReleased();
+
+  if (settings.UseStartBackground == 1) ShowBackgroundImage(context_, *table_, settings.StartBackground + 1);
+  showStartMessage();
   ShowNormalPointer();
+  loaded_ = true;
 }
 
 bool MainWindow::restoreGeometry() {
@@ -136,37 +167,43 @@ bool MainWindow::restoreGeometry() {
   return maximise;
 }
 
-void MainWindow::buildTable() {
-  const Settings& settings = context_.settings;
-  scene_->setBackgroundBrush(ColourFromSetting(settings.ScreenBackColour));
-
-  startMessage_ = scene_->addSimpleText(settings.StartMessage);
-  startMessage_->setData(0, QStringLiteral("StartMessage"));
-  QFont font(settings.FontNames[kStartMessageFontGroup]);
-  font.setPointSizeF(settings.FontSizes[kStartMessageFontGroup]);
-  startMessage_->setFont(font);
-  startMessage_->setBrush(ColourFromSetting(settings.MessageColours.Fore));
-
-  const QScreen* screen = ScreenOf(this);
-  const int columnWidth = static_cast<int>(std::nearbyint((screen ? screen->geometry().width() : 1280) / 6.0));
-  const int half = static_cast<int>(std::nearbyint(columnWidth / 2.0));
-  auto* exitItem = new CommandItem(QStringLiteral("終了"), [this] { exitProgram(); });
-  exitItem->setPos(columnWidth - half, 6);
-  exitItem->setZValue(10);
-  scene_->addItem(exitItem);
+void MainWindow::showStartMessage() {
+  ComputeTableMetrics(context_, *table_);
+  TableLabel* message = table_->startMessage();
+  message->setCaption(context_.settings.StartMessage);
+  message->moveTo(context_.state.TableCentreX - message->width() / 2.0,
+                  context_.state.TableCentreY - message->height() / 2.0);
+  message->show();
+  table_->bringToFront(message);
 }
 
-void MainWindow::centreStartMessage() {
-  const QSize table = view_->viewport()->size();
-  scene_->setSceneRect(0, 0, table.width(), table.height());
-  if (startMessage_ == nullptr) return;
-  const QRectF box = startMessage_->boundingRect();
-  startMessage_->setPos(std::round((table.width() - box.width()) / 2), std::round((table.height() - box.height()) / 2));
+void MainWindow::updateTableSize() {
+  const QSize inner = view_->viewport()->size();
+  const QSize outer = frameGeometry().size().expandedTo(inner);
+  table_->setTableSize(inner, outer);
+}
+
+void MainWindow::drawBarButtonsReleased() {
+  for (int i = 1; i <= kVisibleStripButtons; ++i) DrawStripButton(context_, *table_, i, false);
+  for (int i = 0; i < kFramedMenuButtons; ++i) DrawMenuButton(context_, *table_, i, false);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  centreStartMessage();
+  updateTableSize();
+  if (!loaded_) return;
+  drawBarButtonsReleased();
+  ComputeTableMetrics(context_, *table_);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  updateTableSize();
+}
+
+void MainWindow::showHelp() {
+  if (!help_) help_ = std::make_unique<HelpWindow>();
+  ShowHelp(*help_, context_.appDir, context_.messages);
 }
 
 WindowGeometry MainWindow::currentGeometry() const {
@@ -196,12 +233,14 @@ void MainWindow::saveOnce(ExitRoute route) {
 
 void MainWindow::exitProgram() {
   saveOnce(ExitRoute::Menu);
+  if (help_) help_->close();
   close();
   QCoreApplication::quit();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   saveOnce(ExitRoute::WindowClose);
+  if (help_) help_->close();
   event->accept();
   QCoreApplication::quit();
 }

@@ -1,1 +1,122 @@
 #include "app/menu_bar.h"
+
+#include "app/app_context.h"
+#include "display/colour_settings.h"
+#include "display/table_scene.h"
+#include "engine/spread_start.h"
+#include "engine/spread_strip.h"
+
+namespace quillory {
+namespace {
+
+const QString kMenuBarName = QStringLiteral("Picture3");
+const QString kMenuButtonName = QStringLiteral("Label2");
+
+const std::array<const char16_t*, kMenuButtons> kCaptions = {
+    u"終了",           u"結果一覧表示", u"",         u"スプレッド説明", u"ヘルプ",
+    u"基本設定",       u"カード設定",   u"スプレッド設定", u"操作設定",     u"バージョン情報",
+    u"デッキ１",       u"デッキ２",     u"デッキ３",    u"デッキ４",       u"デッキ５"};
+
+void Call(const std::function<void()>& command) {
+  if (command) command();
+}
+
+}  // namespace
+
+MenuBar::MenuBar(AppContext& context, TableScene& table, QObject* parent)
+    : QObject(parent), context_(context), table_(table) {
+  connect(&table_, &TableScene::pressed, this, &MenuBar::onPressed);
+  connect(&table_, &TableScene::moved, this, &MenuBar::onMoved);
+}
+
+void MenuBar::load(int screenWidth) {
+  for (int i = 0; i < kMenuButtons; ++i) {
+    TableLabel* button = table_.menuButton(i);
+    button->setFixedSize(QSize(kButtonWidth, kButtonHeight));
+    button->setCaption(QString::fromUtf16(kCaptions[i]));
+  }
+  for (const auto& row : kMenuRows) {
+    for (int column = 0; column < 5; ++column) {
+      table_.menuButton(row[column])->moveTo(BarColumnLeft(screenWidth, column + 1), kButtonTop);
+    }
+  }
+  showRow(0);
+}
+
+void MenuBar::showRow(int row) {
+  context_.state.MenuRow = static_cast<qint16>(std::clamp(row, 0, 2));
+  for (int i = 0; i < kMenuButtons; ++i) table_.menuButton(i)->hide();
+  for (int button : kMenuRows[context_.state.MenuRow]) table_.menuButton(button)->show();
+}
+
+void MenuBar::cycleRow() { showRow(context_.state.MenuRow >= 2 ? 0 : context_.state.MenuRow + 1); }
+
+void MenuBar::press(int button) {
+  if (button < 0 || button >= kMenuButtons) return;
+  const AppState& state = context_.state;
+  if (button == kStartButtonIndex && (state.CurrentSpread == 0 || state.SpreadLoaded == 0)) return;
+  TableLabel* label = table_.menuButton(button);
+  DrawMenuButton(context_, table_, button, true);
+  if (button == kHelpButtonIndex) ShowButtonSelected(context_, *label);
+  run(button);
+  if (button == kHelpButtonIndex) ShowButtonNormal(context_, *label);
+  DrawMenuButton(context_, table_, button, false);
+}
+
+void MenuBar::run(int button) {
+  switch (button) {
+    case 0:
+      Call(commands.exitProgram);
+      break;
+    case 1:
+      Call(commands.showResults);
+      break;
+    case 2:
+      if (context_.state.MotionBusy != 1) Call(commands.start);
+      break;
+    case 3:
+      Call(commands.showDescription);
+      break;
+    case 4:
+      Call(commands.showHelp);
+      break;
+    case 5:
+      Call(commands.showSettings);
+      break;
+    case 6:
+      Call(commands.showCardSettings);
+      break;
+    case 9:
+      Call(commands.showVersion);
+      break;
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+      if (commands.selectImageSet) commands.selectImageSet(button - 10);
+      break;
+    default:
+      break;  // "スプレッド設定" and "操作設定" have no command
+  }
+}
+
+void MenuBar::onPressed(const QString& name, int index, Qt::MouseButton button, QPointF) {
+  if (name != kMenuBarName && name != kMenuButtonName) return;
+  table_.bringToFront(table_.menuBar());
+  if (name == kMenuBarName) {
+    if (button == Qt::LeftButton || button == Qt::RightButton) cycleRow();
+    return;
+  }
+  if (button == Qt::LeftButton || button == Qt::RightButton) press(index);
+}
+
+void MenuBar::onMoved(const QString& name, int, Qt::MouseButtons, QPointF) {
+  if (name == kMenuBarName || name == kMenuButtonName) {
+    table_.bringToFront(table_.menuBar());
+  } else if (name == QStringLiteral("Picture2") || name == QStringLiteral("Label1")) {
+    table_.bringToFront(table_.strip());
+  }
+}
+
+}  // namespace quillory

@@ -1,6 +1,8 @@
 #include "app/quillory_app.h"
 
 #include <QApplication>
+#include <QTimer>
+
 #include <memory>
 
 #include "app/app_context.h"
@@ -22,6 +24,14 @@ int RunQuillory(QApplication& application) {
   const QString title = AppState().Title;
   ShowBusyPointer();
   QtMessageBoxes messages(title);
+
+  // A signal during start-up (while a message box waits, say) ends the program once it is up.
+  QObject signalScope;
+  bool terminated = false;
+  QuitOnTerminationSignals(signalScope, [&terminated, &messages] {
+    terminated = true;
+    messages.closeForTermination();
+  });
 
   // The instance check comes before any data file is touched.
   const QString programDir = ProgramDirectory(messages);
@@ -45,7 +55,8 @@ int RunQuillory(QApplication& application) {
   splash.reset();
 
   SeedRandomGenerator(context.random, SecondsSinceMidnight());
-  QuitOnTerminationSignals(application);
+  // The main loop still runs when ending at once, so the exit saves what is kept as always.
+  if (terminated) QTimer::singleShot(0, &application, &QCoreApplication::quit);
   return application.exec();
 }
 

@@ -1,1 +1,93 @@
 #include "display/backgrounds.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+
+#include "app/app_context.h"
+#include "display/table_scene.h"
+
+namespace quillory {
+namespace {
+
+constexpr std::array<QLatin1String, 3> kPictureExtensions = {
+    QLatin1String(".GIF"), QLatin1String(".JPG"), QLatin1String(".BMP")};
+
+QImage LoadPicture(AppContext& context, const QString& relative) {
+  return context.pictures.load(context.appDir.path(relative)).toImage();
+}
+
+// Picture18: a dark bar that tiles without seams, for a program folder without BAR pictures.
+QImage BuiltInBarTile() {
+  QImage tile(32, TableScene::kBarHeight, QImage::Format_RGB32);
+  QPainter painter(&tile);
+  QLinearGradient shade(0, 0, 0, tile.height());
+  shade.setColorAt(0.0, QColor(0x3C, 0x3A, 0x52));
+  shade.setColorAt(1.0, QColor(0x16, 0x15, 0x22));
+  painter.fillRect(tile.rect(), shade);
+  painter.setPen(QColor(0x5A, 0x57, 0x78));
+  painter.drawLine(0, 0, tile.width() - 1, 0);
+  painter.setPen(QColor(0x0C, 0x0B, 0x12));
+  painter.drawLine(0, tile.height() - 1, tile.width() - 1, tile.height() - 1);
+  return tile;
+}
+
+// Lays the bar's tile (the built-in one unless a file loads; the last format that loads wins) side
+// by side from the left edge. Where a short tile leaves the bar uncovered, its own colour shows.
+void TileBar(AppContext& context, const QString& stem, int width, DrawingSurface& bar) {
+  QImage tile = BuiltInBarTile();
+  for (const QLatin1String extension : kPictureExtensions) {
+    const QImage loaded = LoadPicture(context, stem + extension);
+    if (!loaded.isNull()) tile = loaded;
+  }
+  QImage strip(width, TableScene::kBarHeight, QImage::Format_ARGB32_Premultiplied);
+  strip.fill(Qt::transparent);
+  QPainter painter(&strip);
+  for (int x = 0; x < width; x += tile.width()) painter.drawImage(x, 0, tile);
+  painter.end();
+  bar.setBackPicture(strip);
+}
+
+}  // namespace
+
+void ShowBackgroundImage(AppContext& context, TableScene& table, int n) {
+  const QString stem = QStringLiteral("PICT/BACK%1").arg(n, 2, 10, QLatin1Char('0'));
+  const qint16 stretch = context.settings.StretchBackground;
+  if (stretch != 0 && stretch != 1) return;
+  for (const QLatin1String extension : kPictureExtensions) {
+    const QImage loaded = LoadPicture(context, stem + extension);
+    if (stretch == 0) {
+      if (!loaded.isNull()) table.surface()->setBackPicture(loaded);
+      continue;
+    }
+    // A failed try keeps the held picture, and the stretch after it repaints that one.
+    if (!loaded.isNull()) context.state.heldBackground = loaded;
+    StretchToTable(context, table);
+  }
+}
+
+void RemoveBackgroundImage(TableScene& table) { table.surface()->setBackPicture(QImage()); }
+
+void StretchToTable(AppContext& context, TableScene& table) {
+  const QImage& held = context.state.heldBackground;
+  if (held.isNull()) return;
+  // The table's size as the 16-bit numbers the stretch takes.
+  const int width = qint16(table.innerSize().width());
+  const int height = qint16(table.innerSize().height());
+  if (width <= 0 || height <= 0) return;
+  table.surface()->setBackPicture(
+      held.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void BuildBarBackgrounds(AppContext& context, TableScene& table) {
+  // Laid once for the whole screen, so a window enlarged later still finds its bars covered.
+  const auto barWidth = [&table](const DrawingSurface& bar) {
+    return std::max(table.screenWidth(), bar.surfaceSize().width());
+  };
+  TileBar(context, QStringLiteral("PICT/BAR_U"), barWidth(*table.strip()), *table.strip());
+  TileBar(context, QStringLiteral("PICT/BAR_D"), barWidth(*table.menuBar()), *table.menuBar());
+}
+
+}  // namespace quillory

@@ -1,14 +1,22 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
-class QWidget;
+#include <optional>
 
 namespace quillory {
 
 class AppContext;
 class TableLabel;
 class TableScene;
+
+// A stored colour as a 0x00BBGGRR number, or a back style 0/1. Empty text is 0, as a settings
+// file that never held the value shows black; text that is not a number or lies out of range is
+// nothing, and whoever applies it leaves the element as it was.
+std::optional<qint32> ColourNumberFromSetting(const QString& text);
+std::optional<qint16> BackStyleFromSetting(const QString& text);
+QColor ColourFromNumber(qint32 bgr);
 
 // The colour settings on the table: back colour, labels, meaning panel and bars, and the two button
 // looks (held in the state for every window); strip and menu buttons get the normal look.
@@ -18,8 +26,8 @@ void ApplyTableColours(AppContext& context, TableScene& table);
 void ShowButtonNormal(const AppContext& context, TableLabel& button);
 void ShowButtonSelected(const AppContext& context, TableLabel& button);
 
-// The font settings on one window: 5 the table; 1 version, 2 card settings, 3 results,
-// 4 description, 6 spread selection and 9 settings windows once they exist; others nothing.
+// The font settings on the table, the main window's share of the font entries; the sub-windows
+// apply their own. An empty name or a size that is not positive keeps that part as it was.
 void ApplyTableFonts(AppContext& context, TableScene& table);
 
 }  // namespace quillory

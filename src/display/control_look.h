@@ -3,10 +3,9 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QWidget>
 
 #include <vector>
-
-class QWidget;
 
 namespace quillory {
 
@@ -35,28 +34,37 @@ struct FrameStroke {
 // units): down the left edge, along the bottom, up the right edge, back along the top.
 std::vector<FrameStroke> FrameStrokes(QRect element, FrameState state, bool doubled, FrameUnits units);
 
-// Frames drawn on the table (BEV_M), on a bar (BEV_BAR), around an element of a sub-window
-// (BEV_C) and around a box inside a sub-window (DrawDialogFrame). The three named routines report
-// a failure with the internal-error message under their own name and return false.
-bool BEV_M(MessageBoxes& messages, TableScene& table, const TableLabel* element, FrameState state, bool doubled);
-bool BEV_BAR(MessageBoxes& messages, DrawingSurface* bar, const TableLabel* element, FrameState state,
-             bool doubled);
-bool BEV_C(MessageBoxes& messages, QWidget* window, QRect elementTwips, FrameState state, bool doubled);
-void DrawDialogFrame(QWidget* window, QRect elementTwips, FrameState state, bool doubled);
+// A sub-window, or a box inside one, that keeps the frames drawn on it: they stay until cleared,
+// survive every repaint and lie beneath its child controls.
+class FramedWindow : public QWidget {
+  Q_OBJECT
 
-// A sub-window's own drawing surface for BEV_C and DrawDialogFrame: the frames drawn on a window
-// stay until it clears them and are painted under its controls.
-class FrameCanvas {
  public:
-  void add(const std::vector<FrameStroke>& pixelStrokes);
-  void clear() { strokes_.clear(); }
-  const std::vector<FrameStroke>& strokes() const { return strokes_; }
+  explicit FramedWindow(QWidget* parent = nullptr) : QWidget(parent) {}
+
+  // Strokes in pixels of this widget. A stroke over the very same edge as an earlier one
+  // replaces it, so a button pressed a thousand times keeps one frame.
+  void addStrokes(const std::vector<FrameStroke>& pixelStrokes);
+  void clearFrames();
+  const std::vector<FrameStroke>& frameStrokes() const { return strokes_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::vector<FrameStroke> strokes_;
 };
-// The canvas a sub-window keeps for its frames; nullptr when the window keeps none.
-FrameCanvas* FrameCanvasOf(QWidget* window);
-void AttachFrameCanvas(QWidget* window);
+
+// Frames drawn on the table (BEV_M), on a bar (BEV_BAR), around an element of a sub-window
+// (BEV_C) and around an element of a box inside a sub-window (DrawDialogFrame). The three named
+// routines report a failure with the internal-error message under their own name and return false.
+// An element given as a widget must lie inside the window; its geometry is taken in twips.
+bool BEV_M(MessageBoxes& messages, TableScene& table, const TableLabel* element, FrameState state, bool doubled);
+bool BEV_BAR(MessageBoxes& messages, DrawingSurface* bar, const TableLabel* element, FrameState state,
+             bool doubled);
+bool BEV_C(MessageBoxes& messages, FramedWindow* window, QRect elementTwips, FrameState state, bool doubled);
+bool BEV_C(MessageBoxes& messages, FramedWindow* window, const QWidget* element, FrameState state, bool doubled);
+void DrawDialogFrame(FramedWindow* box, QRect elementTwips, FrameState state, bool doubled);
+void DrawDialogFrame(FramedWindow* box, const QWidget* element, FrameState state, bool doubled);
 
 }  // namespace quillory

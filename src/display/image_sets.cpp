@@ -1,1 +1,169 @@
 #include "display/image_sets.h"
+
+#include <cmath>
+
+#include "app/app_context.h"
+#include "deck/deck_state.h"
+#include "display/table_scene.h"
+#include "platform/message_boxes.h"
+
+namespace quillory {
+namespace {
+
+constexpr int kImageSetCount = 5;
+constexpr int kRuneBackBase = 4;
+const QString kLetters = QStringLiteral("PNLR");
+
+// The cache entry and folder of each orientation letter follow this order.
+int LetterIndex(QChar letter) { return int(kLetters.indexOf(letter)); }
+
+QString TwoDigits(int number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
+
+QString TarotStem(const AppState& state, QChar letter, const QString& number) {
+  return QStringLiteral("PICT/") + state.ImageSetFolders[size_t(LetterIndex(letter))] +
+         QStringLiteral("/CARD_") + letter + number;
+}
+
+QString RuneStem(QChar letter, const QString& number) {
+  return QStringLiteral("RUNE/RUNE_") + letter + QStringLiteral("/RUNE_") + letter + number;
+}
+
+// The four tarot backs of the current folders into cache entries 0-3, each over what the entry
+// held; the number of orientations none of whose formats loaded.
+int LoadTarotBacks(AppContext& context, std::array<QPixmap, 8>& backs) {
+  int missing = 0;
+  for (int i = 0; i < 4; ++i) {
+    bool loaded = false;
+    backs[size_t(i)] = LoadPictureInOrder(context.pictures, context.appDir,
+                                          TarotStem(context.state, kLetters[i], QStringLiteral("79")),
+                                          backs[size_t(i)], &loaded);
+    if (!loaded) ++missing;
+  }
+  return missing;
+}
+
+QString MissingFilesAdvice(const QString& newLine) {
+  return QStringLiteral("カード画像ファイルの存在を確認して下さい。") + newLine +
+         QStringLiteral("ファイルが無い場合は　PIXOMAT.EXE　にてカード画像ファイルを生成して下さい。") +
+         newLine;
+}
+
+}  // namespace
+
+std::array<QString, 4> ImageSetFolderNames(int deckSet) {
+  static const char* const kSuffixes[kImageSetCount] = {"", "_A", "_B", "_C", "_D"};
+  const QString suffix = QLatin1String(kSuffixes[deckSet >= 0 && deckSet < kImageSetCount ? deckSet : 0]);
+  std::array<QString, 4> folders;
+  for (int i = 0; i < 4; ++i) folders[size_t(i)] = QStringLiteral("CARD_") + kLetters[i] + suffix;
+  return folders;
+}
+
+void SetImageSetFolders(AppState& state, int deckSet) {
+  // A settings file edited by hand may hold any number; the index and folders must agree.
+  const int set = deckSet >= 0 && deckSet < kImageSetCount ? deckSet : 0;
+  state.ImageSetIndex = qint16(set);
+  state.ImageSetFolders = ImageSetFolderNames(set);
+}
+
+QPixmap LoadPictureInOrder(PictureFiles& pictures, const AppDirectory& appDir, const QString& stem,
+                           const QPixmap& picture, bool* loaded) {
+  QPixmap result = picture;
+  bool any = false;
+  for (const char* extension : {".GIF", ".JPG", ".BMP"}) {
+    const QPixmap candidate = pictures.load(appDir.path(stem + QLatin1String(extension)));
+    if (candidate.isNull()) continue;
+    result = candidate;
+    any = true;
+  }
+  if (loaded) *loaded = any;
+  return result;
+}
+
+std::optional<QPixmap> BackForPlacement(const TableScene& table, int kind, int placement) {
+  if (placement != 0 && placement != 1) return std::nullopt;
+  const int base = kind == 1 ? kRuneBackBase : 0;
+  return table.backImages()[size_t(base + 2 * placement)];
+}
+
+QPixmap UprightBack(const TableScene& table, int kind) {
+  return table.backImages()[size_t(kind == 1 ? kRuneBackBase : 0)];
+}
+
+void LoadSlotImage(AppContext& context, TableScene& table, int slot) {
+  if (slot < 1 || slot > kSlotCount) return;
+  const std::optional<QChar> letter = ImageOrientationOf(context.deck, context.spread, slot);
+  if (!letter) return;
+  const QString number = TwoDigits(context.deck.SlotCard[size_t(slot)]);
+  const QString stem =
+      context.spread.Kind == 1 ? RuneStem(*letter, number) : TarotStem(context.state, *letter, number);
+
+  // Every target tries the same files, so one result serves the holder and the boxes alike.
+  bool loaded = false;
+  const QPixmap face = LoadPictureInOrder(context.pictures, context.appDir, stem, QPixmap(), &loaded);
+  if (!loaded) return;
+  table.slotHolder(slot)->setPicture(face);
+  for (int special = kMeaningCardSlot; special <= kKeyCardSlot; ++special) {
+    if (context.spread.SpecialBoxFlags[size_t(special - kMeaningCardSlot + 1)] == 1) {
+      table.specialBox(special)->setPicture(face);
+    }
+  }
+}
+
+void LoadBackImages(AppContext& context, TableScene& table) {
+  std::array<QPixmap, 8>& backs = table.backImages();
+  for (int i = 0; i < 4; ++i) {
+    backs[size_t(kRuneBackBase + i)] =
+        LoadPictureInOrder(context.pictures, context.appDir, RuneStem(kLetters[i], QStringLiteral("26")),
+                           backs[size_t(kRuneBackBase + i)]);
+  }
+
+  SetImageSetFolders(context.state, context.settings.ImageSet);
+  if (CheckImageSet(context, table) != 0) {
+    const QString& newLine = context.state.NewLine;
+    context.messages.inform(MissingFilesAdvice(newLine) +
+                            QStringLiteral("ヘルプのインストールの項目を確認して下さい。") + newLine);
+  }
+
+  for (int i = 0; i < 3; ++i) table.pileBox(i)->setPicture(backs[2]);
+  for (int special = kMeaningCardSlot; special <= kKeyCardSlot; ++special) {
+    table.specialBox(special)->setPicture(backs[0]);
+  }
+  // Rounded half to even, as the shuffle's centring expects.
+  context.state.HalfCardWidth = qint32(std::nearbyint(backs[0].width() / 2.0));
+  context.state.HalfCardHeight = qint32(std::nearbyint(backs[0].height() / 2.0));
+}
+
+int CheckImageSet(AppContext& context, TableScene& table) {
+  return LoadTarotBacks(context, table.backImages());
+}
+
+void SelectImageSet(AppContext& context, TableScene& table, int deckSet) {
+  if (deckSet < 0 || deckSet >= kImageSetCount) return;
+  const qint16 previousIndex = context.state.ImageSetIndex;
+  const std::array<QString, 4> previousFolders = context.state.ImageSetFolders;
+  std::array<QPixmap, 8>& backs = table.backImages();
+  const std::array<QPixmap, 8> previousBacks = backs;
+
+  SetImageSetFolders(context.state, deckSet);
+  const QString& newLine = context.state.NewLine;
+  if (CheckImageSet(context, table) != 0) {
+    context.messages.inform(QStringLiteral("デッキが不完全です。") + MissingFilesAdvice(newLine));
+    context.state.ImageSetIndex = previousIndex;
+    context.state.ImageSetFolders = previousFolders;
+    // Reloaded over the old pictures, so a back the old set never had is not taken from the
+    // refused one.
+    for (int i = 0; i < 4; ++i) backs[size_t(i)] = previousBacks[size_t(i)];
+    LoadTarotBacks(context, backs);
+    return;
+  }
+
+  context.messages.inform(QStringLiteral("デッキ ") + QString::number(deckSet + 1) +
+                          QStringLiteral(" のカードを読込みました。") + newLine +
+                          QStringLiteral("スプレッドを再読込みしてください。") + newLine);
+  LoadSlotImage(context, table, kMeaningCardSlot);
+  LoadSlotImage(context, table, kSignificatorSlot);
+  table.specialBox(kMeaningCardSlot)->setPicture(table.slotHolder(kMeaningCardSlot)->picture());
+  table.specialBox(kSignificatorSlot)->setPicture(table.slotHolder(kSignificatorSlot)->picture());
+}
+
+}  // namespace quillory

@@ -1,1 +1,36 @@
 #include "display/sounds.h"
+
+#include <QFileInfo>
+
+#include "app/app_context.h"
+
+namespace quillory {
+namespace {
+
+QString SoundPath(const AppContext& context, QLatin1String kind, int n) {
+  return context.appDir.path(QStringLiteral("WAV/%1%2.WAV").arg(kind).arg(n, 2, 10, QLatin1Char('0')));
+}
+
+// Plays the file and, for a waiting sound, lets its length pass before returning. A file whose
+// length cannot be read is still handed to the player, which may know it better; it is not waited for.
+QCoro::Task<> PlaySoundFile(AppContext& context, QString path, SoundMode mode) {
+  const QFileInfo info(path);
+  if (!info.isFile() || info.size() == 0) co_return;
+  context.sounds().play(path);
+  if (mode != SoundMode::Wait) co_return;
+  if (const auto length = WavDuration(path)) co_await context.pacing().sleep(*length);
+}
+
+}  // namespace
+
+QCoro::Task<> PlayEffectSound(AppContext& context, int n, int mode) {
+  if (context.settings.ShowCardMotion != 1) co_return;
+  if (mode != int(SoundMode::Wait) && mode != int(SoundMode::Async)) co_return;
+  co_await PlaySoundFile(context, SoundPath(context, QLatin1String("EF"), n), SoundMode(mode));
+}
+
+QCoro::Task<> PlayActionSound(AppContext& context, int n) {
+  co_await PlaySoundFile(context, SoundPath(context, QLatin1String("SD"), n), SoundMode::Wait);
+}
+
+}  // namespace quillory

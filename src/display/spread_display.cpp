@@ -1,1 +1,245 @@
 #include "display/spread_display.h"
+
+#include <cmath>
+
+#include "app/app_context.h"
+#include "app/run_control.h"
+#include "datafiles/field_numbers.h"
+#include "display/colour_value.h"
+#include "display/image_sets.h"
+#include "display/sounds.h"
+#include "display/table_scene.h"
+
+namespace quillory {
+namespace {
+
+int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+const QString& CardName(const AppContext& context, int card) {
+  static const QString kNone;
+  if (context.spread.Kind == 1) {
+    return card >= 1 && card < static_cast<int>(context.cards.Rune.size()) ? context.cards.Rune[card].Name : kNone;
+  }
+  return card >= 1 && card < static_cast<int>(context.cards.Tarot.size()) ? context.cards.Tarot[card].Name : kNone;
+}
+
+void BringBarsToFront(TableScene& table) {
+  table.bringToFront(table.upperBar());
+  table.bringToFront(table.lowerBar());
+  table.bringToFront(table.strip());
+  table.bringToFront(table.menuBar());
+}
+
+// Gives box i the back its placement asks for; another placement leaves the picture as it is.
+void PutBackByPlacement(AppContext& context, TableScene& table, int i) {
+  const auto back = BackForPlacement(table, context.spread.Kind, context.spread.Positions[i].Placement);
+  if (back) table.cardBox(i)->setPicture(*back);
+}
+
+}  // namespace
+
+void ComputeTableMetrics(AppContext& context, const TableScene& table) {
+  const QSize outer = table.outerSize();
+  AppState& state = context.state;
+  state.TableWidth = outer.width();
+  state.TableHeight = outer.height();
+  state.TableCentreX = RoundHalfEven(outer.width() / 2.0);
+  state.TableCentreY = RoundHalfEven(outer.height() / 2.0);
+}
+
+void ShowTableMessage(AppContext& context, TableScene& table) {
+  ComputeTableMetrics(context, table);
+  TableLabel* message = table.message();
+  message->setCaption(context.spread.Message);
+  message->moveTo(context.state.TableCentreX - message->width() / 2.0,
+                  context.state.TableCentreY - message->height() / 2.0);
+  message->show();
+  table.bringToFront(message);
+}
+
+QCoro::Task<> LayOutCards(AppContext& context, TableScene& table) {
+  const RunTicket ticket(context.state);
+  Pacing& pacing = context.pacing();
+  for (int i = 1; i <= 78; ++i) {
+    table.cardBox(i)->hide();
+    co_await pacing.yield();
+  }
+  const SpreadDef& spread = context.spread;
+  for (int i = 1; i <= spread.PositionCount; ++i) {
+    if (ticket.stopped()) co_return;
+    co_await pacing.yield();
+    if (ticket.stopped()) co_return;
+    PutBackByPlacement(context, table, i);
+    PictureBox* box = table.cardBox(i);
+    const SpreadPosition& position = spread.Positions[i];
+    box->moveTo(position.CardX - box->width() / 2, position.CardY - box->height() / 2);
+    table.bringToFront(box);
+    box->show();
+    co_await pacing.busyWait(context.settings.CardMotionDelay);
+    co_await PlayEffectSound(context, 1, 0);
+  }
+  BringBarsToFront(table);
+}
+
+QPoint FlightPoint(QPoint start, int dx, int dy, int frames, int k) {
+  if (frames <= 0) return start + QPoint(dx, dy);
+  // The fraction of each step is dropped toward zero before the start is added back.
+  const double x = start.x() + std::trunc(static_cast<double>(dx) / frames * k);
+  const double y = start.y() + std::trunc(static_cast<double>(dy) / frames * k);
+  return QPoint(RoundHalfEven(x), RoundHalfEven(y));
+}
+
+QCoro::Task<> LayOutCardsWithMotion(AppContext& context, TableScene& table) {
+  const RunTicket ticket(context.state);
+  Pacing& pacing = context.pacing();
+  AppState& state = context.state;
+  const SpreadDef& spread = context.spread;
+  const int frames = std::clamp<int>(context.settings.CardMoveFrames, 0, 1000);
+  const qint64 delay = context.settings.CardMotionDelay;
+  const int count = spread.PositionCount;
+
+  state.MotionBusy = 1;
+  const QPixmap uprightBack = UprightBack(table, spread.Kind);
+  for (int i = 1; i <= 78; ++i) table.cardBox(i)->hide();
+  for (int i = 1; i <= count; ++i) table.cardBox(i)->setPicture(uprightBack);
+  ComputeTableMetrics(context, table);
+  const int a = RoundHalfEven(table.cardBox(1)->width() / 2.0);
+  const int b = RoundHalfEven(table.cardBox(1)->height() / 2.0);
+  const QPoint pile(state.TableCentreX - a, state.TableCentreY - b);
+
+  for (int i = 1; i <= count; ++i) {
+    if (ticket.stopped()) co_return;
+    co_await pacing.yield();
+    if (ticket.stopped()) co_return;
+    table.bringToFront(table.cardBox(i));
+    table.cardBox(i)->moveTo(pile.x(), pile.y());
+    table.cardBox(i)->show();
+  }
+
+  for (int j = 1; j <= count; ++j) {
+    if (ticket.stopped()) co_return;
+    co_await pacing.yield();
+    co_await pacing.busyWait(delay);
+    if (ticket.stopped()) co_return;
+    if (j + 1 <= 78) table.bringToFront(table.cardBox(j + 1));
+    PictureBox* box = table.cardBox(j);
+    table.bringToFront(box);
+    const SpreadPosition& position = spread.Positions[j];
+    const int dx = position.CardX - state.TableCentreX;
+    const int dy = position.CardY - state.TableCentreY;
+    for (int k = 1; k <= frames; ++k) {
+      if (ticket.stopped()) co_return;
+      co_await pacing.yield();
+      co_await pacing.busyWait(delay);
+      if (ticket.stopped()) co_return;
+      const QPoint step = FlightPoint(pile, dx, dy, frames, k);
+      box->moveTo(step.x(), step.y());
+    }
+    PutBackByPlacement(context, table, j);
+    box->moveTo(std::trunc(position.CardX - box->width() / 2.0), std::trunc(position.CardY - box->height() / 2.0));
+    co_await PlayEffectSound(context, 1, 0);
+  }
+
+  for (int k = 1; k <= count; ++k) {
+    if (ticket.stopped()) co_return;
+    co_await pacing.yield();
+    if (ticket.stopped()) co_return;
+    table.bringToFront(table.cardBox(k));
+    table.cardBox(k)->show();
+  }
+  BringBarsToFront(table);
+  state.MotionBusy = 0;
+}
+
+QCoro::Task<> ShowPositionLabels(AppContext& context, TableScene& table) {
+  const RunTicket ticket(context.state);
+  Pacing& pacing = context.pacing();
+  for (int i = 1; i <= 78; ++i) {
+    table.positionLabel(i)->hide();
+    co_await pacing.yield();
+  }
+  const SpreadDef& spread = context.spread;
+  for (int i = 1; i <= spread.LabelCount; ++i) {
+    if (ticket.stopped()) co_return;
+    co_await pacing.yield();
+    if (ticket.stopped()) co_return;
+    TableLabel* label = table.positionLabel(i);
+    const SpreadPosition& position = spread.Positions[i];
+    label->setCaption(position.LabelText);
+    label->moveTo(RoundHalfEven(position.LabelX - label->width() / 2),
+                  RoundHalfEven(position.LabelY - label->height() / 2));
+    label->show();
+  }
+}
+
+void ArmCardNames(AppContext& context, TableScene& table) {
+  for (int i = 1; i <= 78; ++i) table.nameLabel(i)->hide();
+  context.state.ShowNamesOnOpen = 1;
+}
+
+void ShowCardName(AppContext& context, TableScene& table, int i) {
+  if (i < 1 || i > 78) return;
+  TableLabel* label = table.nameLabel(i);
+  label->setCaption(CardName(context, context.deck.SlotCard[i]));
+  const SpreadPosition& position = context.spread.Positions[i];
+  label->moveTo(position.NameX - label->width() / 2.0, position.NameY - label->height() / 2.0);
+  label->show();
+}
+
+void DrawSpreadLines(AppContext& context, TableScene& table) {
+  SpreadDef& spread = context.spread;
+  const auto mode = static_cast<int>(LeadingNumber(context.settings.LineDrawMode)) == 6
+                        ? DrawingSurface::DrawMode::Invert
+                        : DrawingSurface::DrawMode::CopyPen;
+  if (spread.LineWidth == 0) spread.LineWidth = 1;
+  const QColor colour = ColourFromSetting(context.settings.LineColour);
+  const auto centre = [&table](int position) {
+    const PictureBox* box = table.cardBox(position);
+    return QPointF(RoundHalfEven(box->left() + box->width() / 2.0), RoundHalfEven(box->top() + box->height() / 2.0));
+  };
+  for (int k = 0; k < kMaxLines; ++k) {
+    if (!spread.lineIsDrawable(k)) continue;
+    table.surface()->drawLine(centre(spread.LineFrom[k]), centre(spread.LineTo[k]), colour, spread.LineWidth, mode);
+  }
+}
+
+void ClearTable(AppContext& context, TableScene& table) {
+  table.surface()->eraseDrawings();
+  const QPixmap back = UprightBack(table, context.spread.Kind);
+  for (int i = 1; i <= 78; ++i) {
+    table.cardBox(i)->hide();
+    table.positionLabel(i)->hide();
+    table.nameLabel(i)->hide();
+    table.cardBox(i)->setPicture(back);
+  }
+  for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{
+           table.meaningPanel(), table.upperBar(), table.specialBox(79), table.specialBox(80), table.specialBox(81),
+           table.lowerBar(), table.selectedNumber(), table.message(), table.operationLabel(), table.startMessage(),
+           table.reverseButton(), table.selectButton()}) {
+    item->hide();
+  }
+  for (int i = 0; i < 3; ++i) {
+    table.topBottomButton(i)->hide();
+    table.pileBox(i)->hide();
+    table.rangeLabel(i)->hide();
+  }
+  context.state.ShowNamesOnOpen = 0;
+}
+
+QCoro::Task<> LayOutSpread(AppContext& context, TableScene& table, int action) {
+  const RunTicket ticket(context.state);
+  if (action >= 4 && action <= 8) {
+    if (context.settings.ShowCardMotion == 1) {
+      co_await LayOutCardsWithMotion(context, table);
+    } else {
+      co_await LayOutCards(context, table);
+    }
+    if (ticket.stopped()) co_return;
+  }
+  if (action == 4 || action == 5 || action == 7) co_await ShowPositionLabels(context, table);
+  if (ticket.stopped()) co_return;
+  if (action == 5 || action == 9) DrawSpreadLines(context, table);
+  if (action == 4 || action == 6) ArmCardNames(context, table);
+}
+
+}  // namespace quillory

@@ -1,1 +1,170 @@
 #include "engine/spread_start.h"
+
+#include "app/app_context.h"
+#include "app/run_control.h"
+#include "display/backgrounds.h"
+#include "display/colour_settings.h"
+#include "display/control_look.h"
+#include "display/image_sets.h"
+#include "display/spread_display.h"
+#include "display/table_scene.h"
+
+namespace quillory {
+namespace {
+
+const QString kNoSpreadFile = QStringLiteral("スプレッド設定ファイルが存在しません。");
+constexpr int kStartButton = 2;
+
+}  // namespace
+
+void DrawStripButton(AppContext& context, TableScene& table, int slot, bool pressed) {
+  BEV_BAR(context.messages, table.strip(), table.stripButton(slot), pressed ? FrameState::Sunken : FrameState::Raised,
+          false);
+}
+
+void DrawMenuButton(AppContext& context, TableScene& table, int button, bool pressed) {
+  BEV_BAR(context.messages, table.menuBar(), table.menuButton(button),
+          pressed ? FrameState::Sunken : FrameState::Raised, false);
+}
+
+QCoro::Task<> StartSpread(AppContext& context, TableScene& table, int slot) {
+  AppState& state = context.state;
+  SpreadDef& spread = context.spread;
+  if (slot < 1 || slot > kSpreadsPerPage) co_return;
+  if (state.StartBusy == 1) {
+    StopAllRuns(state, context.pacing());
+    ResetInteraction(context);
+    co_return;
+  }
+  const int offset = kSpreadsPerPage * state.ListPage;
+
+  DrawStripButton(context, table, slot, true);
+  state.StartBusy = 1;
+  ClearTable(context, table);
+
+  StopAllRuns(state, context.pacing());
+  ClearSpreadDef(context);
+  ResetInteraction(context);
+
+  state.CurrentSpread = static_cast<qint16>(offset + slot);
+  spread.Kind = 0;
+  state.StopRequested = 0;
+  // This start is a run of its own: a newer start ends it.
+  const RunTicket ticket(state);
+
+  LoadSpread(context, table, state.CurrentSpread);
+
+  RemoveBackgroundImage(table);
+  table.message()->hide();
+  if (spread.BackgroundAtStart == 1) ShowBackgroundImage(context, table, spread.BackgroundNumber + 1);
+
+  for (int i = 1; i <= kSpreadsPerPage; ++i) ShowButtonNormal(context, *table.stripButton(i));
+  ShowButtonSelected(context, *table.stripButton(slot));
+
+  state.AwaitingStart = 1;
+  state.StartBusy = 0;
+
+  TableLabel* startButton = table.menuButton(kStartButton);
+  ShowButtonNormal(context, *startButton);
+  if (state.MenuRow == 0) DrawMenuButton(context, table, kStartButton, false);
+  ScanProgramForKeyCard(context);
+  startButton->setCaption(QStringLiteral("スタート"));
+
+  spread.InitialDeckList = spread.DeckList;
+
+  if (spread.MessageAtStart == 1) ShowTableMessage(context, table);
+  if (spread.LayoutAtStart == 1) {
+    co_await LayOutCards(context, table);
+    if (ticket.stopped()) co_return;
+    DrawSpreadLines(context, table);
+    co_await ShowPositionLabels(context, table);
+    if (ticket.stopped()) co_return;
+  }
+
+  if (state.SpreadLoaded == -1) {
+    DrawStripButton(context, table, slot, false);
+  } else {
+    ClearTable(context, table);
+    ResetInteraction(context);
+    TableLabel* message = table.message();
+    message->setCaption(kNoSpreadFile);
+    ComputeTableMetrics(context, table);
+    message->moveTo(state.TableCentreX - message->width() / 2.0, state.TableCentreY - message->height() / 2.0);
+    message->show();
+    table.bringToFront(message);
+  }
+}
+
+void LoadSpread(AppContext& context, TableScene& table, int n) {
+  SpreadDef& spread = context.spread;
+  ResetDeckState(context.deck, spread);
+  spread.SpecialBoxFlags.fill(0);
+
+  const SpreadFileResult result =
+      ReadSpreadFile(context.dataFiles(), n, table.outerSize(), context.settings.AutoAdjustPositions, spread);
+  context.state.SpreadLoaded = result == SpreadFileResult::Absent ? 0 : -1;
+
+  const QPixmap back = UprightBack(table, spread.Kind);
+  const int cards = spread.Kind == 1 ? 25 : 78;
+  for (int i = 1; i <= cards; ++i) table.cardBox(i)->setPicture(back);
+  for (int slot = 79; slot <= 81; ++slot) table.specialBox(slot)->setPicture(back);
+
+  const auto centreOn = [](PictureBox* box, int x, int y) {
+    box->moveTo(x - box->width() / 2.0, y - box->height() / 2.0);
+  };
+  centreOn(table.specialBox(79), spread.MeaningCardBoxX, spread.MeaningCardBoxY);
+  centreOn(table.specialBox(80), spread.SignificatorBoxX, spread.SignificatorBoxY);
+  centreOn(table.specialBox(81), spread.KeyCardBoxX, spread.KeyCardBoxY);
+
+  spread.KeyCardPlanned = 0;
+  table.meaningPanel()->moveTo(spread.MeaningPanelX, spread.MeaningPanelY);
+
+  if (context.state.CurrentSpread >= 1 && context.state.CurrentSpread <= kSpreadSlots) {
+    spread.Name = context.settings.SpreadNames[context.state.CurrentSpread];
+  }
+}
+
+void ClearSpreadDef(AppContext& context) {
+  SpreadDef& s = context.spread;
+  context.state.LoadedVersion = context.state.DataVersion;
+  s.Name.clear();
+  s.DeckList.clear();
+  s.Message.clear();
+  s.Program.clear();
+  s.Description1.clear();
+  s.Description2.clear();
+  for (int i = 1; i <= kMaxPositions; ++i) {
+    SpreadPosition& p = s.Positions[i];
+    p.LabelText.clear();
+    p.CardX = p.CardY = p.LabelX = p.LabelY = p.NameX = p.NameY = 0;
+    p.Placement = p.ReadingMode = 0;
+  }
+  s.PositionCount = s.LabelCount = s.DeckCount = s.MeaningDisplayMode = 0;
+  s.MeaningPanelX = s.MeaningPanelY = 0;
+  s.LineFrom.fill(0);
+  s.LineTo.fill(0);
+  s.LineEnabled.fill(0);
+  s.LineWidth = 0;
+  s.MeaningCardBoxX = s.MeaningCardBoxY = s.SignificatorBoxX = s.SignificatorBoxY = 0;
+  s.MessageAtStart = s.LayoutAtStart = s.BackgroundAtStart = s.BackgroundNumber = 0;
+  s.MeaningCardPosition = 0;
+}
+
+void ResetInteraction(AppContext& context) {
+  AppState& state = context.state;
+  state.ProceedSignal = 0;
+  state.ShuffleRunning = 0;
+  // A motion ended by a stop never clears its own mark; left set, it would lock the strip and the
+  // start button for good.
+  state.MotionBusy = 0;
+}
+
+void ScanProgramForKeyCard(AppContext& context) {
+  const QString& program = context.spread.Program;
+  for (qsizetype at = 0; at + 1 < program.size(); at += 2) {
+    if (context.state.StopRequested == 1) return;
+    if (program.mid(at, 2).toInt() == 33) context.spread.KeyCardPlanned = 1;
+  }
+}
+
+}  // namespace quillory

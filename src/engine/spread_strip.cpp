@@ -1,1 +1,164 @@
 #include "engine/spread_strip.h"
+
+#include <QEvent>
+#include <QGraphicsProxyWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <cmath>
+
+#include "app/app_context.h"
+#include "display/table_scene.h"
+#include "engine/spread_start.h"
+
+namespace quillory {
+namespace {
+
+const QString kStripBar = QStringLiteral("Picture2");
+const QString kStripButton = QStringLiteral("Label1");
+
+// Enter stores the new name; losing the focus cancels.
+class RenameEditor : public QLineEdit {
+ public:
+  RenameEditor(std::function<void()> commit, std::function<void()> cancel)
+      : commit_(std::move(commit)), cancel_(std::move(cancel)) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      commit_();
+      return;
+    }
+    QLineEdit::keyPressEvent(event);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    cancel_();
+  }
+
+ private:
+  std::function<void()> commit_;
+  std::function<void()> cancel_;
+};
+
+}  // namespace
+
+int BarColumnLeft(int screenWidth, int k) {
+  const int column = static_cast<int>(std::nearbyint(screenWidth / 6.0));
+  const int half = static_cast<int>(std::nearbyint(column / 2.0));
+  return column * k - half;
+}
+
+SpreadStrip::SpreadStrip(AppContext& context, TableScene& table, QObject* parent)
+    : QObject(parent), context_(context), table_(table) {
+  editor_ = new RenameEditor([this] { commitRename(); }, [this] { cancelRename(); });
+  editor_->setFrame(false);
+  editorItem_ = table_.addWidget(editor_);
+  editorItem_->hide();
+  connect(&table_, &TableScene::pressed, this, &SpreadStrip::onPressed);
+  connect(&table_, &TableScene::released, this, &SpreadStrip::onReleased);
+}
+
+void SpreadStrip::load(int screenWidth) {
+  for (int i = 0; i <= kSpreadsPerPage; ++i) {
+    TableLabel* button = table_.stripButton(i);
+    button->setFixedSize(QSize(kButtonWidth, kButtonHeight));
+    button->hide();
+    if (i == 0) continue;
+    // All ten groups share the five column places.
+    button->moveTo(BarColumnLeft(screenWidth, (i - 1) % 5 + 1), kButtonTop);
+  }
+  showPage(context_.state.ListPage);
+  showGroup(0);
+}
+
+void SpreadStrip::showPage(int page) {
+  const int offset = kSpreadsPerPage * std::clamp(page, 0, 4);
+  for (int i = 1; i <= kSpreadsPerPage; ++i) {
+    table_.stripButton(i)->setCaption(context_.settings.SpreadNames[offset + i]);
+  }
+}
+
+void SpreadStrip::showGroup(int group) {
+  context_.state.StripGroup = static_cast<qint16>(std::clamp(group, 0, 9));
+  const int first = 5 * context_.state.StripGroup + 1;
+  for (int i = 1; i <= kSpreadsPerPage; ++i) table_.stripButton(i)->setVisible(i >= first && i < first + 5);
+}
+
+void SpreadStrip::cycleGroup() {
+  cancelRename();
+  showGroup(context_.state.StripGroup >= 9 ? 0 : context_.state.StripGroup + 1);
+}
+
+void SpreadStrip::beginRename(int i) {
+  if (i < 1 || i > kSpreadsPerPage) return;
+  TableLabel* button = table_.stripButton(i);
+  renamingButton_ = i;
+  editor_->setText(button->caption());
+  editor_->setFont(button->labelFont());
+  editorItem_->setGeometry(QRectF(button->scenePos(), QSizeF(button->width(), button->height())));
+  editorItem_->show();
+  table_.bringToFront(editorItem_);
+  table_.setFocusItem(editorItem_);
+  editor_->setFocus();
+  editor_->selectAll();
+}
+
+void SpreadStrip::cancelRename() {
+  if (renamingButton_ == 0) return;
+  renamingButton_ = 0;
+  editorItem_->hide();
+}
+
+bool SpreadStrip::renaming() const { return renamingButton_ != 0; }
+
+void SpreadStrip::commitRename() {
+  const int i = renamingButton_;
+  if (i == 0) return;
+  TableLabel* button = table_.stripButton(i);
+  const QString text = editor_->text();
+  if (text != button->caption()) {
+    const int spread = kSpreadsPerPage * context_.state.ListPage + i;
+    button->setCaption(text);
+    context_.settings.SpreadNames[spread] = text;
+    context_.state.SettingsDirty = 1;
+    if (spreadRenamed) spreadRenamed(spread, text);
+  }
+  cancelRename();
+}
+
+void SpreadStrip::onPressed(const QString& name, int index, Qt::MouseButton button, QPointF) {
+  const bool onStrip = name == kStripBar || name == kStripButton;
+  if (!onStrip) {
+    // A click anywhere else on the table ends a rename without storing it.
+    cancelRename();
+    return;
+  }
+  table_.bringToFront(table_.strip());
+  if (name == kStripBar) {
+    cancelRename();
+    if (button == Qt::RightButton) {
+      cycleGroup();
+    } else if (button == Qt::LeftButton && openSpreadList) {
+      openSpreadList();
+    }
+    return;
+  }
+  if (button == Qt::RightButton) {
+    beginRename(index);
+    return;
+  }
+  if (button != Qt::LeftButton) return;
+  const AppState& state = context_.state;
+  if (state.ShuffleRunning == 1 || state.MotionBusy == 1) return;
+  if (closeSpreadList) closeSpreadList();
+  cancelRename();
+  // The start runs on by itself; a later start ends it.
+  [[maybe_unused]] auto start = StartSpread(context_, table_, index);
+}
+
+void SpreadStrip::onReleased(const QString& name, int index, Qt::MouseButton button, QPointF) {
+  if (name == kStripButton && button == Qt::LeftButton) DrawStripButton(context_, table_, index, false);
+}
+
+}  // namespace quillory

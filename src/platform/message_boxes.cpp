@@ -16,6 +16,7 @@ QString ForDisplay(const QString& text) {
 }  // namespace
 
 void QtMessageBoxes::inform(const QString& text) {
+  if (terminating_) return;
   QMessageBox box(QMessageBox::NoIcon, title_, ForDisplay(text), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
@@ -23,11 +24,19 @@ void QtMessageBoxes::inform(const QString& text) {
 }
 
 bool QtMessageBoxes::confirm(const QString& text, bool defaultYes) {
+  if (terminating_) return defaultYes;
   QMessageBox box(QMessageBox::Question, title_, ForDisplay(text),
                   QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+  const int answer = box.exec();
+  if (terminating_) return defaultYes;
+  return answer == QMessageBox::Yes;
+}
+
+void QtMessageBoxes::closeForTermination() {
+  terminating_ = true;
+  if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
 }
 
 void ShowInternalError(MessageBoxes& messages, const QString& routineName) {

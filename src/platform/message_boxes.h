@@ -25,8 +25,13 @@ class QtMessageBoxes final : public MessageBoxes {
   void inform(const QString& text) override;
   bool confirm(const QString& text, bool defaultYes) override;
 
+  // The program is being ended from outside (a logout, a shutdown): nobody is there to answer,
+  // so the box showing closes and no other is shown; a question takes its default answer.
+  void closeForTermination();
+
  private:
   QString title_;
+  bool terminating_ = false;
 };
 
 // "内部関数 " + name + " でエラーが発生しました。"

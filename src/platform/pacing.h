@@ -32,6 +32,10 @@ class Pacing {
 
   // Every run is to end: every pending wait and delay resumes at the next turn of the event loop.
   virtual void interrupt() = 0;
+
+  // The program is closing: every suspended wait resumes now and none suspends again, so runs told
+  // to stop finish while the objects they use still exist.
+  virtual void closeDown() = 0;
 };
 
 }  // namespace quillory

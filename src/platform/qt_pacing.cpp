@@ -20,7 +20,7 @@ class QtPacing::Suspension {
   int milliseconds_;
 };
 
-QtPacing::~QtPacing() { resumeAllNow(); }
+QtPacing::~QtPacing() { closeDown(); }
 
 QCoro::Task<> QtPacing::yield() { co_await Suspension(*this, WaitKind::Timed, 0); }
 
@@ -50,7 +50,7 @@ void QtPacing::interrupt() {
   for (const auto& entry : waiters_) resumeLater(entry.first);
 }
 
-void QtPacing::resumeAllNow() {
+void QtPacing::closeDown() {
   closing_ = true;
   while (!waiters_.empty()) resume(waiters_.begin()->first);
 }

@@ -27,9 +27,7 @@ class QtPacing : public QObject, public Pacing {
   void wake() override;
   void interrupt() override;
 
-  // Resumes every suspended run at once and lets no run suspend again, for the end of the
-  // program: runs told to stop finish, so nothing is left suspended when the program's objects go.
-  void resumeAllNow();
+  void closeDown() override;
 
   int suspendedCount() const { return static_cast<int>(waiters_.size()); }
 

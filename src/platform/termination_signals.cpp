@@ -31,13 +31,14 @@ void CatchTerminationSignals() {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
-void QuitOnTerminationSignals(QCoreApplication& application) {
+void QuitOnTerminationSignals(QObject& scope, std::function<void()> noted) {
   if (gSignalFds[1] < 0) return;
-  auto* notifier = new QSocketNotifier(gSignalFds[1], QSocketNotifier::Read, &application);
-  QObject::connect(notifier, &QSocketNotifier::activated, &application, [] {
+  auto* notifier = new QSocketNotifier(gSignalFds[1], QSocketNotifier::Read, &scope);
+  QObject::connect(notifier, &QSocketNotifier::activated, &scope, [noted = std::move(noted)] {
     char buffer[16];
     while (::read(gSignalFds[1], buffer, sizeof buffer) > 0) {
     }
+    if (noted) noted();
     QCoreApplication::quit();
   });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-class QCoreApplication;
+#include <functional>
+
+class QObject;
 
 namespace quillory {
 
@@ -10,7 +12,8 @@ namespace quillory {
 // From now on the signals are caught; one that arrives is held until the event loop runs.
 void CatchTerminationSignals();
 
-// Once the event loop runs, a caught signal ends it.
-void QuitOnTerminationSignals(QCoreApplication& application);
+// Once an event loop runs (a message box's too), a caught signal calls noted and ends the main
+// loop, for as long as scope lives.
+void QuitOnTerminationSignals(QObject& scope, std::function<void()> noted = {});
 
 }  // namespace quillory

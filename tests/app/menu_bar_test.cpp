@@ -1,1 +1,96 @@
 #include <gtest/gtest.h>
+
+#include "app/menu_bar.h"
+#include "engine/spread_strip.h"
+#include "support/table_fixture.h"
+
+namespace quillory {
+namespace {
+
+using testing::TableFixture;
+
+class MenuBarTest : public TableFixture {
+ protected:
+  MenuBarTest() {
+    menu.load(1280);
+    menu.commands.exitProgram = [this] { ran.append(QStringLiteral("exit")); };
+    menu.commands.showResults = [this] { ran.append(QStringLiteral("results")); };
+    menu.commands.start = [this] { ran.append(QStringLiteral("start")); };
+    menu.commands.showDescription = [this] { ran.append(QStringLiteral("description")); };
+    menu.commands.showHelp = [this] { ran.append(QStringLiteral("help")); };
+    menu.commands.showSettings = [this] { ran.append(QStringLiteral("settings")); };
+    menu.commands.showCardSettings = [this] { ran.append(QStringLiteral("cards")); };
+    menu.commands.showVersion = [this] { ran.append(QStringLiteral("version")); };
+    menu.commands.selectImageSet = [this](int n) { ran.append(QStringLiteral("deck%1").arg(n)); };
+  }
+  QList<int> visibleButtons() const {
+    QList<int> shown;
+    for (int i = 0; i < kMenuButtons; ++i) {
+      if (table.menuButton(i)->isVisible()) shown.append(i);
+    }
+    return shown;
+  }
+
+  MenuBar menu{context, table};
+  QStringList ran;
+};
+
+TEST_F(MenuBarTest, ClickingTheBarCyclesThroughItsThreeRows) {
+  EXPECT_EQ(visibleButtons(), (QList<int>{0, 1, 2, 3, 4}));
+  emit table.pressed("Picture3", -1, Qt::LeftButton, QPointF());
+  EXPECT_EQ(visibleButtons(), (QList<int>{5, 6, 7, 8, 9}));
+  EXPECT_EQ(context.state.MenuRow, 1);
+  emit table.pressed("Picture3", -1, Qt::LeftButton, QPointF());
+  EXPECT_EQ(visibleButtons(), (QList<int>{10, 11, 12, 13, 14}));
+  emit table.pressed("Picture3", -1, Qt::LeftButton, QPointF());
+  EXPECT_EQ(visibleButtons(), (QList<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(context.state.MenuRow, 0);
+}
+
+TEST_F(MenuBarTest, EachRowFillsTheFiveColumnsInItsOwnOrder) {
+  for (const auto& row : kMenuRows) {
+    for (int column = 0; column < 5; ++column) {
+      EXPECT_EQ(table.menuButton(row[column])->left(), BarColumnLeft(1280, column + 1)) << row[column];
+    }
+  }
+  EXPECT_EQ(table.menuButton(9)->caption(), QStringLiteral("バージョン情報"));
+  EXPECT_EQ(table.menuButton(12)->caption(), QStringLiteral("デッキ３"));
+}
+
+TEST_F(MenuBarTest, EveryButtonRunsItsCommandOnAPressOfEitherButton) {
+  context.state.CurrentSpread = 1;
+  context.state.SpreadLoaded = -1;
+  for (int i = 0; i < kMenuButtons; ++i) {
+    emit table.pressed("Label2", i, i % 2 == 0 ? Qt::LeftButton : Qt::RightButton, QPointF());
+  }
+  EXPECT_EQ(ran, (QStringList{"exit", "results", "start", "description", "help", "settings", "cards", "version",
+                              "deck0", "deck1", "deck2", "deck3", "deck4"}));
+}
+
+TEST_F(MenuBarTest, TheStartButtonWaitsForALoadedSpreadAndAnEndedMotion) {
+  struct Case {
+    qint16 current, loaded, motion;
+    bool runs;
+  };
+  for (const Case& c : {Case{0, -1, 0, false}, Case{3, 0, 0, false}, Case{3, -1, 1, false}, Case{3, -1, 0, true}}) {
+    ran.clear();
+    context.state.CurrentSpread = c.current;
+    context.state.SpreadLoaded = c.loaded;
+    context.state.MotionBusy = c.motion;
+    menu.press(kStartButtonIndex);
+    EXPECT_EQ(ran.contains("start"), c.runs) << c.current << " " << c.loaded << " " << c.motion;
+  }
+}
+
+TEST_F(MenuBarTest, TheHelpButtonIsSelectedWhileItsCommandRuns) {
+  context.state.ButtonNormalBack = 0x00FF00;
+  context.state.ButtonSelectedBack = 0x0000FF;
+  QColor during;
+  menu.commands.showHelp = [&] { during = table.menuButton(kHelpButtonIndex)->backColour(); };
+  menu.press(kHelpButtonIndex);
+  EXPECT_EQ(during, QColor(Qt::red));
+  EXPECT_EQ(table.menuButton(kHelpButtonIndex)->backColour(), QColor(Qt::green));
+}
+
+}  // namespace
+}  // namespace quillory

@@ -81,7 +81,9 @@ TEST_F(ProgramRunTest, AStartAndAnEndKeepTheSettingsAndTheElevenLogsAsTheyWere) 
   const FieldFile after = ParseFields(DecodeCp932(dir.readBytes(QStringLiteral("DATA/TAROT.DAT"))));
   ASSERT_EQ(after.size(), kSettingsFieldCount);
   for (int f = 0; f < kSettingsFieldCount; ++f) {
-    if (f != 112) EXPECT_EQ(after[f], before[f]) << "field " << f;
+    if (f != 112) {
+      EXPECT_EQ(after[f], before[f]) << "field " << f;
+    }
   }
   EXPECT_EQ(after[112], QStringLiteral("1500"));
   for (int n = 0; n < kLogFileCount; ++n) {

@@ -1,1 +1,183 @@
 #include <gtest/gtest.h>
+
+#include <QGraphicsSceneMouseEvent>
+#include <QSignalSpy>
+
+#include "display/table_scene.h"
+#include "support/table_fixture.h"
+
+namespace quillory {
+namespace {
+
+using testing::SolidPicture;
+
+TEST(TableSceneTest, HoldsEveryElementUnderItsNameHiddenExceptTheBars) {
+  TableScene table;
+  struct Element {
+    const char* name;
+    int first;
+    int last;
+  };
+  const Element elements[] = {
+      {"Picture1", 1, 81}, {"Label10", 1, 78}, {"Label3", 1, 78}, {"Label6", -1, -1},  {"Label15", -1, -1},
+      {"Label14", -1, -1}, {"Label5", -1, -1}, {"Picture12", 0, 2}, {"Label17", 0, 2},  {"Label18", 0, 2},
+      {"Label19", -1, -1}, {"Label20", -1, -1}, {"Picture9", -1, -1}, {"Picture19", -1, -1},
+      {"Picture20", -1, -1}, {"Picture4", -1, -1}, {"Label4", 0, 3}, {"Picture8", -1, -1},
+      {"Picture10", -1, -1}, {"Label16", 0, 1}, {"Label21", -1, -1}, {"Label22", -1, -1},
+      {"Label1", 0, 50}, {"Label2", 0, 14},
+  };
+  for (const Element& e : elements) {
+    for (int i = e.first; i <= e.last; ++i) {
+      QGraphicsItem* item = table.element(QString::fromLatin1(e.name), i);
+      ASSERT_NE(item, nullptr) << e.name << " " << i;
+      EXPECT_FALSE(item->isVisibleTo(nullptr)) << e.name << " " << i;
+    }
+  }
+  EXPECT_TRUE(table.element("Picture2")->isVisible());
+  EXPECT_TRUE(table.element("Picture3")->isVisible());
+  EXPECT_EQ(table.element("Picture1", 12), table.cardBox(12));
+  EXPECT_EQ(table.element("Picture9"), table.specialBox(79));
+}
+
+TEST(TableSceneTest, BarsAreDockedTopAndBottomAndFollowTheTableSize) {
+  TableScene table;
+  table.setScreenWidth(1280);
+  table.setTableSize(QSize(900, 500), QSize(916, 539));
+  EXPECT_EQ(table.strip()->pos(), QPointF(0, 0));
+  EXPECT_EQ(table.menuBar()->pos(), QPointF(0, 500 - TableScene::kBarHeight));
+  EXPECT_EQ(table.strip()->surfaceSize(), QSize(1280, TableScene::kBarHeight));
+  EXPECT_EQ(table.sceneRect(), QRectF(0, 0, 900, 500));
+}
+
+TEST(TableSceneTest, BringToFrontAndSendToBackOrderTheElements) {
+  TableScene table;
+  PictureBox* a = table.cardBox(1);
+  PictureBox* b = table.cardBox(2);
+  table.bringToFront(a);
+  table.bringToFront(b);
+  EXPECT_GT(b->zValue(), a->zValue());
+  table.bringToFront(a);
+  EXPECT_GT(a->zValue(), b->zValue());
+  table.sendToBack(a);
+  EXPECT_LT(a->zValue(), b->zValue());
+  EXPECT_GT(a->zValue(), table.surface()->zValue()) << "nothing goes behind the table itself";
+}
+
+void Press(TableScene& table, QPointF point, Qt::MouseButton button, QEvent::Type type) {
+  QGraphicsSceneMouseEvent event(type);
+  event.setScenePos(point);
+  event.setButton(button);
+  event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::MouseButtons(button));
+  QCoreApplication::sendEvent(&table, &event);
+}
+
+TEST(TableSceneTest, MouseButtonsReportTheTopmostVisibleElementOrTheBareTable) {
+  TableScene table;
+  table.setTableSize(QSize(800, 600), QSize(800, 600));
+  PictureBox* lower = table.cardBox(3);
+  PictureBox* upper = table.cardBox(4);
+  for (PictureBox* box : {lower, upper}) {
+    box->setPicture(SolidPicture({40, 60}, Qt::red));
+    box->moveTo(100, 100);
+    box->show();
+    table.bringToFront(box);
+  }
+  table.cardBox(5)->setPicture(SolidPicture({40, 60}, Qt::red));
+  table.cardBox(5)->moveTo(300, 300);  // hidden: clicks go through it
+
+  QSignalSpy pressed(&table, &TableScene::pressed);
+  QSignalSpy released(&table, &TableScene::released);
+  Press(table, {110, 110}, Qt::LeftButton, QEvent::GraphicsSceneMousePress);
+  Press(table, {500, 300}, Qt::LeftButton, QEvent::GraphicsSceneMouseRelease);
+  Press(table, {310, 310}, Qt::RightButton, QEvent::GraphicsSceneMousePress);
+  ASSERT_EQ(pressed.size(), 2);
+  EXPECT_EQ(pressed[0][0].toString(), "Picture1");
+  EXPECT_EQ(pressed[0][1].toInt(), 4);
+  EXPECT_EQ(pressed[0][2].value<Qt::MouseButton>(), Qt::LeftButton);
+  EXPECT_EQ(pressed[1][0].toString(), "MAIN_P");
+  EXPECT_EQ(pressed[1][1].toInt(), -1);
+  ASSERT_EQ(released.size(), 1);
+  EXPECT_EQ(released[0][0].toString(), "Picture1") << "the release belongs to the element pressed";
+  EXPECT_EQ(released[0][1].toInt(), 4);
+}
+
+TEST(TableSceneTest, ButtonsOnABarAreFoundThroughTheBar) {
+  TableScene table;
+  table.setTableSize(QSize(800, 600), QSize(800, 600));
+  TableLabel* button = table.menuButton(7);
+  button->setFixedSize(QSize(121, 15));
+  button->moveTo(50, 6);
+  button->show();
+  QGraphicsItem* hit = table.elementAt(QPointF(60, 600 - TableScene::kBarHeight + 10));
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(TableItemName(*hit), "Label2");
+  EXPECT_EQ(TableItemIndex(*hit), 7);
+  hit = table.elementAt(QPointF(400, 600 - TableScene::kBarHeight + 10));
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(TableItemName(*hit), "Picture3");
+}
+
+TEST(TableLabelTest, SizesItselfToItsCaptionLineByLine) {
+  TableLabel label;
+  label.setCaption(QStringLiteral("過去"));
+  const QSize one(label.width(), label.height());
+  label.setCaption(QStringLiteral("過去の出来事"));
+  EXPECT_GT(label.width(), one.width());
+  EXPECT_EQ(label.height(), one.height());
+  label.setCaption(QStringLiteral("過去\r\n過去"));
+  EXPECT_EQ(label.width(), one.width());
+  EXPECT_EQ(label.height(), 2 * one.height());
+  label.setFixedSize(QSize(121, 15));
+  label.setCaption(QStringLiteral("とても長いスプレッドの名前です"));
+  EXPECT_EQ(label.width(), 121);
+  EXPECT_EQ(label.height(), 15);
+}
+
+TEST(DrawingSurfaceTest, DrawingsStayUntilErasedAndThePictureStaysAfterwards) {
+  DrawingSurface surface;
+  surface.ensureSize(QSize(100, 100));
+  surface.setBackColour(Qt::white);
+  QImage picture(20, 20, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  surface.setBackPicture(picture);
+  surface.drawLine({0, 50}, {99, 50}, Qt::red, 1, DrawingSurface::DrawMode::CopyPen);
+  EXPECT_EQ(surface.image().pixelColor(60, 50), QColor(Qt::red));
+  surface.ensureSize(QSize(200, 120));
+  EXPECT_EQ(surface.image().pixelColor(60, 50), QColor(Qt::red)) << "growing keeps the drawings";
+  EXPECT_EQ(surface.image().pixelColor(150, 110), QColor(Qt::white));
+  surface.eraseDrawings();
+  EXPECT_EQ(surface.image().pixelColor(60, 50), QColor(Qt::white));
+  EXPECT_EQ(surface.image().pixelColor(10, 10), QColor(Qt::blue));
+}
+
+TEST(DrawingSurfaceTest, AnInvertedLineDrawnTwiceDisappears) {
+  DrawingSurface surface;
+  surface.ensureSize(QSize(100, 100));
+  surface.setBackColour(QColor(10, 200, 30));
+  const QImage before = surface.image();
+  surface.drawLine({5, 5}, {90, 70}, Qt::red, 3, DrawingSurface::DrawMode::Invert);
+  EXPECT_NE(surface.image(), before);
+  EXPECT_EQ(surface.image().pixelColor(5, 5), QColor(245, 55, 225)) << "inverts what lies below, whatever the pen";
+  surface.drawLine({5, 5}, {90, 70}, Qt::red, 3, DrawingSurface::DrawMode::Invert);
+  EXPECT_EQ(surface.image(), before);
+}
+
+TEST(DrawStrokeTest, LeavesOutTheEndPointAndDrawsOnlyStraightEdges) {
+  QImage image(10, 10, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  DrawStrokeInto(image, {2, 2}, {2, 6}, Qt::white);
+  EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(2, 5), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(2, 6), QColor(Qt::black));
+  DrawStrokeInto(image, {8, 8}, {5, 8}, Qt::white);
+  EXPECT_EQ(image.pixelColor(8, 8), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(5, 8), QColor(Qt::black));
+  const QImage unchanged = image;
+  DrawStrokeInto(image, {0, 0}, {3, 3}, Qt::white);
+  DrawStrokeInto(image, {-5, 1}, {20, 1}, Qt::white);  // clipped, never out of the picture
+  EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(9, 1), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace quillory

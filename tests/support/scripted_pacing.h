@@ -22,6 +22,7 @@ class ScriptedPacing : public Pacing {
   QCoro::Task<> waitForUser() override;
   void wake() override { ++wakes; idleWaits_ = 0; }
   void interrupt() override { ++interrupts; }
+  void closeDown() override {}
 
   // Called at every yield, delay and sleep, and at every wait for the user.
   std::function<void()> onStep;
