@@ -194,6 +194,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   if (!loaded_) return;
   drawBarButtonsReleased();
   ComputeTableMetrics(context_, *table_);
+  // A window manager maximises after the first show; the greeting stays in the middle meanwhile.
+  if (table_->startMessage()->isVisible()) showStartMessage();
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

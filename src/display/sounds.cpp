@@ -1,7 +1,5 @@
 #include "display/sounds.h"
 
-#include <QFileInfo>
-
 #include "app/app_context.h"
 
 namespace quillory {
@@ -14,8 +12,7 @@ QString SoundPath(const AppContext& context, QLatin1String kind, int n) {
 // Plays the file and, for a waiting sound, lets its length pass before returning. A file whose
 // length cannot be read is still handed to the player, which may know it better; it is not waited for.
 QCoro::Task<> PlaySoundFile(AppContext& context, QString path, SoundMode mode) {
-  const QFileInfo info(path);
-  if (!info.isFile() || info.size() == 0) co_return;
+  if (!IsPlayableSoundFile(path)) co_return;
   context.sounds().play(path);
   if (mode != SoundMode::Wait) co_return;
   if (const auto length = WavDuration(path)) co_await context.pacing().sleep(*length);

@@ -1,6 +1,7 @@
 #include "platform/sound_player.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace quillory {
@@ -23,6 +24,11 @@ QByteArray ReadAt(QFile& file, qint64 offset, qint64 length) {
 }
 
 }  // namespace
+
+bool IsPlayableSoundFile(const QString& path) {
+  const QFileInfo info(path);
+  return info.isFile() && info.size() > 0;
+}
 
 std::optional<std::chrono::milliseconds> WavDuration(const QString& path) {
   QFile file(path);

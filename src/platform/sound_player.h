@@ -16,8 +16,11 @@ class SoundPlayer {
   virtual void play(const QString& path) = 0;
 };
 
+// A file worth handing to the player: it exists and is not empty.
+bool IsPlayableSoundFile(const QString& path);
+
 // The playing length stored in a WAV file's header; nothing for a file that is not a readable
-// PCM WAV.
+// WAV.
 std::optional<std::chrono::milliseconds> WavDuration(const QString& path);
 
 }  // namespace quillory

@@ -4,9 +4,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <QGraphicsView>
+#include <QTest>
+
 #include "app/app_context.h"
+#include "app/help_window.h"
 #include "app/main_window.h"
+#include "app/menu_bar.h"
 #include "app/splash_window.h"
+#include "display/table_scene.h"
+#include "engine/spread_strip.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
 
@@ -128,6 +135,59 @@ TEST_F(MainWindowTest, ExitFromTheMenuKeepsANegativePlace) {
   Settings read;
   ASSERT_TRUE(ReadSettings(context.dataFiles(), read));
   EXPECT_EQ(read.WindowLeft, -300);
+}
+
+TEST_F(MainWindowTest, LoadShowsTheTableWithBothBarsAndTheStartMessage) {
+  for (int i = 1; i <= 50; ++i) context.settings.SpreadNames[i] = QStringLiteral("名前%1").arg(i);
+  context.settings.StartMessage = QStringLiteral("スプレッドを選んでください");
+  MainWindow window(context);
+  window.load(nullptr);
+  const TableScene& table = window.table();
+  for (int i = 0; i <= 50; ++i) EXPECT_EQ(table.stripButton(i)->isVisible(), i >= 1 && i <= 5) << i;
+  for (int i = 0; i < kMenuButtons; ++i) EXPECT_EQ(table.menuButton(i)->isVisible(), i <= 4) << i;
+  EXPECT_EQ(table.stripButton(2)->caption(), QStringLiteral("名前2"));
+  const TableLabel* start = table.startMessage();
+  EXPECT_TRUE(start->isVisible());
+  EXPECT_DOUBLE_EQ(start->left(), context.state.TableCentreX - start->width() / 2.0);
+  EXPECT_EQ(table.innerSize(), window.size());
+  // No card pictures in this program folder: the start-up says so once and carries on.
+  ASSERT_EQ(messages.shown.size(), 1);
+  EXPECT_TRUE(messages.shown[0].startsWith(QStringLiteral("カード画像ファイルの存在を確認して下さい。")));
+  window.hide();
+}
+
+TEST_F(MainWindowTest, AClickOnAStripButtonStartsItsSpread) {
+  MainWindow window(context);
+  window.load(nullptr);
+  auto* view = window.findChild<QGraphicsView*>();
+  ASSERT_NE(view, nullptr);
+  const TableLabel* button = window.table().stripButton(3);
+  const QPoint centre = view->mapFromScene(button->scenePos() + QPointF(60, 7));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+  EXPECT_EQ(context.state.CurrentSpread, 3);
+  EXPECT_EQ(window.table().message()->caption(), QStringLiteral("スプレッド設定ファイルが存在しません。"));
+  EXPECT_TRUE(window.table().message()->isVisible());
+  window.hide();
+}
+
+TEST_F(MainWindowTest, HelpOpensTheProgramsHelpPageOrSaysWhereItWasLookedFor) {
+  MainWindow window(context);
+  window.load(nullptr);
+  messages.shown.clear();
+  window.showHelp();
+  ASSERT_EQ(messages.shown.size(), 1);
+  EXPECT_TRUE(messages.shown[0].startsWith(QStringLiteral("ヘルプファイルが見つかりません。")));
+  EXPECT_TRUE(messages.shown[0].endsWith(QStringLiteral("HELP/QLY.HTM")));
+
+  dir.writeBytes(QStringLiteral("help/qly.htm"),
+                 "<html><head><meta charset=\"utf-8\"></head><body><h1>はじめに</h1></body></html>");
+  window.showHelp();
+  ASSERT_NE(window.helpWindow(), nullptr);
+  EXPECT_TRUE(window.helpWindow()->isVisible());
+  EXPECT_TRUE(window.helpWindow()->shownPath().endsWith(QStringLiteral("help/qly.htm")));
+  EXPECT_EQ(messages.shown.size(), 1);
+  window.helpWindow()->close();
+  window.hide();
 }
 
 TEST(SplashWindow, IsThreeTimesItsHolderAndCentredOnTheScreen) {
