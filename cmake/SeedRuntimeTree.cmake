@@ -1,10 +1,10 @@
 # Copies every file of SOURCE into DEST unless DEST already has it.
 file(GLOB_RECURSE files RELATIVE "${SOURCE}" "${SOURCE}/*")
-foreach(folder DATA RUNE PICT WAV)
+foreach(folder DATA RUNE PICT WAV HELP)
   file(MAKE_DIRECTORY "${DEST}/${folder}")
 endforeach()
 foreach(relative IN LISTS files)
-  if(relative MATCHES "(^|/)\\.keep$")
+  if(relative MATCHES "(^|/)\\.keep$" OR relative MATCHES "\\.stamp$")
     continue()
   endif()
   if(NOT EXISTS "${DEST}/${relative}")

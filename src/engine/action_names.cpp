@@ -1,0 +1,1 @@
+#include "engine/action_names.h"

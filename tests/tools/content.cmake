@@ -1,0 +1,8 @@
+# The shipped content as the build generates it: every file reads, every picture exists, the spread
+# library covers what the program can do.
+if(TARGET pixomat AND TARGET quillory-data AND TARGET wavsynth)
+  quillory_test(content_tests tools/content_test.cpp)
+  target_compile_definitions(content_tests PRIVATE QUILLORY_GENERATED_DIR="${QUILLORY_GENERATED_DIR}/")
+  target_link_libraries(content_tests PRIVATE quillory_engine)
+  add_dependencies(content_tests generated_content)
+endif()
