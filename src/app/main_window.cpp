@@ -162,6 +162,15 @@ bool MainWindow::restoreGeometry() {
                size.height() > screenArea.height();
   }
   if (settings.MaximiseAtStart == 1) maximise = true;
+  // A place stored on a larger or a second screen must not leave the window out of reach: its top
+  // edge stays on the screen and enough of it to grab. A window the user left partly off the
+  // screen stays where it was.
+  const QRect stored(place, size);
+  const QRect reachable = stored.intersected(available);
+  if (!maximise && (stored.top() < available.top() || reachable.width() < 100 || reachable.height() < 100)) {
+    place.setX(std::clamp(place.x(), available.left(), std::max(available.left(), available.right() + 1 - size.width())));
+    place.setY(std::clamp(place.y(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height())));
+  }
   move(place);
   resize(size);
   return maximise;

@@ -121,6 +121,8 @@ void ApplyTableColours(AppContext& context, TableScene& table) {
     ApplyTriple(table.nameLabel(i), settings.CardNameColours);
   }
   ApplyTriple(table.message(), settings.MessageColours);
+  // The greeting has no colour setting of its own; left black it vanishes on a dark cloth.
+  ApplyTriple(table.startMessage(), settings.MessageColours);
 
   ApplyTriple(table.operationLabel(), settings.OperationColours);
   ApplyTriple(table.selectedNumber(), settings.OperationColours);

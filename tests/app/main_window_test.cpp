@@ -14,6 +14,7 @@
 #include "app/splash_window.h"
 #include "display/table_scene.h"
 #include "engine/spread_strip.h"
+#include "platform/screen_units.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
 
@@ -67,6 +68,21 @@ TEST_F(MainWindowTest, StoredGeometryIsRestoredAndReportedInTwips) {
   EXPECT_EQ(g.Width, 9000);
   EXPECT_EQ(g.Height, 6000);
   EXPECT_EQ(g.State, 0);
+  window.hide();
+}
+
+TEST_F(MainWindowTest, AStoredPlaceOutsideTheScreenIsBroughtBackOntoIt) {
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  Settings& s = context.settings;
+  s.KeepWindowGeometry = 1;
+  s.WindowLeft = PixelsToTwips(available.right() + 500);
+  s.WindowTop = -3000;
+  s.WindowWidth = 9000;
+  s.WindowHeight = 6000;
+  MainWindow window(context);
+  window.load(nullptr);
+  EXPECT_EQ(window.pos(), QPoint(available.right() + 1 - 600, available.top()));
+  EXPECT_EQ(window.size(), QSize(600, 400));
   window.hide();
 }
 

@@ -138,6 +138,7 @@ TEST_F(TableColours, EachSettingReachesItsElements) {
       {"Label3 1", t.nameLabel(1), c[3], c[4], false},
       {"Label3 78", t.nameLabel(78), c[3], c[4], false},
       {"Label6", t.message(), c[5], c[6], true},
+      {"Label15 takes the message colours", t.startMessage(), c[5], c[6], true},
       {"Label14", t.operationLabel(), c[7], c[8], true},
       {"Label5", t.selectedNumber(), c[7], c[8], true},
       {"Label17 0", t.topBottomButton(0), c[7], c[8], true},

@@ -30,11 +30,11 @@ class ShippedContentTest : public ::testing::Test {
     LoadAllData(context);
   }
   std::vector<int> shippedSpreads() const {
-    std::vector<int> slots;
+    std::vector<int> found;
     for (int n = 1; n <= kSpreadSlots; ++n) {
-      if (QFileInfo::exists(kShipped + SpreadFilePath(n))) slots.push_back(n);
+      if (QFileInfo::exists(kShipped + SpreadFilePath(n))) found.push_back(n);
     }
-    return slots;
+    return found;
   }
   SpreadDef readSpread(int n) {
     SpreadDef spread;
@@ -93,7 +93,7 @@ TEST_F(ShippedContentTest, EveryPictureTheProgramCanAskForExistsInEverySet) {
 }
 
 TEST_F(ShippedContentTest, EverySoundAndTheHelpAreThere) {
-  for (const QString kind : {QStringLiteral("EF"), QStringLiteral("SD")}) {
+  for (const QString& kind : {QStringLiteral("EF"), QStringLiteral("SD")}) {
     for (int n = 1; n <= (kind == QStringLiteral("EF") ? 3 : 10); ++n) {
       const QString path = context.appDir.path(QStringLiteral("WAV/%1%2.WAV").arg(kind).arg(n, 2, 10, QChar('0')));
       EXPECT_TRUE(WavDuration(path).has_value()) << path.toStdString();
@@ -103,9 +103,9 @@ TEST_F(ShippedContentTest, EverySoundAndTheHelpAreThere) {
 }
 
 TEST_F(ShippedContentTest, TheSettingsNameEveryShippedSpreadAndNothingElse) {
-  const std::vector<int> slots = shippedSpreads();
-  ASSERT_GE(slots.size(), 24u);
-  const std::set<int> shipped(slots.begin(), slots.end());
+  const std::vector<int> spreads = shippedSpreads();
+  ASSERT_GE(spreads.size(), 24u);
+  const std::set<int> shipped(spreads.begin(), spreads.end());
   for (int n = 1; n <= kSpreadSlots; ++n) {
     EXPECT_EQ(context.settings.SpreadNames[n].isEmpty(), !shipped.contains(n)) << n;
   }

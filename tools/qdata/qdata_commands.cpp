@@ -1,0 +1,247 @@
+#include "qdata_commands.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
+
+#include "card_source.h"
+#include "datafiles/card_meaning_files.h"
+#include "datafiles/settings_file.h"
+#include "platform/app_directory.h"
+#include "platform/text_files.h"
+#include "settings_source.h"
+#include "spread_source.h"
+
+namespace quillory::qdata {
+namespace {
+
+constexpr int kSlots = 250;
+
+const char* const kUsage =
+    "usage: quillory-data COMMAND ...\n"
+    "  compile SOURCE.spread OUT.DAT       a spread source into its spread file\n"
+    "  compile-all SPREADDIR OUTDIR/DATA   every NNN-*.spread into SP<NNN>.DAT (NNN = slot 1-250)\n"
+    "  dump SPn.DAT                        a spread file back to the source form\n"
+    "  fields FILE                         every field of a bracketed-field data file, numbered\n"
+    "  cards TAROT.txt RUNE.txt OUTDIR     DATA/CARD1-4.DAT and RUNE/RUNE1-4.DAT\n"
+    "  settings SETTINGS.txt OUTDIR        DATA/TAROT.DAT\n";
+
+// Checks made at the end of a file report late; shown in line order, whole-file ones last.
+SourceErrors InLineOrder(SourceErrors errors) {
+  std::stable_sort(errors.begin(), errors.end(), [](const SourceError& a, const SourceError& b) {
+    const auto key = [](const SourceError& e) { return e.line > 0 ? e.line : std::numeric_limits<int>::max(); };
+    return key(a) < key(b);
+  });
+  return errors;
+}
+
+class Command {
+ public:
+  Command(QTextStream& out, QTextStream& err) : out_(out), err_(err), messages_(err) {}
+
+  int compile(const QString& sourcePath, const QString& outPath) {
+    const std::optional<SpreadDef> spread = compileFile(sourcePath);
+    if (!spread) return 1;
+    if (!makeFolder(QFileInfo(outPath).absolutePath())) return 1;
+    return WriteTextFile(SpreadFileText(*spread), outPath, messages_) ? 0 : 1;
+  }
+
+  int compileAll(const QString& spreadDir, const QString& dataDir) {
+    const QDir dir(spreadDir);
+    if (!dir.exists()) return fail(spreadDir, QStringLiteral("no such folder"));
+    static const QRegularExpression sourceName(QStringLiteral("^(\\d{1,3})-.+\\.spread$"));
+    QMap<int, QString> sources;
+    bool failed = false;
+    for (const QString& name : dir.entryList({QStringLiteral("*.spread")}, QDir::Files, QDir::Name)) {
+      const QString path = dir.filePath(name);
+      const QRegularExpressionMatch m = sourceName.match(name);
+      const int slot = m.hasMatch() ? m.captured(1).toInt() : 0;
+      if (slot < 1 || slot > kSlots) {
+        fail(path, QStringLiteral("a spread source is named NNN-name.spread, NNN being its slot 1-250"));
+        failed = true;
+      } else if (sources.contains(slot)) {
+        fail(path, QStringLiteral("slot %1 is taken by %2 as well").arg(slot).arg(sources.value(slot)));
+        failed = true;
+      } else {
+        sources.insert(slot, path);
+      }
+    }
+    QMap<int, SpreadDef> spreads;
+    for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
+      std::optional<SpreadDef> spread = compileFile(it.value());
+      if (spread) {
+        spreads.insert(it.key(), *spread);
+      } else {
+        failed = true;
+      }
+    }
+    // Nothing is written unless every source compiles, so the data tree is never half new.
+    if (failed) return 1;
+    if (!makeFolder(dataDir)) return 1;
+    for (auto it = spreads.cbegin(); it != spreads.cend(); ++it) {
+      const QString path = QDir(dataDir).filePath(QStringLiteral("SP%1.DAT").arg(it.key()));
+      if (!WriteTextFile(SpreadFileText(it.value()), path, messages_)) return 1;
+    }
+    out_ << "wrote " << spreads.size() << (spreads.size() == 1 ? " spread file to " : " spread files to ")
+         << QDir::toNativeSeparators(dataDir) << '\n';
+    return 0;
+  }
+
+  int dump(const QString& path) {
+    const QString text = ReadTextFile(path);
+    if (text.isEmpty()) return fail(path, QStringLiteral("cannot be read or is empty"));
+    const SpreadDump dump = DumpSpreadFile(text);
+    out_ << dump.source;
+    for (const QString& note : dump.notes) err_ << path << ": note: " << note << '\n';
+    return 0;
+  }
+
+  int fields(const QString& path) {
+    const QString text = ReadTextFile(path);
+    if (text.isEmpty()) return fail(path, QStringLiteral("cannot be read or is empty"));
+    const FieldFile fields = ParseFields(text);
+    for (qsizetype f = 0; f < fields.size(); ++f) {
+      out_ << '[' << f << ']';
+      if (!fields[f].isEmpty()) out_ << ' ' << VisibleFieldText(fields[f]);
+      out_ << '\n';
+    }
+    return 0;
+  }
+
+  int cards(const QString& tarotPath, const QString& runePath, const QString& outDir) {
+    const std::optional<CardSourceResult> tarot = parseCards(tarotPath, kTarotCards);
+    const std::optional<CardSourceResult> rune = parseCards(runePath, kRuneCards);
+    if (!tarot || !rune) return 1;
+    TarotMeaningTable tarotTable;
+    RuneMeaningTable runeTable;
+    for (int i = 1; i <= kTarotCards; ++i) tarotTable[i] = tarot->cards[i - 1];
+    for (int i = 1; i <= kRuneCards; ++i) runeTable[i] = rune->cards[i - 1];
+
+    if (!makeFolder(QDir(outDir).filePath(QStringLiteral("DATA"))) ||
+        !makeFolder(QDir(outDir).filePath(QStringLiteral("RUNE")))) {
+      return 1;
+    }
+    const AppDirectory appDir(outDir);
+    QString loadedVersion;
+    const DataFileContext files{appDir, messages_, loadedVersion};
+    for (const CardTextKind kind :
+         {CardTextKind::Name, CardTextKind::Upright, CardTextKind::Reversed, CardTextKind::Common}) {
+      if (!WriteTarotMeanings(files, kind, tarotTable) || !WriteRuneMeanings(files, kind, runeTable)) return 1;
+    }
+    return 0;
+  }
+
+  int settings(const QString& sourcePath, const QString& outDir) {
+    QString readError;
+    const std::optional<QString> source = ReadSourceFile(sourcePath, readError);
+    if (!source) return fail(sourcePath, readError);
+    Settings settings = SettingsOfEmptyFile();
+    const SettingsSourceResult result = ApplySettingsSource(*source, settings);
+    if (!report(sourcePath, result.errors, result.warnings)) return 1;
+    if (!makeFolder(QDir(outDir).filePath(QStringLiteral("DATA")))) return 1;
+    const AppDirectory appDir(outDir);
+    QString loadedVersion;
+    return WriteSettings({appDir, messages_, loadedVersion}, settings) ? 0 : 1;
+  }
+
+ private:
+  // Always 1, the exit code of a failed command.
+  int fail(const QString& path, const QString& message) {
+    err_ << FormatSourceError(QDir::toNativeSeparators(path), {0, message}) << '\n';
+    return 1;
+  }
+
+  // Prints the problems; true when there are no errors.
+  bool report(const QString& path, const SourceErrors& errors, const SourceErrors& warnings) {
+    const QString shown = QDir::toNativeSeparators(path);
+    for (const SourceError& w : InLineOrder(warnings)) err_ << FormatSourceError(shown, w, u"warning") << '\n';
+    for (const SourceError& e : InLineOrder(errors)) err_ << FormatSourceError(shown, e) << '\n';
+    return errors.isEmpty();
+  }
+
+  std::optional<SpreadDef> compileFile(const QString& path) {
+    QString readError;
+    const std::optional<QString> source = ReadSourceFile(path, readError);
+    if (!source) {
+      fail(path, readError);
+      return std::nullopt;
+    }
+    SpreadCompileResult result = CompileSpreadSource(*source);
+    if (!report(path, result.errors, result.warnings)) return std::nullopt;
+    return std::move(result.spread);
+  }
+
+  std::optional<CardSourceResult> parseCards(const QString& path, int count) {
+    QString readError;
+    const std::optional<QString> source = ReadSourceFile(path, readError);
+    if (!source) {
+      fail(path, readError);
+      return std::nullopt;
+    }
+    CardSourceResult result = ParseCardSource(*source, count);
+    if (!report(path, result.errors, {})) return std::nullopt;
+    return result;
+  }
+
+  bool makeFolder(const QString& path) {
+    if (QDir().mkpath(path)) return true;
+    fail(path, QStringLiteral("cannot create the folder"));
+    return false;
+  }
+
+  QTextStream& out_;
+  QTextStream& err_;
+  StreamMessageBoxes messages_;
+};
+
+}  // namespace
+
+void StreamMessageBoxes::inform(const QString& text) {
+  err_ << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << '\n';
+}
+
+bool StreamMessageBoxes::confirm(const QString& text, bool defaultYes) {
+  inform(text);
+  return defaultYes;
+}
+
+QString VisibleFieldText(const QString& field) {
+  QString text = field;
+  text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
+  return text;
+}
+
+int RunQdata(const QStringList& args, QTextStream& out, QTextStream& err) {
+  Command command(out, err);
+  const QString name = args.value(0);
+  const qsizetype count = args.size() - 1;
+  int code = -1;
+  if (name == u"compile" && count == 2) {
+    code = command.compile(args[1], args[2]);
+  } else if (name == u"compile-all" && count == 2) {
+    code = command.compileAll(args[1], args[2]);
+  } else if (name == u"dump" && count == 1) {
+    code = command.dump(args[1]);
+  } else if (name == u"fields" && count == 1) {
+    code = command.fields(args[1]);
+  } else if (name == u"cards" && count == 3) {
+    code = command.cards(args[1], args[2], args[3]);
+  } else if (name == u"settings" && count == 2) {
+    code = command.settings(args[1], args[2]);
+  } else if (name == u"help" || name == u"--help" || name == u"-h") {
+    out << kUsage;
+    code = 0;
+  } else {
+    err << kUsage;
+    code = 1;
+  }
+  out.flush();
+  err.flush();
+  return code;
+}
+
+}  // namespace quillory::qdata
