@@ -3,6 +3,7 @@
 if(TARGET pixomat AND TARGET quillory-data AND TARGET wavsynth)
   quillory_test(content_tests tools/content_test.cpp)
   target_compile_definitions(content_tests PRIVATE QUILLORY_GENERATED_DIR="${QUILLORY_GENERATED_DIR}/")
-  target_link_libraries(content_tests PRIVATE quillory_engine)
+  target_link_libraries(content_tests PRIVATE quillory_engine quillory_qdata)
+  target_compile_definitions(content_tests PRIVATE QUILLORY_SPREAD_SOURCES="${PROJECT_SOURCE_DIR}/assets/spreads/")
   add_dependencies(content_tests generated_content)
 endif()

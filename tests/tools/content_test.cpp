@@ -13,6 +13,8 @@
 #include "platform/sound_player.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_pacing.h"
+#include "platform/text_files.h"
+#include "spread_source.h"
 
 namespace quillory {
 namespace {
@@ -176,6 +178,28 @@ TEST_F(ShippedContentTest, EverySpreadStartsAndFitsOnATableOf1280By800) {
     }
   }
   EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QStringLiteral(" / ")).toStdString();
+}
+
+TEST(ShippedSpreadSourcesTest, EverySourceCompilesToItsShippedFileAndDumpsBackToTheSameFile) {
+  const QDir sources(QStringLiteral(QUILLORY_SPREAD_SOURCES));
+  const QStringList names = sources.entryList({QStringLiteral("*.spread")}, QDir::Files, QDir::Name);
+  ASSERT_GE(names.size(), 24);
+  for (const QString& name : names) {
+    QFile file(sources.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    const auto compiled = qdata::CompileSpreadSource(QString::fromUtf8(file.readAll()));
+    ASSERT_TRUE(compiled.errors.empty()) << name.toStdString();
+    const QString text = qdata::SpreadFileText(compiled.spread);
+    const int slot = name.left(3).toInt();
+    EXPECT_EQ(ReadTextFile(kShipped + SpreadFilePath(slot)), text) << name.toStdString() << " is not what was shipped";
+
+    const qdata::SpreadDump dump = qdata::DumpSpreadFile(text);
+    EXPECT_TRUE(dump.notes.isEmpty()) << name.toStdString();
+    const auto again = qdata::CompileSpreadSource(dump.source);
+    ASSERT_TRUE(again.errors.empty()) << name.toStdString();
+    EXPECT_EQ(qdata::SpreadFileText(again.spread), text) << name.toStdString() << " changes on its way back";
+    EXPECT_EQ(qdata::DumpSpreadSource(again.spread), dump.source) << name.toStdString();
+  }
 }
 
 }  // namespace
