@@ -115,7 +115,9 @@ void TableScene::dockBars() {
 }
 
 void TableScene::bringToFront(QGraphicsItem* item) {
-  if (item != nullptr) item->setZValue(++topZ_);
+  // Already on top (the bars on every pointer move): nothing to repaint.
+  if (item == nullptr || (item->zValue() == topZ_ && topZ_ != 0)) return;
+  item->setZValue(++topZ_);
 }
 
 void TableScene::sendToBack(QGraphicsItem* item) {

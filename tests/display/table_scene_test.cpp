@@ -58,6 +58,9 @@ TEST(TableSceneTest, BringToFrontAndSendToBackOrderTheElements) {
   EXPECT_GT(b->zValue(), a->zValue());
   table.bringToFront(a);
   EXPECT_GT(a->zValue(), b->zValue());
+  const qreal top = a->zValue();
+  table.bringToFront(a);
+  EXPECT_EQ(a->zValue(), top) << "the topmost element stays as it is";
   table.sendToBack(a);
   EXPECT_LT(a->zValue(), b->zValue());
   EXPECT_GT(a->zValue(), table.surface()->zValue()) << "nothing goes behind the table itself";
