@@ -1,5 +1,6 @@
 #include "app/app_context.h"
 
+#include "app/run_control.h"
 #include "platform/qt_pacing.h"
 #include "platform/qt_sound_player.h"
 
@@ -15,8 +16,7 @@ AppContext::AppContext(const QString& dir, MessageBoxes& boxes)
 
 AppContext::~AppContext() {
   // Runs still suspended end here, while the state they look at is still alive.
-  state.StopRequested = 1;
-  ++state.RunGeneration;
+  StopAllRuns(state, *pacing_);
   pacing_.reset();
 }
 

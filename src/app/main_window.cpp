@@ -177,13 +177,7 @@ bool MainWindow::restoreGeometry() {
 }
 
 void MainWindow::showStartMessage() {
-  ComputeTableMetrics(context_, *table_);
-  TableLabel* message = table_->startMessage();
-  message->setCaption(context_.settings.StartMessage);
-  message->moveTo(context_.state.TableCentreX - message->width() / 2.0,
-                  context_.state.TableCentreY - message->height() / 2.0);
-  message->show();
-  table_->bringToFront(message);
+  ShowCentredOnTable(context_, *table_, *table_->startMessage(), context_.settings.StartMessage);
 }
 
 void MainWindow::updateTableSize() {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "datafiles/field_numbers.h"
+#include "datafiles/spread_field_map.h"
 #include "platform/app_directory.h"
 #include "platform/message_boxes.h"
 #include "platform/text_files.h"
@@ -13,19 +14,23 @@ namespace {
 
 constexpr int kMaxDeckCards = 78;
 
-class SpreadFields {
- public:
-  explicit SpreadFields(const FieldFile& fields) : fields_(fields) {}
-
-  // A field the file does not have reads as empty text, which is 0 as a number.
-  void text(int f, QString& target) const { target = fields_.value(f); }
+// A field the file does not have reads as empty text, which is 0 as a number.
+struct FieldReader {
+  const FieldFile& in;
+  void operator()(int f, const char16_t*, int, QString& target) const { target = in.value(f); }
   template <typename Int>
-  void number(int f, Int& target) const {
-    StoreNumberField(fields_.value(f), target);
+  void operator()(int f, const char16_t*, int, Int& target) const {
+    StoreNumberField(in.value(f), target);
   }
+};
 
- private:
-  const FieldFile& fields_;
+struct FieldWriter {
+  QStringList& out;
+  void operator()(int f, const char16_t*, int, const QString& value) const { out[f] = value; }
+  template <typename Int>
+  void operator()(int f, const char16_t*, int, Int value) const {
+    out[f] = QString::number(value);
+  }
 };
 
 template <typename Int>
@@ -88,60 +93,30 @@ SpreadFileResult ReadSpreadFile(const DataFileContext& files, int n, QSize table
     return SpreadFileResult::Refused;
   }
 
-  const SpreadFields in(fields);
   SpreadDef& s = spread;
-  in.text(1, s.FileName);
-  for (int i = 1; i <= kMaxPositions; ++i) {
-    SpreadPosition& p = s.Positions[i];
-    in.number(1 + i, p.CardX);
-    in.number(79 + i, p.CardY);
-    in.number(157 + i, p.Placement);
-    in.number(235 + i, p.ReadingMode);
-    in.text(313 + i, p.LabelText);
-    in.number(391 + i, p.LabelX);
-    in.number(469 + i, p.LabelY);
-    in.number(547 + i, p.NameX);
-    in.number(625 + i, p.NameY);
-    in.number(797 + i, p.Excluded);
-  }
-  in.number(704, s.PositionCount);
-  in.number(705, s.LabelCount);
-  in.text(706, s.DeckList);
-  in.number(707, s.DeckCount);
-  in.number(708, s.MeaningDisplayMode);
-  in.number(709, s.MeaningPanelX);
-  in.number(710, s.MeaningPanelY);
-  for (int k = 0; k < kMaxLines; ++k) {
-    in.number(711 + k, s.LineFrom[k]);
-    in.number(736 + k, s.LineTo[k]);
-    in.number(761 + k, s.LineEnabled[k]);
-  }
-  in.number(786, s.LineWidth);
-  in.number(787, s.MeaningCardBoxX);
-  in.number(788, s.MeaningCardBoxY);
-  in.text(789, s.Message);
-  in.number(790, s.StepCount);
-  in.text(791, s.Program);
-  in.text(792, s.Description1);
-  in.number(793, s.MessageAtStart);
-  in.number(794, s.LayoutAtStart);
-  in.number(795, s.BackgroundAtStart);
-  in.number(796, s.BackgroundNumber);
-  in.number(797, s.MeaningCardPosition);
-  in.text(876, s.Description2);
-  in.number(877, s.Kind);
-  in.number(878, s.DesignWidth);
+  const FieldReader reader{fields};
+  VisitSpreadFields(s, reader);
   if (s.DesignWidth == 0) s.DesignWidth = table.width();
-  in.number(879, s.DesignHeight);
   if (s.DesignHeight == 0) s.DesignHeight = table.height();
-  in.number(880, s.SignificatorBoxX);
-  in.number(881, s.SignificatorBoxY);
-  in.number(882, s.KeyCardBoxX);
-  in.number(883, s.KeyCardBoxY);
 
   BringIntoRange(s);
   if (autoAdjust == 1) CentreOnTable(s, table);
   return SpreadFileResult::Loaded;
+}
+
+QStringList SpreadFileFields(const SpreadDef& spread) {
+  QStringList fields(kSpreadFieldCount, QStringLiteral("0"));
+  fields[0] = kDataVersion;
+  const FieldWriter writer{fields};
+  VisitSpreadFields(spread, writer);
+  return fields;
+}
+
+SpreadDef SpreadFromFields(const FieldFile& fields) {
+  SpreadDef spread;
+  const FieldReader reader{fields};
+  VisitSpreadFields(spread, reader);
+  return spread;
 }
 
 SpreadHeader ReadSpreadHeader(const DataFileContext& files, int n) {

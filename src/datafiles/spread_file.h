@@ -91,6 +91,14 @@ QString SpreadFilePath(int n);
 SpreadFileResult ReadSpreadFile(const DataFileContext& files, int n, QSize table, qint16 autoAdjust,
                                 SpreadDef& spread);
 
+// The fields of a spread file holding the spread, as ReadSpreadFile reads them (the program never
+// writes spread files; the spread tools and the tests do). Fields 884-886 are reserved and 0.
+QStringList SpreadFileFields(const SpreadDef& spread);
+
+// The spread as a file's fields say it, numbers converted as ReadSpreadFile converts them but
+// nothing clamped, centred or filled in.
+SpreadDef SpreadFromFields(const FieldFile& fields);
+
 // The head of spread file n as the spread file page shows it.
 struct SpreadHeader {
   // Absent: the name list entry and the label become empty. Refused: the label shows "Erorr" and the

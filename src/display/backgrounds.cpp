@@ -4,20 +4,13 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
 
 #include "app/app_context.h"
+#include "display/image_sets.h"
 #include "display/table_scene.h"
 
 namespace quillory {
 namespace {
-
-constexpr std::array<QLatin1String, 3> kPictureExtensions = {
-    QLatin1String(".GIF"), QLatin1String(".JPG"), QLatin1String(".BMP")};
-
-QImage LoadPicture(AppContext& context, const QString& relative) {
-  return context.pictures.load(context.appDir.path(relative)).toImage();
-}
 
 // Picture18: a dark bar that tiles without seams, for a program folder without BAR pictures.
 QImage BuiltInBarTile() {
@@ -37,11 +30,9 @@ QImage BuiltInBarTile() {
 // Lays the bar's tile (the built-in one unless a file loads; the last format that loads wins) side
 // by side from the left edge. Where a short tile leaves the bar uncovered, its own colour shows.
 void TileBar(AppContext& context, const QString& stem, int width, DrawingSurface& bar) {
-  QImage tile = BuiltInBarTile();
-  for (const QLatin1String extension : kPictureExtensions) {
-    const QImage loaded = LoadPicture(context, stem + extension);
-    if (!loaded.isNull()) tile = loaded;
-  }
+  bool loaded = false;
+  const QPixmap file = LoadPictureInOrder(context.pictures, context.appDir, stem, QPixmap(), &loaded);
+  const QImage tile = loaded ? file.toImage() : BuiltInBarTile();
   QImage strip(width, TableScene::kBarHeight, QImage::Format_ARGB32_Premultiplied);
   strip.fill(Qt::transparent);
   QPainter painter(&strip);
@@ -56,16 +47,16 @@ void ShowBackgroundImage(AppContext& context, TableScene& table, int n) {
   const QString stem = QStringLiteral("PICT/BACK%1").arg(n, 2, 10, QLatin1Char('0'));
   const qint16 stretch = context.settings.StretchBackground;
   if (stretch != 0 && stretch != 1) return;
-  for (const QLatin1String extension : kPictureExtensions) {
-    const QImage loaded = LoadPicture(context, stem + extension);
-    if (stretch == 0) {
-      if (!loaded.isNull()) table.surface()->setBackPicture(loaded);
-      continue;
-    }
-    // A failed try keeps the held picture, and the stretch after it repaints that one.
-    if (!loaded.isNull()) context.state.heldBackground = loaded;
-    StretchToTable(context, table);
+  // Of the three formats the last that loads wins, so only it is shown (or stretched).
+  bool loaded = false;
+  const QPixmap picture = LoadPictureInOrder(context.pictures, context.appDir, stem, QPixmap(), &loaded);
+  if (stretch == 0) {
+    if (loaded) table.surface()->setBackPicture(picture.toImage());
+    return;
   }
+  // Without a file the held picture is stretched again, to the table's size now.
+  if (loaded) context.state.heldBackground = picture.toImage();
+  StretchToTable(context, table);
 }
 
 void RemoveBackgroundImage(TableScene& table) { table.surface()->setBackPicture(QImage()); }

@@ -108,7 +108,6 @@ std::optional<qint16> BackStyleFromSetting(const QString& text) {
   return static_cast<qint16>(*value);
 }
 
-QColor ColourFromNumber(qint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 void ApplyTableColours(AppContext& context, TableScene& table) {
   const Settings& settings = context.settings;

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "display/colour_value.h"
+
 namespace quillory {
 
 class AppContext;
@@ -16,7 +18,6 @@ class TableScene;
 // nothing, and whoever applies it leaves the element as it was.
 std::optional<qint32> ColourNumberFromSetting(const QString& text);
 std::optional<qint16> BackStyleFromSetting(const QString& text);
-QColor ColourFromNumber(qint32 bgr);
 
 // The colour settings on the table: back colour, labels, meaning panel and bars, and the two button
 // looks (held in the state for every window); strip and menu buttons get the normal look.

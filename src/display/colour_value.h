@@ -9,4 +9,7 @@ namespace quillory {
 // unreadable text applies as 0, black.
 QColor ColourFromSetting(const QString& text);
 
+// A 0x00BBGGRR number as a colour.
+QColor ColourFromNumber(qint32 bgr);
+
 }  // namespace quillory

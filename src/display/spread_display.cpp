@@ -48,13 +48,15 @@ void ComputeTableMetrics(AppContext& context, const TableScene& table) {
 }
 
 void ShowTableMessage(AppContext& context, TableScene& table) {
+  ShowCentredOnTable(context, table, *table.message(), context.spread.Message);
+}
+
+void ShowCentredOnTable(AppContext& context, TableScene& table, TableLabel& label, const QString& text) {
   ComputeTableMetrics(context, table);
-  TableLabel* message = table.message();
-  message->setCaption(context.spread.Message);
-  message->moveTo(context.state.TableCentreX - message->width() / 2.0,
-                  context.state.TableCentreY - message->height() / 2.0);
-  message->show();
-  table.bringToFront(message);
+  label.setCaption(text);
+  label.moveTo(context.state.TableCentreX - label.width() / 2.0, context.state.TableCentreY - label.height() / 2.0);
+  label.show();
+  table.bringToFront(&label);
 }
 
 QCoro::Task<> LayOutCards(AppContext& context, TableScene& table) {

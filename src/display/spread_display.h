@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 
 #include <QCoro/QCoroTask>
 
 namespace quillory {
 
 class AppContext;
+class TableLabel;
 class TableScene;
 
 // The table centre and size in pixels from the window's outer size (frame and caption included).
@@ -14,6 +16,10 @@ void ComputeTableMetrics(AppContext& context, const TableScene& table);
 
 // The spread's message centred on the table.
 void ShowTableMessage(AppContext& context, TableScene& table);
+
+// A text in a label centred on the table centre, shown on top (the spread's message, the start
+// message, the missing-file notice).
+void ShowCentredOnTable(AppContext& context, TableScene& table, TableLabel& label, const QString& text);
 
 // The spread's cards face down on their positions, at once, each followed by the card motion delay
 // and effect sound 1.

@@ -86,12 +86,7 @@ QCoro::Task<> StartSpread(AppContext& context, TableScene& table, int slot) {
   } else {
     ClearTable(context, table);
     ResetInteraction(context);
-    TableLabel* message = table.message();
-    message->setCaption(kNoSpreadFile);
-    ComputeTableMetrics(context, table);
-    message->moveTo(state.TableCentreX - message->width() / 2.0, state.TableCentreY - message->height() / 2.0);
-    message->show();
-    table.bringToFront(message);
+    ShowCentredOnTable(context, table, *table.message(), kNoSpreadFile);
   }
 }
 
@@ -105,7 +100,7 @@ void LoadSpread(AppContext& context, TableScene& table, int n) {
   context.state.SpreadLoaded = result == SpreadFileResult::Absent ? 0 : -1;
 
   const QPixmap back = UprightBack(table, spread.Kind);
-  const int cards = spread.Kind == 1 ? 25 : 78;
+  const int cards = spread.Kind == 1 ? kRuneCards : kTarotCards;
   for (int i = 1; i <= cards; ++i) table.cardBox(i)->setPicture(back);
   for (int slot = 79; slot <= 81; ++slot) table.specialBox(slot)->setPicture(back);
 

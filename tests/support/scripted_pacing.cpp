@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/run_control.h"
+
 namespace quillory::testing {
 namespace {
 constexpr int kMostIdleWaits = 10000;
@@ -32,8 +34,7 @@ QCoro::Task<> ScriptedPacing::waitForUser() {
   if (++idleWaits_ > kMostIdleWaits && !userNeverCame) {
     userNeverCame = true;
     ADD_FAILURE() << "a run kept waiting for a user who never acted";
-    state_.StopRequested = 1;
-    ++state_.RunGeneration;
+    StopAllRuns(state_, *this);
   }
   co_return;
 }

@@ -30,15 +30,8 @@ struct SpreadCompileResult {
 
 SpreadCompileResult CompileSpreadSource(QStringView source);
 
-// The fields of the spread file, in the order and number form ReadSpreadFile reads them; fields
-// 884-886 are reserved and written as 0.
-QStringList SpreadFileFields(const SpreadDef& spread);
 // The file text: packed, so the name in field 1 stays within the head the spread file page reads.
 QString SpreadFileText(const SpreadDef& spread);
-
-// The spread as a spread file's fields say it, numbers converted as the program converts them but
-// nothing clamped, centred or filled in.
-SpreadDef SpreadFromFields(const FieldFile& fields);
 
 // What field f of a spread file holds ("CardX of position 3").
 QString SpreadFieldName(int f);
