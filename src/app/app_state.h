@@ -31,6 +31,15 @@ struct AppState {
   qint16 ShuffleRunning = 0;  // 1/0
   quint64 RunGeneration = 0;  // counts every stop; a run begun before the last stop ends
 
+  // The card operations' modes for the spread on the table; a spread load clears them.
+  qint16 OpeningActive = 0;        // 1/0: an opening step lets the user turn cards
+  qint16 ManualOpening = 0;        // 1/0: set and cleared with OpeningActive
+  qint16 MoveWhileOpening = 0;     // 1/0: from action 26 to the end of the next opening step
+  qint16 SignificatorChosen = 0;   // 1/0
+  qint16 MeaningCardInUse = 0;     // 1/0: every opening step ends by taking the meaning card
+  qint16 MeaningCardOutIndex = 0;  // DeckList entry the meaning card was taken from, 0 none
+  qint16 KeyDeckPosition = 0;      // kept from one spread to the next
+
   qint16 MenuRow = 0;
   qint16 StripGroup = 0;
   qint16 ListPage = 0;

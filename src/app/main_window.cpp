@@ -16,12 +16,14 @@
 #include "app/splash_window.h"
 #include "datafiles/field_numbers.h"
 #include "display/backgrounds.h"
+#include "display/bar_buttons.h"
 #include "display/colour_settings.h"
 #include "display/image_sets.h"
 #include "display/spread_display.h"
 #include "display/table_scene.h"
 #include "engine/spread_start.h"
 #include "engine/spread_strip.h"
+#include "engine/step_runner.h"
 #include "platform/pointer.h"
 #include "platform/screen_units.h"
 
@@ -62,6 +64,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
 
   strip_ = new SpreadStrip(context_, *table_, this);
   menuBar_ = new MenuBar(context_, *table_, this);
+  runner_ = new StepRunner(context_, *table_, this);
   connectMenuCommands();
 
   // F1 opens the help from every window of the program.
@@ -84,6 +87,7 @@ void MainWindow::connectMenuCommands() {
   MenuCommands& commands = menuBar_->commands;
   commands.exitProgram = [this] { exitProgram(); };
   commands.showHelp = [this] { showHelp(); };
+  commands.start = [this] { runner_->startCommand(); };
   commands.selectImageSet = [this](int deckSet) { SelectImageSet(context_, *table_, deckSet); };
 }
 
@@ -237,6 +241,7 @@ void MainWindow::saveOnce(ExitRoute route) {
 }
 
 void MainWindow::exitProgram() {
+  StopAllRuns(context_.state, context_.pacing());
   saveOnce(ExitRoute::Menu);
   if (help_) help_->close();
   close();

@@ -15,6 +15,7 @@ class HelpWindow;
 class MenuBar;
 class SplashWindow;
 class SpreadStrip;
+class StepRunner;
 class TableScene;
 
 // The table window (MAIN_P): the table scene with the spread strip at the top and the menu bar at
@@ -38,6 +39,7 @@ class MainWindow : public QWidget {
   TableScene& table() const { return *table_; }
   SpreadStrip& strip() const { return *strip_; }
   MenuBar& menuBar() const { return *menuBar_; }
+  StepRunner& runner() const { return *runner_; }
   HelpWindow* helpWindow() const { return help_.get(); }
   void showHelp();
 
@@ -62,6 +64,7 @@ class MainWindow : public QWidget {
   QGraphicsView* view_ = nullptr;
   SpreadStrip* strip_ = nullptr;
   MenuBar* menuBar_ = nullptr;
+  StepRunner* runner_ = nullptr;
   std::unique_ptr<HelpWindow> help_;
   bool loaded_ = false;
   bool saved_ = false;

@@ -1,6 +1,7 @@
 #include "app/menu_bar.h"
 
 #include "app/app_context.h"
+#include "display/bar_buttons.h"
 #include "display/colour_settings.h"
 #include "display/table_scene.h"
 #include "engine/spread_start.h"

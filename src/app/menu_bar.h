@@ -7,13 +7,14 @@
 #include <array>
 #include <functional>
 
+#include "display/bar_buttons.h"
+
 namespace quillory {
 
 class AppContext;
 class TableScene;
 
 inline constexpr int kMenuButtons = 15;
-inline constexpr int kStartButtonIndex = 2;
 inline constexpr int kHelpButtonIndex = 4;
 
 // The buttons each row of the menu bar shows in columns 1-5.

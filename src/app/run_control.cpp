@@ -10,4 +10,10 @@ void StopAllRuns(AppState& state, Pacing& pacing) {
   pacing.interrupt();
 }
 
+RunTicket BeginRun(AppState& state, Pacing& pacing) {
+  StopAllRuns(state, pacing);
+  state.StopRequested = 0;
+  return RunTicket(state);
+}
+
 }  // namespace quillory

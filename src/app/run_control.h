@@ -11,7 +11,9 @@ class Pacing;
 class RunTicket {
  public:
   explicit RunTicket(const AppState& state) : state_(&state), generation_(state.RunGeneration) {}
-  bool stopped() const { return state_->StopRequested == 1 || state_->RunGeneration != generation_; }
+  bool stopped() const { return state_->StopRequested == 1 || superseded(); }
+  // A newer run began: what this run leaves behind belongs to that one and is not to be touched.
+  bool superseded() const { return state_->RunGeneration != generation_; }
 
  private:
   const AppState* state_;
@@ -21,5 +23,9 @@ class RunTicket {
 // Raises the stop flag, ends every run begun so far and wakes every wait and delay so each run
 // sees it at once.
 void StopAllRuns(AppState& state, Pacing& pacing);
+
+// A spread's program begins to run: every older run ends (a layout still running from the
+// spread's start included) and the stop flag is lowered. The ticket is the new run's.
+RunTicket BeginRun(AppState& state, Pacing& pacing);
 
 }  // namespace quillory

@@ -59,6 +59,13 @@ void ShowBackgroundImage(AppContext& context, TableScene& table, int n) {
   StretchToTable(context, table);
 }
 
+void ShowPlainStartBackground(AppContext& context, TableScene& table) {
+  const QString stem = QStringLiteral("PICT/BACK%1").arg(context.settings.StartBackground + 1, 2, 10, QLatin1Char('0'));
+  bool loaded = false;
+  const QPixmap picture = LoadPictureInOrder(context.pictures, context.appDir, stem, QPixmap(), &loaded);
+  if (loaded) table.surface()->setBackPicture(picture.toImage());
+}
+
 void RemoveBackgroundImage(TableScene& table) { table.surface()->setBackPicture(QImage()); }
 
 void StretchToTable(AppContext& context, TableScene& table) {

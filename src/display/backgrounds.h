@@ -9,6 +9,10 @@ class TableScene;
 // (actions 40-49, the start background, a spread's own background). n is 1-10.
 void ShowBackgroundImage(AppContext& context, TableScene& table, int n);
 
+// The start background "PICT/BACK" + two digits of the settings' choice at its own size, never
+// stretched (the end of a spread).
+void ShowPlainStartBackground(AppContext& context, TableScene& table);
+
 // Removes the table's background picture (action 39, a spread start).
 void RemoveBackgroundImage(TableScene& table);
 

@@ -3,8 +3,8 @@
 #include "app/app_context.h"
 #include "app/run_control.h"
 #include "display/backgrounds.h"
+#include "display/bar_buttons.h"
 #include "display/colour_settings.h"
-#include "display/control_look.h"
 #include "display/image_sets.h"
 #include "display/spread_display.h"
 #include "display/table_scene.h"
@@ -13,19 +13,8 @@ namespace quillory {
 namespace {
 
 const QString kNoSpreadFile = QStringLiteral("スプレッド設定ファイルが存在しません。");
-constexpr int kStartButton = 2;
 
 }  // namespace
-
-void DrawStripButton(AppContext& context, TableScene& table, int slot, bool pressed) {
-  BEV_BAR(context.messages, table.strip(), table.stripButton(slot), pressed ? FrameState::Sunken : FrameState::Raised,
-          false);
-}
-
-void DrawMenuButton(AppContext& context, TableScene& table, int button, bool pressed) {
-  BEV_BAR(context.messages, table.menuBar(), table.menuButton(button),
-          pressed ? FrameState::Sunken : FrameState::Raised, false);
-}
 
 QCoro::Task<> StartSpread(AppContext& context, TableScene& table, int slot) {
   AppState& state = context.state;
@@ -64,11 +53,9 @@ QCoro::Task<> StartSpread(AppContext& context, TableScene& table, int slot) {
   state.AwaitingStart = 1;
   state.StartBusy = 0;
 
-  TableLabel* startButton = table.menuButton(kStartButton);
-  ShowButtonNormal(context, *startButton);
-  if (state.MenuRow == 0) DrawMenuButton(context, table, kStartButton, false);
+  ShowStartButtonReady(context, table);
   ScanProgramForKeyCard(context);
-  startButton->setCaption(QStringLiteral("スタート"));
+  SetStartCaption(table, QStringLiteral("スタート"));
 
   spread.InitialDeckList = spread.DeckList;
 
@@ -92,12 +79,19 @@ QCoro::Task<> StartSpread(AppContext& context, TableScene& table, int slot) {
 
 void LoadSpread(AppContext& context, TableScene& table, int n) {
   SpreadDef& spread = context.spread;
+  AppState& state = context.state;
   ResetDeckState(context.deck, spread);
+  state.MeaningCardOutIndex = 0;
+  state.MeaningCardInUse = 0;
+  state.SignificatorChosen = 0;
+  state.OpeningActive = 0;
+  state.ManualOpening = 0;
+  state.MoveWhileOpening = 0;
   spread.SpecialBoxFlags.fill(0);
 
   const SpreadFileResult result =
       ReadSpreadFile(context.dataFiles(), n, table.outerSize(), context.settings.AutoAdjustPositions, spread);
-  context.state.SpreadLoaded = result == SpreadFileResult::Absent ? 0 : -1;
+  state.SpreadLoaded = result == SpreadFileResult::Absent ? 0 : -1;
 
   const QPixmap back = UprightBack(table, spread.Kind);
   const int cards = spread.Kind == 1 ? kRuneCards : kTarotCards;
@@ -114,8 +108,8 @@ void LoadSpread(AppContext& context, TableScene& table, int n) {
   spread.KeyCardPlanned = 0;
   table.meaningPanel()->moveTo(spread.MeaningPanelX, spread.MeaningPanelY);
 
-  if (context.state.CurrentSpread >= 1 && context.state.CurrentSpread <= kSpreadSlots) {
-    spread.Name = context.settings.SpreadNames[context.state.CurrentSpread];
+  if (state.CurrentSpread >= 1 && state.CurrentSpread <= kSpreadSlots) {
+    spread.Name = context.settings.SpreadNames[state.CurrentSpread];
   }
 }
 

@@ -26,8 +26,4 @@ void ResetInteraction(AppContext& context);
 // KeyCardPlanned = 1 when the program holds action 33.
 void ScanProgramForKeyCard(AppContext& context);
 
-// Strip button slot and the start button in their looks (pressed, released, normal, selected).
-void DrawStripButton(AppContext& context, TableScene& table, int slot, bool pressed);
-void DrawMenuButton(AppContext& context, TableScene& table, int button, bool pressed);
-
 }  // namespace quillory

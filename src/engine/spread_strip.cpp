@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/app_context.h"
+#include "display/bar_buttons.h"
 #include "display/table_scene.h"
 #include "engine/spread_start.h"
 

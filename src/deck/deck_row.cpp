@@ -1,0 +1,103 @@
+#include "deck/deck_row.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/app_context.h"
+#include "app/run_control.h"
+#include "display/image_sets.h"
+#include "display/sounds.h"
+#include "display/spread_display.h"
+#include "display/table_scene.h"
+
+namespace quillory {
+namespace {
+
+int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+int DeckSize(const AppContext& context) { return std::clamp<int>(context.spread.DeckCount, 0, kTarotCards); }
+
+}  // namespace
+
+DeckRowPlace DeckRowPlaceOnTable(AppContext& context, const TableScene& table) {
+  ComputeTableMetrics(context, table);
+  const QPixmap back = UprightBack(table, context.spread.Kind);
+  const int n = DeckSize(context);
+  const AppState& state = context.state;
+  return DeckRowPlace{RoundHalfEven(state.TableCentreX + (kDeckRowStep * n - back.width()) / 2.0),
+                      RoundHalfEven(state.TableCentreY - back.height() / 2.0)};
+}
+
+QCoro::Task<> ShowDeckRow(AppContext& context, TableScene& table) {
+  const RunTicket ticket(context.state);
+  AppState& state = context.state;
+  Pacing& pacing = context.pacing();
+  state.MotionBusy = 1;
+  ClearTable(context, table);
+  const DeckRowPlace row = DeckRowPlaceOnTable(context, table);
+  const QPixmap back = UprightBack(table, context.spread.Kind);
+  const int n = DeckSize(context);
+
+  for (int i = 1; i <= n; ++i) {
+    if (ticket.stopped()) {
+      state.MotionBusy = 0;
+      co_return;
+    }
+    const int m = n + 1 - i;
+    PictureBox* box = table.cardBox(m);
+    box->hide();
+    table.cardBox(i)->setPicture(back);
+    box->moveTo(row.leftOf(m, n), row.top);
+    // Each card lies over the one to its right, so only deck position 1 shows whole.
+    table.bringToFront(box);
+  }
+  for (int m = n; m >= 1; --m) {
+    if (ticket.stopped()) {
+      state.MotionBusy = 0;
+      co_return;
+    }
+    co_await pacing.yield();
+    co_await pacing.busyWait(context.settings.CardMotionDelay);
+    co_await PlayEffectSound(context, 1, static_cast<int>(SoundMode::Wait));
+    if (ticket.stopped()) {
+      state.MotionBusy = 0;
+      co_return;
+    }
+    table.cardBox(m)->show();
+  }
+  state.MotionBusy = 0;
+}
+
+QCoro::Task<> MoveCardSmoothly(AppContext& context, TableScene& table, int k, int tx, int ty, int frames) {
+  if (k < 1 || k > kTarotCards) co_return;
+  const RunTicket ticket(context.state);
+  Pacing& pacing = context.pacing();
+  PictureBox* box = table.cardBox(k);
+  const int x0 = RoundHalfEven(box->left());
+  const int y0 = RoundHalfEven(box->top());
+  co_await pacing.busyWait(context.settings.CardMotionDelay);
+  for (int i = 1; i <= frames; ++i) {
+    if (ticket.stopped()) co_return;
+    table.bringToFront(box);
+    co_await pacing.yield();
+    if (ticket.stopped()) co_return;
+    const double dx = std::floor(static_cast<double>(tx - x0) / frames * i);
+    const double dy = std::floor(static_cast<double>(ty - y0) / frames * i);
+    box->moveTo(x0 + dx, y0 + dy);
+    co_await pacing.yield();
+  }
+}
+
+void RaiseCard(TableScene& table, int k) {
+  if (k < 1 || k > kTarotCards) return;
+  PictureBox* box = table.cardBox(k);
+  box->moveTo(box->left(), box->top() - kRaiseStep);
+}
+
+void LowerCard(TableScene& table, int k) {
+  if (k < 1 || k > kTarotCards) return;
+  PictureBox* box = table.cardBox(k);
+  box->moveTo(box->left(), box->top() + kRaiseStep);
+}
+
+}  // namespace quillory

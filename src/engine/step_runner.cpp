@@ -1,0 +1,313 @@
+#include "engine/step_runner.h"
+
+#include "app/app_context.h"
+#include "datafiles/field_numbers.h"
+#include "deck/deck_state.h"
+#include "deck/proceed.h"
+#include "display/backgrounds.h"
+#include "display/bar_buttons.h"
+#include "display/colour_settings.h"
+#include "display/image_sets.h"
+#include "display/sounds.h"
+#include "display/spread_display.h"
+#include "display/table_scene.h"
+#include "engine/spread_start.h"
+
+namespace quillory {
+namespace {
+
+const QString kNext = QStringLiteral("次へ");
+const QString kShuffleStart = QStringLiteral("シャッフルスタート");
+const QString kShuffleStop = QStringLiteral("シャッフルストップ");
+
+// Which flag of SpecialBoxFlags tells that a special box shows the card's face.
+int FaceShownFlag(int slot) { return slot - kMeaningCardSlot + 4; }
+
+// Counts a run for as long as its coroutine lives.
+class RunUnderWay {
+ public:
+  explicit RunUnderWay(int& count) : count_(count) { ++count_; }
+  ~RunUnderWay() { --count_; }
+  RunUnderWay(const RunUnderWay&) = delete;
+  RunUnderWay& operator=(const RunUnderWay&) = delete;
+
+ private:
+  int& count_;
+};
+
+}  // namespace
+
+int StepCode(const QString& steps, int e) {
+  if (e < 0 || 2 * static_cast<qsizetype>(e) >= steps.size()) return 0;
+  return static_cast<int>(LeadingNumber(QStringView(steps).mid(2 * static_cast<qsizetype>(e), 2)));
+}
+
+StepRunner::StepRunner(AppContext& context, TableScene& table, QObject* parent)
+    : QObject(parent), context_(context), table_(table) {
+  connect(&table_, &TableScene::pressed, this, &StepRunner::onPressed);
+}
+
+void StepRunner::startCommand() {
+  AppState& state = context_.state;
+  if (state.AwaitingStart != 1) {
+    SignalProceed(context_, table_);
+    return;
+  }
+  state.AwaitingStart = 0;
+  const RunTicket ticket = BeginRun(state, context_.pacing());
+  ShowStartButtonTaken(context_, table_);
+  ClearTable(context_, table_);
+  // The run goes on by itself between the user's clicks; a stop or a newer run ends it.
+  [[maybe_unused]] auto run = runNextStep(ticket);
+}
+
+void StepRunner::tableStartCommand() {
+  const AppState& state = context_.state;
+  if (state.MotionBusy == 1 || state.CurrentSpread == 0) return;
+  if (state.AwaitingStart == 1 || state.SpreadLoaded == -1) startCommand();
+}
+
+QCoro::Task<bool> StepRunner::runNextStep(RunTicket ticket) {
+  const RunUnderWay underWay(runsUnderWay_);
+  AppState& state = context_.state;
+  const SpreadDef& spread = context_.spread;
+  ClearTable(context_, table_);
+  state.JumpRequest = 0;
+  const QString steps = QStringLiteral("00") + spread.Program;
+  DrawMenuButton(context_, table_, kStartButtonIndex, false);
+  int e = 0;
+  for (;;) {
+    if (ticket.stopped()) co_return false;
+    if (spread.DeckCount < spread.PositionCount) {
+      abortRun();
+      co_return false;
+    }
+    const int code = StepCode(steps, e);
+    co_await dispatchAction(code, ticket);
+    co_await finishStep(code, ticket);
+    if (ticket.stopped()) co_return false;
+    if (state.JumpRequest != 0) {
+      ClearTable(context_, table_);
+      e = state.JumpRequest - 2;
+      state.JumpRequest = 0;
+    }
+    co_await context_.pacing().yield();
+    ++e;
+    if (e > spread.StepCount) co_return true;
+  }
+}
+
+void StepRunner::abortRun() {
+  // A deck too small for the spread: the spread is read again as it was started, without a word.
+  StopAllRuns(context_.state, context_.pacing());
+  ResetInteraction(context_);
+  LoadSpread(context_, table_, context_.state.CurrentSpread);
+  ClearTable(context_, table_);
+}
+
+QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
+  AppState& state = context_.state;
+  SpreadDef& spread = context_.spread;
+  // Awaited into a variable: with gcc 12 a co_await inside a condition resumes a dead frame.
+  bool done = true;
+  switch (code) {
+    case 0:
+      SetStartCaption(table_, QString());
+      ClearTable(context_, table_);
+      break;
+    case 1:
+      SetStartCaption(table_, QString());
+      ShowTableMessage(context_, table_);
+      break;
+    case 2:
+      SetStartCaption(table_, QString());
+      if (windows.showDescription) windows.showDescription();
+      break;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+      SetStartCaption(table_, QString());
+      co_await LayOutSpread(context_, table_, code);
+      break;
+    case 10:
+    case 11:
+      done = co_await shuffleStep(ticket);
+      break;
+    case 12:
+      SetStartCaption(table_, QString());
+      ClearTable(context_, table_);
+      break;
+    case 13:
+    case 14:
+    case 15:
+      SetStartCaption(table_, kNext);
+      break;
+    case 18:
+      if (state.SignificatorChosen == 0) SetStartCaption(table_, kNext);
+      break;
+    case 19:
+    case 20:
+    case 21:
+      SetStartCaption(table_, kNext);
+      break;
+    case 22:
+      SetStartCaption(table_, QString());
+      InitialiseCardOrder(state, context_.deck, spread);
+      break;
+    case 23:
+    case 24:
+    case 25:
+      SetStartCaption(table_, kNext);
+      break;
+    case 26:
+      state.MoveWhileOpening = 1;
+      break;
+    case 27:
+      SetStartCaption(table_, kNext);
+      if (state.SignificatorChosen == 1) table_.specialBox(kSignificatorSlot)->show();
+      state.OpeningActive = 1;
+      state.ManualOpening = 1;
+      done = co_await openingWait(ticket);
+      break;
+    case 28:
+      SetStartCaption(table_, kNext);
+      if (state.SignificatorChosen == 1) {
+        PictureBox* box = table_.specialBox(kSignificatorSlot);
+        box->setPicture(UprightBack(table_, spread.Kind));
+        spread.SpecialBoxFlags[FaceShownFlag(kSignificatorSlot)] = 0;
+        box->show();
+      }
+      context_.deck.OpenedCount = 0;
+      state.OpeningActive = 1;
+      state.ManualOpening = 1;
+      done = co_await openingWait(ticket);
+      break;
+    case 30:
+      SetStartCaption(table_, kNext);
+      if (windows.showResults) windows.showResults();
+      break;
+    case 31:
+      SetStartCaption(table_, kNext);
+      break;
+    case 32:
+      SetStartCaption(table_, kNext);
+      if (state.MeaningCardInUse == 1) {
+        PictureBox* box = table_.specialBox(kMeaningCardSlot);
+        box->setPicture(UprightBack(table_, spread.Kind));
+        spread.SpecialBoxFlags[FaceShownFlag(kMeaningCardSlot)] = 0;
+        box->show();
+      }
+      state.MeaningCardInUse = 1;
+      break;
+    case 33: {
+      SetStartCaption(table_, kNext);
+      PictureBox* box = table_.specialBox(kKeyCardSlot);
+      box->setPicture(UprightBack(table_, spread.Kind));
+      spread.SpecialBoxFlags[FaceShownFlag(kKeyCardSlot)] = 0;
+      box->show();
+      spread.KeyCardPlanned = 1;
+      break;
+    }
+    case 34:
+    case 35:
+    case 36:
+      SetStartCaption(table_, QString());
+      state.JumpRequest = static_cast<qint16>(code - 33);
+      break;
+    case 37:
+      SetStartCaption(table_, kNext);
+      done = co_await WaitForProceed(context_, ticket);
+      break;
+    case 38:
+      endSpread();
+      break;
+    case 39:
+      RemoveBackgroundImage(table_);
+      break;
+    default:
+      if (code >= 40 && code <= 49) ShowBackgroundImage(context_, table_, code - 39);
+      if (code >= 50 && code <= 59) co_await PlayActionSound(context_, code - 49);
+      // Codes 3, 16, 17, 29 and any outside 0-59 do nothing; the step still counts.
+      break;
+  }
+  co_return done;
+}
+
+QCoro::Task<bool> StepRunner::shuffleStep(RunTicket ticket) {
+  // The shuffle waits for the user to start it, then runs until a proceed or its time is up.
+  SetStartCaption(table_, kShuffleStart);
+  ShowButtonNormal(context_, *table_.menuButton(kStartButtonIndex));
+  const bool proceeded = co_await WaitForProceed(context_, ticket);
+  if (!proceeded) co_return false;
+  SetStartCaption(table_, QString());
+  ShowStartButtonReady(context_, table_);
+  SetStartCaption(table_, kShuffleStop);
+  co_return true;
+}
+
+QCoro::Task<bool> StepRunner::openingWait(RunTicket ticket) {
+  const bool proceeded = co_await WaitForProceed(context_, ticket);
+  if (proceeded) co_return true;
+  if (!ticket.superseded()) {
+    context_.state.OpeningActive = 0;
+    context_.state.ManualOpening = 0;
+  }
+  co_return false;
+}
+
+void StepRunner::endSpread() {
+  AppState& state = context_.state;
+  StopAllRuns(state, context_.pacing());
+  state.CurrentSpread = 0;
+  ClearTable(context_, table_);
+  context_.spread.Description1.clear();
+  context_.spread.Description2.clear();
+  if (context_.settings.UseStartBackground == 1) ShowPlainStartBackground(context_, table_);
+  for (int i = 1; i <= kSpreadsPerPage; ++i) ShowButtonNormal(context_, *table_.stripButton(i));
+  ShowButtonNormal(context_, *table_.menuButton(kStartButtonIndex));
+  SetStartCaption(table_, QString());
+  ShowCentredOnTable(context_, table_, *table_.startMessage(), context_.settings.StartMessage);
+}
+
+QCoro::Task<> StepRunner::finishStep(int code, RunTicket ticket) {
+  if (ticket.stopped()) co_return;
+  AppState& state = context_.state;
+  if (code == 27 || code == 28) {
+    if (code == 28) SetStartCaption(table_, QString());
+    DeckState& deck = context_.deck;
+    for (int k = 1; k <= kMaxPositions; ++k) deck.SlotOpened[k] = 0;
+    table_.upperBarText()->setCaption(QString());
+    table_.lowerBarText()->setCaption(QString());
+    table_.meaningPanel()->hide();
+    state.OpeningActive = 0;
+    state.ManualOpening = 0;
+    state.MoveWhileOpening = 0;
+  }
+  SetStartCaption(table_, QString());
+  ShowStartButtonReady(context_, table_);
+}
+
+void StepRunner::onPressed(const QString& name, int index, Qt::MouseButton button, QPointF) {
+  const AppState& state = context_.state;
+  if (name == QStringLiteral("MAIN_P")) {
+    if (button == Qt::RightButton) tableStartCommand();
+    if (button == Qt::LeftButton && state.ShuffleRunning == 1) EndShuffle(context_, table_);
+    return;
+  }
+  if (button != Qt::RightButton) return;
+  if (name == QStringLiteral("Picture1")) {
+    if (index < 1 || index > kMaxPositions) return;
+    // While cards may be opened the right button turns an opened card back instead.
+    if (state.OpeningActive == 1 && context_.spread.Positions[index].Excluded != 1) return;
+    tableStartCommand();
+    return;
+  }
+  if (name == QStringLiteral("Label10") || name == QStringLiteral("Label3") || name == QStringLiteral("Label6")) {
+    tableStartCommand();
+  }
+}
+
+}  // namespace quillory

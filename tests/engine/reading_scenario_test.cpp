@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "support/scenario.h"
+
+namespace quillory {
+namespace {
+
+using testing::ScenarioFixture;
+using testing::ScenarioSpread;
+
+class ReadingScenario : public ScenarioFixture {};
+
+TEST_F(ReadingScenario, AUserStepsThroughASpreadThatOnlyShowsThings) {
+  SpreadDef spread = ScenarioSpread(QStringLiteral("01053700083701"));
+  spread.LineFrom[0] = 1;
+  spread.LineTo[0] = 3;
+  spread.LineEnabled[0] = 1;
+  spread.LineWidth = 1;
+  writeSpread(1, spread);
+  context.settings.LineColour = QString::number(0x0000FF);
+  context.settings.LineDrawMode = QStringLiteral("13");
+  table.surface()->setBackColour(Qt::white);
+
+  // The user picks the spread: it waits for its start.
+  pickSpread(1);
+  EXPECT_EQ(startCaption(), QStringLiteral("スタート"));
+
+  // Start: the message, the cards laid out, their labels, the line; then a pause.
+  pressStart();
+  ASSERT_TRUE(runWaitsForUser());
+  EXPECT_EQ(startCaption(), QStringLiteral("次へ"));
+  EXPECT_TRUE(table.message()->isVisible());
+  EXPECT_EQ(table.message()->caption(), QStringLiteral("心を静めて"));
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_TRUE(table.cardBox(i)->isVisible()) << i;
+    EXPECT_TRUE(table.positionLabel(i)->isVisible()) << i;
+  }
+  EXPECT_EQ(table.cardBox(2)->left(), 400 - 20);
+  EXPECT_EQ(table.surface()->image().pixelColor(325, 300), QColor(Qt::red)) << "the line from card 1 to card 3";
+
+  // Next: a clear table, the cards again without their labels, then a pause.
+  pressStart();
+  ASSERT_TRUE(runWaitsForUser());
+  EXPECT_TRUE(table.cardBox(3)->isVisible());
+  EXPECT_FALSE(table.positionLabel(3)->isVisible());
+
+  // Next, from the table with the right button: the message once more, and the program's end.
+  rightClickTable();
+  EXPECT_EQ(runner.runsUnderWay(), 0);
+  EXPECT_TRUE(table.message()->isVisible());
+  EXPECT_EQ(startCaption(), QString());
+  EXPECT_EQ(context.state.CurrentSpread, 1) << "the spread stays on the table";
+}
+
+TEST_F(ReadingScenario, PickingAnotherSpreadMidReadingEndsTheOldRunAndStartsClean) {
+  writeSpread(1, ScenarioSpread(QStringLiteral("370801")));
+  SpreadDef second = ScenarioSpread(QStringLiteral("3701"));
+  second.PositionCount = 2;
+  writeSpread(2, second);
+
+  pickSpread(1);
+  pressStart();
+  ASSERT_TRUE(runWaitsForUser());
+
+  // The old run was waiting; the pick ends it at once, and nothing of it reaches the new spread.
+  pickSpread(2);
+  EXPECT_EQ(runner.runsUnderWay(), 0);
+  EXPECT_EQ(context.state.CurrentSpread, 2);
+  EXPECT_EQ(context.state.AwaitingStart, 1);
+  EXPECT_EQ(startCaption(), QStringLiteral("スタート"));
+  for (int i = 1; i <= 3; ++i) EXPECT_FALSE(table.cardBox(i)->isVisible()) << "the old run's layout never came";
+
+  // The new spread runs on its own.
+  pressStart();
+  ASSERT_TRUE(runWaitsForUser());
+  EXPECT_EQ(runner.runsUnderWay(), 1);
+  pressStart();
+  EXPECT_EQ(runner.runsUnderWay(), 0);
+  EXPECT_TRUE(table.message()->isVisible());
+  EXPECT_FALSE(table.cardBox(1)->isVisible());
+}
+
+TEST_F(ReadingScenario, ReadingsRunAgainAfterTheProgramHasEnded) {
+  writeSpread(1, ScenarioSpread(QStringLiteral("0837")));
+  for (int round = 0; round < 3; ++round) {
+    pickSpread(1);
+    pressStart();
+    ASSERT_TRUE(runWaitsForUser()) << round;
+    pressStart();
+    ASSERT_EQ(runner.runsUnderWay(), 0) << round;
+  }
+  EXPECT_EQ(pacing->waitingForUser(), 0);
+  EXPECT_EQ(pacing->paused(), 0);
+}
+
+}  // namespace
+}  // namespace quillory

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGraphicsSceneMouseEvent>
+
+#include <memory>
+
+#include "app/app_context.h"
+#include "app/menu_bar.h"
+#include "app/run_control.h"
+#include "display/bar_buttons.h"
+#include "display/table_scene.h"
+#include "engine/spread_strip.h"
+#include "engine/step_runner.h"
+#include "support/saved_settings.h"
+#include "support/scenario_pacing.h"
+#include "support/scripted_message_boxes.h"
+#include "support/scripted_pacing.h"
+#include "support/spread_fields.h"
+#include "support/table_fixture.h"
+#include "support/temp_app_dir.h"
+
+namespace quillory::testing {
+
+// A spread of three upright positions in a row over the whole tarot deck, running the program
+// given as two-digit action codes.
+inline SpreadDef ScenarioSpread(const QString& program) {
+  SpreadDef s;
+  s.FileName = QStringLiteral("三枚");
+  s.PositionCount = 3;
+  s.LabelCount = 3;
+  const char16_t* labels[] = {u"過去", u"現在", u"未来"};
+  for (int i = 1; i <= 3; ++i) {
+    s.Positions[i] = SpreadPosition{150 * i + 100, 300, 0, 0, QString::fromUtf16(labels[i - 1]), 150 * i + 100, 360,
+                                    150 * i + 100, 240, 0};
+  }
+  for (int card = 1; card <= 78; ++card) s.DeckList += QStringLiteral("%1").arg(card, 2, 10, QLatin1Char('0'));
+  s.DeckCount = 78;
+  s.Message = QStringLiteral("心を静めて");
+  s.Program = program;
+  s.StepCount = static_cast<qint16>(program.size() / 2);
+  s.MeaningPanelX = 20;
+  s.MeaningPanelY = 40;
+  s.MeaningCardBoxX = 700;
+  s.MeaningCardBoxY = 120;
+  s.SignificatorBoxX = 700;
+  s.SignificatorBoxY = 300;
+  s.KeyCardBoxX = 700;
+  s.KeyCardBoxY = 460;
+  return s;
+}
+
+// The program's table, strip, menu bar and step runner over a throw-away program folder, driven by
+// the mouse as a user would drive it. Every action settles: the running program goes on until it
+// waits for the user (or, looping without waiting, pauses).
+class ScenarioFixture : public ::testing::Test {
+ protected:
+  ScenarioFixture() {
+    context.settings = SavedSettings();
+    auto scenario = std::make_unique<ScenarioPacing>();
+    pacing = scenario.get();
+    context.usePacing(std::move(scenario));
+    auto recording = std::make_unique<RecordingSounds>();
+    sounds = recording.get();
+    context.useSounds(std::move(recording));
+    for (int i = 1; i <= 250; ++i) context.settings.SpreadNames[i] = QStringLiteral("スプレッド%1").arg(i);
+    table.setTableSize(QSize(800, 573), QSize(816, 612));
+    auto& backs = table.backImages();
+    backs[0] = SolidPicture({40, 60}, Qt::red);
+    backs[1] = SolidPicture({40, 60}, Qt::darkRed);
+    backs[2] = SolidPicture({60, 40}, Qt::green);
+    backs[3] = SolidPicture({60, 40}, Qt::darkGreen);
+    backs[4] = SolidPicture({30, 50}, Qt::blue);
+    backs[5] = SolidPicture({30, 50}, Qt::darkBlue);
+    backs[6] = SolidPicture({50, 30}, Qt::yellow);
+    backs[7] = SolidPicture({50, 30}, Qt::darkYellow);
+    table.setScreenWidth(1280);
+    strip.load(1280);
+    menuBar.load(1280);
+    menuBar.commands.start = [this] { runner.startCommand(); };
+  }
+
+  ~ScenarioFixture() override {
+    // Whatever still runs ends now, while the table and the runner it uses still exist.
+    StopAllRuns(context.state, context.pacing());
+    pacing->closeDown();
+  }
+
+  void writeSpread(int n, const SpreadDef& spread) { WriteSpreadFile(dir, n, spread); }
+
+  // A left click on the strip's button for spread slot 1-5 of the first group.
+  void pickSpread(int slot) { click(table.stripButton(slot), Qt::LeftButton); }
+  // A left click on the menu bar's start button.
+  void pressStart() { click(table.menuButton(kStartButtonIndex), Qt::LeftButton); }
+  // The right button on the bare table, away from every element.
+  void rightClickTable() { clickAt(QPointF(5, 300), Qt::RightButton); }
+  void leftClickTable() { clickAt(QPointF(5, 300), Qt::LeftButton); }
+  // A click on the middle of a table element.
+  void click(const QGraphicsItem* item, Qt::MouseButton button) {
+    clickAt(item->sceneBoundingRect().center(), button);
+  }
+
+  void clickAt(QPointF point, Qt::MouseButton button) {
+    send(QEvent::GraphicsSceneMousePress, point, button);
+    send(QEvent::GraphicsSceneMouseRelease, point, button);
+    pacing->settle();
+  }
+
+  // Lets a run that keeps going without waiting go on until it waits for the user or ends.
+  void settleUntilItWaits(int mostRounds = 1000) {
+    for (int round = 0; round < mostRounds && pacing->paused() > 0; ++round) pacing->settle();
+  }
+
+  QString startCaption() const { return StartCaption(table); }
+  bool runWaitsForUser() const { return runner.runsUnderWay() > 0 && pacing->waitingForUser() > 0; }
+
+  TempAppDir dir;
+  ScriptedMessageBoxes messages;
+  AppContext context{dir.root(), messages};
+  ScenarioPacing* pacing = nullptr;
+  RecordingSounds* sounds = nullptr;
+  TableScene table;
+  SpreadStrip strip{context, table};
+  MenuBar menuBar{context, table};
+  StepRunner runner{context, table};
+
+ private:
+  void send(QEvent::Type type, QPointF point, Qt::MouseButton button) {
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(point);
+    event.setButton(button);
+    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::MouseButtons(button));
+    QCoreApplication::sendEvent(&table, &event);
+  }
+};
+
+}  // namespace quillory::testing

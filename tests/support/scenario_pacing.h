@@ -1,0 +1,56 @@
+#pragma once
+
+#include <coroutine>
+#include <map>
+
+#include "platform/pacing.h"
+
+namespace quillory::testing {
+
+// Pacing for whole readings: delays and yields pass at once, but a wait for the user really
+// suspends the run, as the event loop would, until the test acts and settles. A run that keeps
+// going without waiting (a program that loops) pauses after a budget of steps, so the test gets
+// control back.
+class ScenarioPacing : public Pacing {
+ public:
+  // Steps a run may take between two settles before it pauses.
+  int stepBudget = 2000;
+
+  QCoro::Task<> yield() override;
+  QCoro::Task<> busyWait(qint64 count) override;
+  QCoro::Task<> sleep(std::chrono::milliseconds length) override;
+  QCoro::Task<> waitForUser() override;
+  void wake() override;
+  void interrupt() override;
+  void closeDown() override;
+
+  // Lets the runs go on as the event loop would after a click: every run that is due (woken,
+  // interrupted, or paused by the budget) resumes, until each waits for the user or pauses again.
+  void settle();
+
+  int waitingForUser() const;
+  int paused() const;
+
+  int yields = 0;
+  int delays = 0;
+  qint64 delayTotal = 0;
+  std::chrono::milliseconds slept{0};
+  int waits = 0;
+
+ private:
+  struct Waiter {
+    std::coroutine_handle<> handle;
+    bool forUser = false;
+    bool due = false;
+  };
+  class Park;
+
+  QCoro::Task<> step();
+
+  std::map<quint64, Waiter> waiters_;
+  quint64 nextId_ = 1;
+  int stepsSinceSettle_ = 0;
+  bool closing_ = false;
+};
+
+}  // namespace quillory::testing
