@@ -14,7 +14,9 @@
 #include "app/splash_window.h"
 #include "display/table_scene.h"
 #include "engine/spread_strip.h"
+#include "engine/step_runner.h"
 #include "platform/screen_units.h"
+#include "support/scenario.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
 
@@ -184,6 +186,33 @@ TEST_F(MainWindowTest, AClickOnAStripButtonStartsItsSpread) {
   EXPECT_EQ(window.table().message()->caption(), QStringLiteral("スプレッド設定ファイルが存在しません。"));
   EXPECT_TRUE(window.table().message()->isVisible());
   window.hide();
+}
+
+TEST_F(MainWindowTest, TheStartButtonRunsTheSpreadAndTheExitCommandEndsTheWaitingRun) {
+  auto scenario = std::make_unique<testing::ScenarioPacing>();
+  testing::ScenarioPacing* pacing = scenario.get();
+  context.usePacing(std::move(scenario));
+  testing::WriteSpreadFile(dir, 2, testing::ScenarioSpread(QStringLiteral("0137")));
+  MainWindow window(context);
+  window.load(nullptr);
+  auto* view = window.findChild<QGraphicsView*>();
+  ASSERT_NE(view, nullptr);
+  const auto clickOn = [&](const TableLabel* button) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->mapFromScene(button->sceneBoundingRect().center().toPoint()));
+    pacing->settle();
+  };
+  clickOn(window.table().stripButton(2));
+  clickOn(window.table().menuButton(kStartButtonIndex));
+  EXPECT_EQ(window.runner().runsUnderWay(), 1);
+  EXPECT_EQ(pacing->waitingForUser(), 1);
+  EXPECT_EQ(window.table().menuButton(kStartButtonIndex)->caption(), QStringLiteral("次へ"));
+  EXPECT_TRUE(window.table().message()->isVisible());
+
+  window.exitProgram();
+  pacing->settle();
+  EXPECT_EQ(window.runner().runsUnderWay(), 0);
+  EXPECT_EQ(pacing->waitingForUser(), 0);
 }
 
 TEST_F(MainWindowTest, HelpOpensTheProgramsHelpPageOrSaysWhereItWasLookedFor) {
