@@ -4,6 +4,7 @@
 #include "datafiles/field_numbers.h"
 #include "deck/deck_state.h"
 #include "deck/proceed.h"
+#include "deck/shuffle.h"
 #include "display/backgrounds.h"
 #include "display/bar_buttons.h"
 #include "display/colour_settings.h"
@@ -138,7 +139,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       break;
     case 12:
       SetStartCaption(table_, QString());
-      ClearTable(context_, table_);
+      ShuffleInternal(context_, table_);
       break;
     case 13:
     case 14:

@@ -281,6 +281,20 @@ TEST_F(StepRunnerTest, TheSpecialBoxCodesPutTheirCardsFaceDownAndMarkThem) {
   EXPECT_EQ(table.specialBox(81)->picture().toImage().pixelColor(0, 0), QColor(Qt::red));
 }
 
+TEST_F(StepRunnerTest, TheInternalShuffleMixesTheDeckOnAClearTableWithoutWaiting) {
+  pickProgram(QStringLiteral("0812"));
+  const QString before = context.spread.DeckList;
+  pressStart();
+  EXPECT_EQ(runner.runsUnderWay(), 0);
+  EXPECT_FALSE(table.cardBox(1)->isVisible()) << "the table was cleared";
+  EXPECT_NE(context.spread.DeckList, before);
+  QList<int> order;
+  for (int i = 1; i <= 78; ++i) order << context.deck.DeckOrder[i];
+  std::sort(order.begin(), order.end());
+  for (int i = 1; i <= 78; ++i) ASSERT_EQ(order[i - 1], i);
+  EXPECT_EQ(context.spread.InitialDeckList, before) << "the spread's own list stays for action 22";
+}
+
 TEST_F(StepRunnerTest, ALeftPressOnTheTableEndsARunningShuffle) {
   pickProgram(QStringLiteral("37"));
   context.state.ShuffleRunning = 1;
