@@ -9,6 +9,7 @@
 #include "datafiles/field_file.h"
 #include "datafiles/settings_file.h"
 #include "datafiles/spread_file.h"
+#include "deck/deck_modes.h"
 #include "deck/deck_state.h"
 #include "platform/app_directory.h"
 #include "platform/pacing.h"
@@ -44,6 +45,7 @@ class AppContext {
   CardMeanings cards;
   SpreadDef spread;
   DeckState deck;
+  DeckModes modes;
   ReadingHistory history;
   RandomGenerator random;
   PictureFiles pictures;

@@ -11,6 +11,7 @@ class QGraphicsView;
 namespace quillory {
 
 class AppContext;
+class DeckTableHandlers;
 class HelpWindow;
 class MenuBar;
 class SplashWindow;
@@ -65,6 +66,7 @@ class MainWindow : public QWidget {
   SpreadStrip* strip_ = nullptr;
   MenuBar* menuBar_ = nullptr;
   StepRunner* runner_ = nullptr;
+  DeckTableHandlers* deckHandlers_ = nullptr;
   std::unique_ptr<HelpWindow> help_;
   bool loaded_ = false;
   bool saved_ = false;

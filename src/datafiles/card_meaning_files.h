@@ -28,6 +28,10 @@ using RuneMeaningTable = std::array<CardMeaning, kRuneCards + 1>;
 struct CardMeanings {
   TarotMeaningTable Tarot;
   RuneMeaningTable Rune;
+  // The texts of the cards lying in the meaning card, significator and key card slots (79-81),
+  // copied from the kind's table when the card goes there.
+  std::array<CardMeaning, 3> Special;
+  CardMeaning& special(int slot) { return Special.at(static_cast<size_t>(slot - 79)); }
 };
 
 enum class CardFileResult { Done, Refused, Absent };

@@ -88,16 +88,24 @@ QCoro::Task<> MoveCardSmoothly(AppContext& context, TableScene& table, int k, in
   }
 }
 
-void RaiseCard(TableScene& table, int k) {
+void RaiseCard(TableScene& table, int k, int rowTop) {
   if (k < 1 || k > kTarotCards) return;
   PictureBox* box = table.cardBox(k);
-  box->moveTo(box->left(), box->top() - kRaiseStep);
+  box->moveTo(box->left(), rowTop - kRaiseStep);
 }
 
-void LowerCard(TableScene& table, int k) {
+void LowerCard(TableScene& table, int k, int rowTop) {
   if (k < 1 || k > kTarotCards) return;
   PictureBox* box = table.cardBox(k);
-  box->moveTo(box->left(), box->top() + kRaiseStep);
+  box->moveTo(box->left(), rowTop);
+}
+
+bool IsInRow(const TableScene& table, int k, int rowTop) {
+  return k >= 1 && k <= kTarotCards && RoundHalfEven(table.cardBox(k)->top()) == rowTop;
+}
+
+bool IsRaised(const TableScene& table, int k, int rowTop) {
+  return k >= 1 && k <= kTarotCards && RoundHalfEven(table.cardBox(k)->top()) == rowTop - kRaiseStep;
 }
 
 }  // namespace quillory

@@ -31,8 +31,11 @@ QCoro::Task<> ShowDeckRow(AppContext& context, TableScene& table);
 // target afterwards. A stop leaves the box where it is.
 QCoro::Task<> MoveCardSmoothly(AppContext& context, TableScene& table, int k, int tx, int ty, int frames);
 
-// A card taken from the row stands 10 pixels above it; lowering puts it back.
-void RaiseCard(TableScene& table, int k);
-void LowerCard(TableScene& table, int k);
+// A card taken from the row stands 10 pixels above the row's top; lowering puts it back in the
+// row. Raising a raised card leaves it where it is.
+void RaiseCard(TableScene& table, int k, int rowTop);
+void LowerCard(TableScene& table, int k, int rowTop);
+bool IsInRow(const TableScene& table, int k, int rowTop);
+bool IsRaised(const TableScene& table, int k, int rowTop);
 
 }  // namespace quillory

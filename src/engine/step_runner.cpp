@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "datafiles/field_numbers.h"
 #include "deck/deck_state.h"
+#include "deck/draw_cards.h"
 #include "deck/proceed.h"
 #include "deck/shuffle.h"
 #include "display/backgrounds.h"
@@ -147,7 +148,10 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       SetStartCaption(table_, kNext);
       break;
     case 18:
-      if (state.SignificatorChosen == 0) SetStartCaption(table_, kNext);
+      if (state.SignificatorChosen == 0) {
+        SetStartCaption(table_, kNext);
+        co_await SelectSignificator(context_, table_);
+      }
       break;
     case 19:
     case 20:
@@ -159,9 +163,16 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       InitialiseCardOrder(state, context_.deck, spread);
       break;
     case 23:
+      SetStartCaption(table_, kNext);
+      co_await DrawAtInterval(context_, table_);
+      break;
     case 24:
+      SetStartCaption(table_, kNext);
+      co_await DrawAtChosenPositions(context_, table_);
+      break;
     case 25:
       SetStartCaption(table_, kNext);
+      co_await DrawAtRandom(context_, table_);
       break;
     case 26:
       state.MoveWhileOpening = 1;

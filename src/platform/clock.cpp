@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 
+#include <chrono>
+
 namespace quillory {
 
 float SecondsSinceMidnight(QTime time) {
@@ -7,5 +9,12 @@ float SecondsSinceMidnight(QTime time) {
 }
 
 float SecondsSinceMidnight() { return SecondsSinceMidnight(QTime::currentTime()); }
+
+double PreciseSecondsSinceMidnight() {
+  // The local time gives the whole milliseconds; the system clock adds what lies below them.
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto belowMillisecond = std::chrono::duration_cast<std::chrono::nanoseconds>(now) % std::chrono::milliseconds(1);
+  return QTime::currentTime().msecsSinceStartOfDay() / 1000.0 + belowMillisecond.count() / 1e9;
+}
 
 }  // namespace quillory

@@ -8,4 +8,7 @@ namespace quillory {
 float SecondsSinceMidnight(QTime time);
 float SecondsSinceMidnight();
 
+// The same to a fraction of a microsecond, so two readings in a row differ.
+double PreciseSecondsSinceMidnight();
+
 }  // namespace quillory

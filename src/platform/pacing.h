@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 
 #include <chrono>
+#include <functional>
 
 namespace quillory {
 
@@ -32,6 +33,10 @@ class Pacing {
 
   // Every run is to end: every pending wait and delay resumes at the next turn of the event loop.
   virtual void interrupt() = 0;
+
+  // The shuffle's timer: tick runs every interval until stopped; a new start replaces the old.
+  virtual void startTicks(std::chrono::milliseconds interval, std::function<void()> tick) = 0;
+  virtual void stopTicks() = 0;
 
   // The program is closing: every suspended wait resumes now and none suspends again, so runs told
   // to stop finish while the objects they use still exist.

@@ -50,7 +50,19 @@ void QtPacing::interrupt() {
   for (const auto& entry : waiters_) resumeLater(entry.first);
 }
 
+void QtPacing::startTicks(std::chrono::milliseconds interval, std::function<void()> tick) {
+  tick_ = std::move(tick);
+  ticks_.disconnect();
+  connect(&ticks_, &QTimer::timeout, this, [this] {
+    if (tick_) tick_();
+  });
+  ticks_.start(interval);
+}
+
+void QtPacing::stopTicks() { ticks_.stop(); }
+
 void QtPacing::closeDown() {
+  ticks_.stop();
   closing_ = true;
   while (!waiters_.empty()) resume(waiters_.begin()->first);
 }

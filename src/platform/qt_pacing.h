@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 #include <chrono>
 #include <coroutine>
@@ -26,6 +27,8 @@ class QtPacing : public QObject, public Pacing {
   QCoro::Task<> waitForUser() override;
   void wake() override;
   void interrupt() override;
+  void startTicks(std::chrono::milliseconds interval, std::function<void()> tick) override;
+  void stopTicks() override;
 
   void closeDown() override;
 
@@ -44,6 +47,8 @@ class QtPacing : public QObject, public Pacing {
   void resume(quint64 id);
 
   std::map<quint64, Waiter> waiters_;
+  QTimer ticks_;
+  std::function<void()> tick_;
   bool closing_ = false;
   quint64 nextId_ = 1;
   std::chrono::steady_clock::time_point motionClock_{};

@@ -137,11 +137,17 @@ TEST_F(DeckRowTest, ASmoothMoveStoppedHalfWayLeavesTheCardWhereItIs) {
 TEST_F(DeckRowTest, ARaisedCardStandsTenPixelsAboveTheRowUntilLowered) {
   PictureBox* box = table.cardBox(7);
   box->moveTo(50, 276);
-  RaiseCard(table, 7);
+  EXPECT_TRUE(IsInRow(table, 7, 276));
+  RaiseCard(table, 7, 276);
   EXPECT_EQ(box->top(), 266);
   EXPECT_EQ(box->left(), 50);
-  LowerCard(table, 7);
+  EXPECT_TRUE(IsRaised(table, 7, 276));
+  EXPECT_FALSE(IsInRow(table, 7, 276));
+  RaiseCard(table, 7, 276);
+  EXPECT_EQ(box->top(), 266) << "a raised card is not raised further";
+  LowerCard(table, 7, 276);
   EXPECT_EQ(box->top(), 276);
+  EXPECT_FALSE(IsRaised(table, 7, 276));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/app_context.h"
 #include "app/menu_bar.h"
 #include "app/run_control.h"
+#include "deck/table_handlers.h"
 #include "display/bar_buttons.h"
 #include "display/table_scene.h"
 #include "engine/spread_strip.h"
@@ -113,6 +114,16 @@ class ScenarioFixture : public ::testing::Test {
     for (int round = 0; round < mostRounds && pacing->paused() > 0; ++round) pacing->settle();
   }
 
+  // A press of the left button on card box k and its release, near its right edge: in the deck
+  // row only that strip of a card shows.
+  void clickCard(int k) { clickAt(cardStrip(k), Qt::LeftButton); }
+  // The mouse resting over card box k.
+  void hoverCard(int k) { send(QEvent::GraphicsSceneMouseMove, cardStrip(k), Qt::NoButton); }
+  QPointF cardStrip(int k) const {
+    const QRectF box = table.cardBox(k)->sceneBoundingRect();
+    return QPointF(box.right() - 4, box.center().y());
+  }
+
   QString startCaption() const { return StartCaption(table); }
   bool runWaitsForUser() const { return runner.runsUnderWay() > 0 && pacing->waitingForUser() > 0; }
 
@@ -125,6 +136,7 @@ class ScenarioFixture : public ::testing::Test {
   SpreadStrip strip{context, table};
   MenuBar menuBar{context, table};
   StepRunner runner{context, table};
+  DeckTableHandlers deckHandlers{context, table};
 
  private:
   void send(QEvent::Type type, QPointF point, Qt::MouseButton button) {

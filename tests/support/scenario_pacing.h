@@ -3,6 +3,8 @@
 #include <coroutine>
 #include <map>
 
+#include <functional>
+
 #include "platform/pacing.h"
 
 namespace quillory::testing {
@@ -22,6 +24,19 @@ class ScenarioPacing : public Pacing {
   QCoro::Task<> waitForUser() override;
   void wake() override;
   void interrupt() override;
+  void startTicks(std::chrono::milliseconds interval, std::function<void()> tick) override {
+    tickInterval = interval;
+    tick_ = std::move(tick);
+    ticking = true;
+  }
+  void stopTicks() override { ticking = false; }
+  // One tick of the timer, as time passes, while it runs.
+  void tick() {
+    if (ticking && tick_) tick_();
+  }
+  bool ticking = false;
+  std::chrono::milliseconds tickInterval{0};
+
   void closeDown() override;
 
   // Lets the runs go on as the event loop would after a click: every run that is due (woken,
@@ -38,6 +53,7 @@ class ScenarioPacing : public Pacing {
   int waits = 0;
 
  private:
+  std::function<void()> tick_;
   struct Waiter {
     std::coroutine_handle<> handle;
     bool forUser = false;

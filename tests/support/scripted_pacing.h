@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "app/app_state.h"
+#include <functional>
+
 #include "platform/pacing.h"
 #include "platform/sound_player.h"
 
@@ -22,6 +24,19 @@ class ScriptedPacing : public Pacing {
   QCoro::Task<> waitForUser() override;
   void wake() override { ++wakes; idleWaits_ = 0; }
   void interrupt() override { ++interrupts; }
+  void startTicks(std::chrono::milliseconds interval, std::function<void()> tick) override {
+    tickInterval = interval;
+    tick_ = std::move(tick);
+    ticking = true;
+  }
+  void stopTicks() override { ticking = false; }
+  // One tick of the timer, as time passes, while it runs.
+  void tick() {
+    if (ticking && tick_) tick_();
+  }
+  bool ticking = false;
+  std::chrono::milliseconds tickInterval{0};
+
   void closeDown() override {}
 
   // Called at every yield, delay and sleep, and at every wait for the user.
@@ -38,6 +53,7 @@ class ScriptedPacing : public Pacing {
   bool userNeverCame = false;
 
  private:
+  std::function<void()> tick_;
   AppState& state_;
   int idleWaits_ = 0;
 };

@@ -1,0 +1,434 @@
+#include "deck/draw_cards.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "app/app_context.h"
+#include "app/run_control.h"
+#include "deck/deck_row.h"
+#include "deck/operation_labels.h"
+#include "deck/proceed.h"
+#include "display/bar_buttons.h"
+#include "display/control_look.h"
+#include "display/image_sets.h"
+#include "display/sounds.h"
+#include "display/spread_display.h"
+#include "display/table_scene.h"
+#include "platform/clock.h"
+
+namespace quillory {
+namespace {
+
+const QString kChooseCard = QStringLiteral("カード選択");
+const QString kSelectButton = QStringLiteral("　選択　");
+constexpr int kHintAboveRow = 20;
+constexpr int kHintAboveRaisedRow = 50;
+constexpr int kButtonBelowRow = 20;
+constexpr auto kWaitForSound = static_cast<int>(SoundMode::Wait);
+
+int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+int WorkingCount(const AppContext& context) { return std::clamp<int>(context.spread.DeckCount, 0, kTarotCards); }
+int PositionCount(const AppContext& context) { return std::clamp<int>(context.spread.PositionCount, 0, kMaxPositions); }
+
+// Where the drawn cards gather: the upright back centred on the table.
+QPoint GatheringPoint(AppContext& context, const TableScene& table) {
+  ComputeTableMetrics(context, table);
+  const QPixmap back = UprightBack(table, context.spread.Kind);
+  return QPoint(RoundHalfEven(context.state.TableCentreX - back.width() / 2.0),
+                RoundHalfEven(context.state.TableCentreY - back.height() / 2.0));
+}
+
+// Raises the drawn cards SlotSource[1..PositionCount] one after another.
+QCoro::Task<> RaiseDrawnCards(AppContext& context, TableScene& table, int rowTop, bool yieldEach) {
+  const RunTicket ticket(context.state);
+  for (int i = 1; i <= PositionCount(context); ++i) {
+    if (ticket.stopped()) co_return;
+    if (yieldEach) co_await context.pacing().yield();
+    RaiseCard(table, context.deck.SlotSource[i], rowTop);
+    co_await context.pacing().busyWait(context.settings.CardMotionDelay);
+  }
+}
+
+void LowerRow(AppContext& context, TableScene& table, int rowTop) {
+  for (int k = 1; k <= WorkingCount(context); ++k) {
+    if (IsRaised(table, k, rowTop)) LowerCard(table, k, rowTop);
+  }
+}
+
+// The row goes and the drawn cards fly face down to the table centre.
+QCoro::Task<> GatherDrawnCards(AppContext& context, TableScene& table, int rowTop, bool soundWhenStill) {
+  const RunTicket ticket(context.state);
+  AppState& state = context.state;
+  Pacing& pacing = context.pacing();
+  const int n = WorkingCount(context);
+  const QPoint target = GatheringPoint(context, table);
+  if (context.settings.ShowCardMotion != 1) {
+    for (int j = 1; j <= n; ++j) {
+      if (ticket.stopped()) co_return;
+      co_await pacing.yield();
+      co_await pacing.busyWait(context.settings.CardMotionDelay);
+      if (soundWhenStill) co_await PlayEffectSound(context, 2, kWaitForSound);
+      table.cardBox(j)->hide();
+    }
+    co_return;
+  }
+  state.MotionBusy = 1;
+  for (int j = 1; j <= n; ++j) {
+    if (ticket.stopped()) break;
+    co_await pacing.yield();
+    co_await pacing.busyWait(context.settings.CardMotionDelay);
+    co_await PlayEffectSound(context, 2, kWaitForSound);
+    if (IsInRow(table, j, rowTop)) {
+      table.cardBox(j)->hide();
+    } else if (IsRaised(table, j, rowTop)) {
+      LowerCard(table, j, rowTop);
+    }
+  }
+  for (int i = 1; i <= PositionCount(context) && !ticket.stopped(); ++i) {
+    co_await pacing.yield();
+    const int box = context.deck.SlotSource[i];
+    if (box < 1 || box > kTarotCards) continue;
+    table.bringToFront(table.cardBox(box));
+    co_await MoveCardSmoothly(context, table, box, target.x(), target.y(), context.settings.CardMoveFrames);
+    if (ticket.stopped()) break;
+    table.cardBox(box)->moveTo(target.x(), target.y());
+    co_await PlayEffectSound(context, 2, kWaitForSound);
+  }
+  state.MotionBusy = 0;
+}
+
+}  // namespace
+
+QCoro::Task<> DrawWalk(AppContext& context, int step) {
+  const RunTicket ticket(context.state);
+  DeckState& deck = context.deck;
+  const int n = WorkingCount(context);
+  std::array<bool, kTarotCards + 1> taken{};
+  int i = 0;
+  int b = step;
+  while (i < n) {
+    co_await context.pacing().yield();
+    if (ticket.stopped()) co_return;
+    if (b > n) b -= n;
+    if (b == 0) b = 1;
+    if (b >= 1 && b <= n && taken[b]) b = b == n ? 1 : b + 1;
+    if (b >= 1 && b <= n && !taken[b]) {
+      ++i;
+      deck.SlotCard[i] = deck.DeckOrder[b];
+      deck.SlotOrientation[i] = deck.DeckOrientation[b];
+      deck.SlotSource[i] = static_cast<qint16>(b);
+      taken[b] = true;
+      b += step;
+    }
+  }
+}
+
+QCoro::Task<> DrawAtInterval(AppContext& context, TableScene& table) {
+  const RunTicket ticket(context.state);
+  DeckModes& modes = context.modes;
+  modes.IntervalMode = 0;
+  modes.IntervalChosen = 0;
+  const auto stopped = [&] {
+    modes.ClickedBox = kDefaultDrawStep;
+    context.state.MotionBusy = 0;
+    modes.IntervalMode = 0;
+    modes.IntervalChosen = 0;
+  };
+  ClearTable(context, table);
+  co_await ShowDeckRow(context, table);
+  if (ticket.stopped()) co_return stopped();
+  const int rowTop = DeckRowPlaceOnTable(context, table).top;
+  ShowOperationName(context, table, QStringLiteral("等間隔でカードを引く"));
+  ShowCentredAt(context, table, *table.selectedNumber(), kChooseCard, rowTop - kHintAboveRow);
+
+  modes.IntervalMode = 1;
+  modes.ClickedBox = 0;
+  const bool chosen = co_await WaitForUserUntil(context, ticket, [&modes] { return modes.IntervalChosen == -1; });
+  if (!chosen) co_return stopped();
+  ShowStartButtonTaken(context, table);
+
+  const int a = modes.ClickedBox;
+  if (a != 0) {
+    co_await DrawWalk(context, a);
+    if (ticket.stopped()) co_return stopped();
+    // The deck itself now lies in the order drawn.
+    DeckState& deck = context.deck;
+    for (int k = 1; k <= WorkingCount(context); ++k) {
+      deck.DeckOrder[k] = deck.SlotCard[k];
+      deck.DeckOrientation[k] = deck.SlotOrientation[k];
+    }
+    co_await RaiseDrawnCards(context, table, rowTop, true);
+  } else {
+    modes.ClickedBox = kDefaultDrawStep;
+    co_await DrawWalk(context, kDefaultDrawStep);
+    co_await RaiseDrawnCards(context, table, rowTop, false);
+  }
+  if (ticket.stopped()) co_return stopped();
+  HideHint(table);
+  HideOperationName(table);
+  co_await GatherDrawnCards(context, table, rowTop, false);
+  if (ticket.stopped()) co_return stopped();
+  modes.IntervalMode = 0;
+  modes.IntervalChosen = 0;
+}
+
+QCoro::Task<> DrawAtChosenPositions(AppContext& context, TableScene& table) {
+  const RunTicket ticket(context.state);
+  DeckModes& modes = context.modes;
+  const auto finish = [&] {
+    modes.ChosenMode = 0;
+    modes.ChosenClick = 0;
+    modes.ChosenList.fill(0);
+    context.state.MotionBusy = 0;
+  };
+  modes.ChosenList.fill(0);
+  modes.ChosenMode = 1;
+  ClearTable(context, table);
+  co_await ShowDeckRow(context, table);
+  if (ticket.stopped()) co_return finish();
+  const int rowTop = DeckRowPlaceOnTable(context, table).top;
+  ShowOperationName(context, table, QStringLiteral("任意の位置のカードを引く"));
+  ShowCentredAt(context, table, *table.selectedNumber(), kChooseCard, rowTop - kHintAboveRaisedRow);
+  modes.ClickedBox = 0;
+  modes.ChosenDone = 0;
+  modes.ChosenCount = 0;
+  modes.ChosenClick = 0;
+
+  const int positions = PositionCount(context);
+  while (modes.ChosenDone != -1) {
+    co_await context.pacing().waitForUser();
+    if (ticket.stopped()) co_return finish();
+    const int g = modes.ClickedBox;
+    if (modes.ChosenClick != 1 || g < 1 || g > WorkingCount(context)) continue;
+    if (IsInRow(table, g, rowTop)) {
+      // With every position chosen a further card is not taken.
+      if (modes.ChosenCount < positions) {
+        RaiseCard(table, g, rowTop);
+        modes.ChosenClick = 0;
+        modes.ChosenCount = static_cast<qint16>(modes.ChosenCount + 1);
+        modes.ChosenList[modes.ChosenCount] = static_cast<qint16>(g);
+      }
+    } else if (IsRaised(table, g, rowTop)) {
+      LowerCard(table, g, rowTop);
+      modes.ChosenClick = 0;
+      auto* end = modes.ChosenList.begin() + modes.ChosenCount + 1;
+      auto* found = std::find(modes.ChosenList.begin() + 1, end, static_cast<qint16>(g));
+      if (found != end) {
+        std::rotate(found, found + 1, end);
+        *(end - 1) = 0;
+        modes.ChosenCount = static_cast<qint16>(modes.ChosenCount - 1);
+      }
+    }
+  }
+  ShowStartButtonTaken(context, table);
+
+  DeckState& deck = context.deck;
+  if (modes.ChosenCount == positions) {
+    for (int k = 1; k <= positions; ++k) {
+      const int source = modes.ChosenList[k];
+      deck.SlotSource[k] = static_cast<qint16>(source);
+      deck.SlotCard[k] = deck.DeckOrder[source];
+      deck.SlotOrientation[k] = deck.DeckOrientation[source];
+    }
+  } else {
+    LowerRow(context, table, rowTop);
+    modes.ClickedBox = kDefaultDrawStep;
+    co_await DrawWalk(context, kDefaultDrawStep);
+    co_await RaiseDrawnCards(context, table, rowTop, false);
+  }
+  if (ticket.stopped()) co_return finish();
+  HideHint(table);
+  HideOperationName(table);
+  co_await GatherDrawnCards(context, table, rowTop, true);
+  finish();
+}
+
+QCoro::Task<> DrawAtRandom(AppContext& context, TableScene& table) {
+  const RunTicket ticket(context.state);
+  DeckModes& modes = context.modes;
+  Pacing& pacing = context.pacing();
+  const auto finish = [&] {
+    modes.RandomMode = 0;
+    modes.RandomPick = 0;
+    modes.RandomDone = 0;
+    context.state.MotionBusy = 0;
+  };
+  std::array<qint16, kTarotCards + 1> available{};
+  modes.RandomMode = 1;
+  ClearTable(context, table);
+  co_await ShowDeckRow(context, table);
+  if (ticket.stopped()) co_return finish();
+  const int rowTop = DeckRowPlaceOnTable(context, table).top;
+  ShowOperationName(context, table, QStringLiteral("乱数でカードを引く"));
+  TableLabel* button = table.selectButton();
+  const PictureBox* first = table.cardBox(1);
+  ShowCentredAt(context, table, *button, kSelectButton, first->top() + first->height() + kButtonBelowRow);
+  BEV_M(context.messages, table, button, FrameState::Raised, false);
+
+  const int n = WorkingCount(context);
+  const int positions = PositionCount(context);
+  modes.RandomDone = 0;
+  while (modes.RandomDone != -1) {
+    modes.RandomPick = 0;
+    const bool pressed = co_await WaitForUserUntil(context, ticket, [&modes] { return modes.RandomPick == -1; });
+    if (!pressed) co_return finish();
+    if (modes.RandomMode == 1) {
+      for (int i = 1; i <= n; ++i) available[i] = static_cast<qint16>(i);
+      LowerRow(context, table, rowTop);
+    }
+    std::array<int, kTarotCards + 1> picks{};
+    int picked = 0;
+    while (picked < positions && modes.RandomMode == 1) {
+      co_await pacing.yield();
+      if (ticket.stopped()) co_return finish();
+      if (modes.RandomMode != 1) break;
+      // Each value comes from the generator freshly seeded by the clock.
+      std::array<int, 10> values{};
+      for (int& value : values) {
+        context.random.reseed(PreciseSecondsSinceMidnight());
+        value = context.random.nextInRange(n);
+      }
+      const int a = values[static_cast<size_t>(std::clamp(context.random.nextInRange(10), 1, 10) - 1)];
+      if (a >= 1 && a <= n && available[a] != 0) {
+        ++picked;
+        picks[picked] = available[a];
+        available[a] = 0;
+      }
+      if (picked > 0) RaiseCard(table, picks[picked], rowTop);
+      co_await PlayEffectSound(context, 1, kWaitForSound);
+    }
+  }
+  ShowStartButtonTaken(context, table);
+  table.surface()->eraseDrawings();
+
+  DeckState& deck = context.deck;
+  int b = 1;
+  for (int i = 1; i <= n; ++i) {
+    if (!IsRaised(table, i, rowTop)) continue;
+    if (b <= kMaxPositions) {
+      deck.SlotCard[b] = deck.DeckOrder[i];
+      deck.SlotOrientation[b] = deck.DeckOrientation[i];
+      deck.SlotSource[b] = static_cast<qint16>(i);
+    }
+    ++b;
+  }
+  if (b - 1 != positions) {
+    LowerRow(context, table, rowTop);
+    co_await DrawWalk(context, kDefaultDrawStep);
+    co_await RaiseDrawnCards(context, table, rowTop, false);
+  }
+  if (ticket.stopped()) co_return finish();
+  button->setCaption(QString());
+  button->hide();
+  HideOperationName(table);
+  table.surface()->eraseDrawings();
+  co_await GatherDrawnCards(context, table, rowTop, true);
+  finish();
+}
+
+QCoro::Task<> SelectSignificator(AppContext& context, TableScene& table) {
+  const RunTicket ticket(context.state);
+  DeckModes& modes = context.modes;
+  AppState& state = context.state;
+  Pacing& pacing = context.pacing();
+  const auto stopped = [&] {
+    modes.SignificatorActive = 0;
+    modes.SignificatorPicked = -1;
+    modes.ClickedBox = 0;
+    state.MotionBusy = 0;
+  };
+  modes.SignificatorActive = 1;
+  const int n = context.spread.Kind == 1 ? kRuneCards : kTarotCards;
+  ClearTable(context, table);
+  ComputeTableMetrics(context, table);
+
+  // Box k stands for card k; the row is measured by the tarot back whatever the kind.
+  const QPixmap tarotBack = UprightBack(table, 0);
+  const QPixmap back = UprightBack(table, context.spread.Kind);
+  const int anchor = RoundHalfEven(state.TableCentreX + (kDeckRowStep * n - tarotBack.width()) / 2.0);
+  const int rowTop = RoundHalfEven(state.TableCentreY - tarotBack.height() / 2.0);
+  for (int i = 1; i <= n; ++i) {
+    const int m = n + 1 - i;
+    table.cardBox(m)->hide();
+    table.cardBox(i)->setPicture(back);
+    table.cardBox(m)->moveTo(anchor - kDeckRowStep * i, rowTop);
+    table.bringToFront(table.cardBox(m));
+  }
+  for (int k = n; k >= 1; --k) {
+    if (ticket.stopped()) co_return stopped();
+    co_await pacing.busyWait(context.settings.CardMotionDelay);
+    if (ticket.stopped()) co_return stopped();
+    if (state.MeaningCardInUse == 1 && k == context.deck.SlotCard[kMeaningCardSlot]) continue;
+    table.cardBox(k)->show();
+  }
+  const QPoint target(RoundHalfEven(state.TableCentreX - tarotBack.width() / 2.0),
+                      RoundHalfEven(state.TableCentreY - tarotBack.height() / 2.0));
+  ShowOperationName(context, table, QStringLiteral("象徴札を選択"));
+  ShowCentredAt(context, table, *table.selectedNumber(), kChooseCard, rowTop - kHintAboveRaisedRow);
+
+  modes.SignificatorPicked = 0;
+  modes.ClickedBox = 0;
+  const bool picked = co_await WaitForUserUntil(context, ticket, [&modes] { return modes.SignificatorPicked == -1; });
+  if (!picked) co_return stopped();
+  ShowStartButtonTaken(context, table);
+
+  const int chosen = modes.ClickedBox;
+  if (chosen >= 1 && chosen <= n) {
+    RaiseCard(table, chosen, rowTop);
+    SetSignificator(context, chosen);
+    state.SignificatorChosen = 1;
+  } else {
+    state.SignificatorChosen = 0;
+  }
+  HideHint(table);
+  HideOperationName(table);
+
+  if (context.settings.ShowCardMotion != 1) {
+    for (int k = 1; k <= n; ++k) {
+      if (ticket.stopped()) co_return stopped();
+      co_await pacing.busyWait(context.settings.CardMotionDelay);
+      table.cardBox(k)->hide();
+    }
+  } else {
+    state.MotionBusy = 1;
+    for (int k = 1; k <= n; ++k) {
+      if (ticket.stopped()) co_return stopped();
+      co_await pacing.busyWait(context.settings.CardMotionDelay);
+      if (IsInRow(table, k, rowTop)) {
+        table.cardBox(k)->hide();
+      } else if (IsRaised(table, k, rowTop)) {
+        LowerCard(table, k, rowTop);
+      }
+    }
+    if (chosen >= 1 && chosen <= n) {
+      co_await MoveCardSmoothly(context, table, chosen, target.x(), target.y(), context.settings.CardMoveFrames);
+      if (ticket.stopped()) co_return stopped();
+      table.cardBox(chosen)->moveTo(target.x(), target.y());
+    }
+    state.MotionBusy = 0;
+  }
+  modes.SignificatorActive = 0;
+  modes.SignificatorPicked = -1;
+}
+
+void SetSignificator(AppContext& context, int card) {
+  SpreadDef& spread = context.spread;
+  DeckState& deck = context.deck;
+  RemoveFromDeckList(spread, card, true);
+  context.modes.SignificatorCard = static_cast<qint16>(card);
+  deck.SlotCard[kSignificatorSlot] = static_cast<qint16>(card);
+  deck.SlotOrientation[kSignificatorSlot] = 0;
+  SpreadPosition& slot = spread.Positions[kSignificatorSlot];
+  slot.ReadingMode = 0;
+  slot.Placement = 0;
+  slot.LabelText = QStringLiteral("象徴札");
+  const bool rune = spread.Kind == 1;
+  const int cards = rune ? kRuneCards : kTarotCards;
+  if (card < 1 || card > cards) return;
+  context.cards.special(kSignificatorSlot) = rune ? context.cards.Rune[card] : context.cards.Tarot[card];
+}
+
+}  // namespace quillory

@@ -1,0 +1,35 @@
+#include "deck/operation_labels.h"
+
+#include "app/app_context.h"
+#include "display/spread_display.h"
+#include "display/table_scene.h"
+
+namespace quillory {
+namespace {
+constexpr int kOperationLabelTop = 50;
+}
+
+void ShowOperationName(AppContext& context, TableScene& table, const QString& name) {
+  if (context.settings.ShowCardOperations != 1 || context.state.StopRequested == 1) return;
+  ShowCentredAt(context, table, *table.operationLabel(), name, kOperationLabelTop);
+}
+
+void ShowCentredAt(AppContext& context, TableScene& table, TableLabel& label, const QString& text, double top) {
+  ComputeTableMetrics(context, table);
+  label.setCaption(text);
+  label.moveTo(context.state.TableCentreX - label.width() / 2.0, top);
+  label.show();
+  table.bringToFront(&label);
+}
+
+void HideOperationName(TableScene& table) {
+  table.operationLabel()->setCaption(QString());
+  table.operationLabel()->hide();
+}
+
+void HideHint(TableScene& table) {
+  table.selectedNumber()->setCaption(QString());
+  table.selectedNumber()->hide();
+}
+
+}  // namespace quillory
