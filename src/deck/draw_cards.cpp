@@ -132,6 +132,8 @@ QCoro::Task<> DrawAtInterval(AppContext& context, TableScene& table) {
   modes.IntervalMode = 0;
   modes.IntervalChosen = 0;
   const auto stopped = [&] {
+    // A newer run owns the modes now.
+    if (ticket.superseded()) return;
     modes.ClickedBox = kDefaultDrawStep;
     context.state.MotionBusy = 0;
     modes.IntervalMode = 0;
@@ -179,6 +181,8 @@ QCoro::Task<> DrawAtChosenPositions(AppContext& context, TableScene& table) {
   const RunTicket ticket(context.state);
   DeckModes& modes = context.modes;
   const auto finish = [&] {
+    // A newer run owns the modes now.
+    if (ticket.superseded()) return;
     modes.ChosenMode = 0;
     modes.ChosenClick = 0;
     modes.ChosenList.fill(0);
@@ -251,6 +255,8 @@ QCoro::Task<> DrawAtRandom(AppContext& context, TableScene& table) {
   DeckModes& modes = context.modes;
   Pacing& pacing = context.pacing();
   const auto finish = [&] {
+    // A newer run owns the modes now.
+    if (ticket.superseded()) return;
     modes.RandomMode = 0;
     modes.RandomPick = 0;
     modes.RandomDone = 0;
@@ -335,6 +341,8 @@ QCoro::Task<> SelectSignificator(AppContext& context, TableScene& table) {
   AppState& state = context.state;
   Pacing& pacing = context.pacing();
   const auto stopped = [&] {
+    // A newer run owns the modes now.
+    if (ticket.superseded()) return;
     modes.SignificatorActive = 0;
     modes.SignificatorPicked = -1;
     modes.ClickedBox = 0;

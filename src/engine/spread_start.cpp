@@ -143,6 +143,8 @@ void ResetInteraction(AppContext& context) {
   AppState& state = context.state;
   state.ProceedSignal = 0;
   state.ShuffleRunning = 0;
+  context.modes = DeckModes{};
+  context.pacing().stopTicks();
   // A motion ended by a stop never clears its own mark; left set, it would lock the strip and the
   // start button for good.
   state.MotionBusy = 0;

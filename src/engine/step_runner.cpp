@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "datafiles/field_numbers.h"
 #include "deck/deck_state.h"
+#include "deck/cut_operations.h"
 #include "deck/draw_cards.h"
 #include "deck/proceed.h"
 #include "deck/shuffle.h"
@@ -143,9 +144,16 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       ShuffleInternal(context_, table_);
       break;
     case 13:
+      SetStartCaption(table_, kNext);
+      co_await ReverseCardOrder(context_, table_);
+      break;
     case 14:
+      SetStartCaption(table_, kNext);
+      co_await SwapAroundCut(context_, table_);
+      break;
     case 15:
       SetStartCaption(table_, kNext);
+      co_await ReverseAroundCut(context_, table_);
       break;
     case 18:
       if (state.SignificatorChosen == 0) {

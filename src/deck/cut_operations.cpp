@@ -1,0 +1,303 @@
+#include "deck/cut_operations.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "app/app_context.h"
+#include "app/run_control.h"
+#include "deck/deck_row.h"
+#include "deck/operation_labels.h"
+#include "deck/proceed.h"
+#include "display/control_look.h"
+#include "display/sounds.h"
+#include "display/spread_display.h"
+#include "display/table_scene.h"
+
+namespace quillory {
+namespace {
+
+constexpr int kUpperRowGap = 50;
+constexpr int kHintAboveRow = 20;
+constexpr int kButtonBelowRow = 20;
+constexpr auto kWaitForSound = static_cast<int>(SoundMode::Wait);
+const QString kChooseCut = QStringLiteral("カット位置選択");
+
+enum class Operation { Reverse, SwapCut, ReverseCut };
+
+// The row's places noted when it is dealt: the upper row lies a card's height and 50 pixels above.
+struct RowPlaces {
+  int left1 = 0;
+  int leftN = 0;
+  int upperTop = 0;
+};
+
+int WorkingCount(const AppContext& context) { return std::clamp<int>(context.spread.DeckCount, 0, kTarotCards); }
+
+int Rounded(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+RowPlaces NoteRow(const AppContext& context, const TableScene& table) {
+  const PictureBox* first = table.cardBox(1);
+  const int n = std::max(1, WorkingCount(context));
+  return RowPlaces{Rounded(first->left()), Rounded(table.cardBox(n)->left()),
+                   Rounded(first->top()) - first->height() - kUpperRowGap};
+}
+
+// The mode flags of each operation: its mode, its trigger and its done value.
+struct Flags {
+  qint16& mode;
+  qint16& trigger;
+  qint16& done;
+  void clear() { mode = trigger = done = 0; }
+};
+
+Flags FlagsOf(DeckModes& m, Operation operation) {
+  switch (operation) {
+    case Operation::Reverse:
+      return Flags{m.ReverseMode, m.ReversePressed, m.ReverseDone};
+    case Operation::SwapCut:
+      return Flags{m.SwapCutMode, m.SwapCutChosen, m.SwapCutDone};
+    case Operation::ReverseCut:
+      break;
+  }
+  return Flags{m.ReverseCutMode, m.ReverseCutChosen, m.ReverseCutDone};
+}
+
+const QString& NameOf(Operation operation) {
+  static const QString kReverse = QStringLiteral("カードの順番を反転する");
+  static const QString kSwap = QStringLiteral("カット位置の前後を交換");
+  static const QString kReverseCut = QStringLiteral("カット位置の前後の順番を反転");
+  switch (operation) {
+    case Operation::Reverse:
+      return kReverse;
+    case Operation::SwapCut:
+      return kSwap;
+    case Operation::ReverseCut:
+      break;
+  }
+  return kReverseCut;
+}
+
+// One of the three operations under way: its row, its flags, and the sequence being built.
+class RowOperation {
+ public:
+  RowOperation(AppContext& context, TableScene& table, Operation operation)
+      : context_(context),
+        table_(table),
+        operation_(operation),
+        ticket_(context.state),
+        flags_(FlagsOf(context.modes, operation)) {}
+
+  bool stopped() const { return ticket_.stopped(); }
+  RunTicket ticket() const { return ticket_; }
+  Flags& flags() { return flags_; }
+  const RowPlaces& row() const { return row_; }
+  int n() const { return WorkingCount(context_); }
+
+  // Ended by a stop: nothing of the application under way is kept.
+  void abandon() {
+    if (ticket_.superseded()) return;
+    flags_.clear();
+    context_.state.MotionBusy = 0;
+  }
+
+  QCoro::Task<> deal() {
+    co_await ShowDeckRow(context_, table_);
+    if (stopped()) co_return;
+    ShowOperationName(context_, table_, NameOf(operation_));
+    row_ = NoteRow(context_, table_);
+  }
+
+  // Hides the row card by card with the effect sound given.
+  QCoro::Task<> putRowAway(int sound) {
+    for (int k = 1; k <= n(); ++k) {
+      if (stopped()) co_return;
+      co_await pace();
+      co_await PlayEffectSound(context_, sound, kWaitForSound);
+      table_.cardBox(k)->hide();
+    }
+  }
+
+  // Card box j into the upper row at x.
+  QCoro::Task<> moveUp(int j, int x) {
+    PictureBox* box = table_.cardBox(j);
+    Pacing& pacing = context_.pacing();
+    const bool swap = operation_ == Operation::SwapCut;
+    if (context_.settings.ShowCardMotion == 1) {
+      context_.state.MotionBusy = 1;
+      if (swap) co_await pacing.busyWait(context_.settings.ShuffleMotionDelay);
+      table_.bringToFront(box);
+      co_await MoveCardSmoothly(context_, table_, j, x, row_.upperTop, context_.settings.CardMoveFrames);
+      if (stopped()) co_return;
+      box->moveTo(x, row_.upperTop);
+      co_await PlayEffectSound(context_, 1, kWaitForSound);
+      if (swap) co_await pacing.yield();
+      if (operation_ != Operation::Reverse) table_.sendToBack(box);
+      context_.state.MotionBusy = 0;
+    } else {
+      table_.sendToBack(box);
+      box->moveTo(x, row_.upperTop);
+      if (swap) co_await pacing.yield();
+      co_await PlayEffectSound(context_, 1, kWaitForSound);
+    }
+  }
+
+  // The moved cards go one after another in the order given, then the deck takes the new
+  // sequence and is dealt again.
+  QCoro::Task<> settle(const std::array<int, kTarotCards + 1>& hideOrder, const std::array<qint16, 79>& order,
+                       const std::array<qint16, 79>& orientation) {
+    co_await context_.pacing().busyWait(context_.settings.CardMotionDelay);
+    for (int i = 1; i <= n(); ++i) {
+      if (stopped()) co_return;
+      co_await pace();
+      co_await PlayEffectSound(context_, 2, kWaitForSound);
+      table_.cardBox(hideOrder[i])->hide();
+    }
+    if (stopped()) co_return;
+    DeckState& deck = context_.deck;
+    for (int i = 1; i <= n(); ++i) {
+      deck.DeckOrder[i] = order[i];
+      deck.DeckOrientation[i] = orientation[i];
+    }
+    co_await deal();
+  }
+
+  // A yield and the card motion delay, the beat of every card that comes or goes.
+  QCoro::Task<> pace() {
+    co_await context_.pacing().yield();
+    co_await context_.pacing().busyWait(context_.settings.CardMotionDelay);
+  }
+
+ private:
+  AppContext& context_;
+  TableScene& table_;
+  Operation operation_;
+  RunTicket ticket_;
+  Flags flags_;
+  RowPlaces row_;
+};
+
+QString ReverseCaption(int n, bool fromTheEnd) {
+  return fromTheEnd ? QStringLiteral("　反転 %1 ～ 1　").arg(n) : QStringLiteral("　反転 1 ～ %1　").arg(n);
+}
+
+// Cuts the row at the clicked card, as often as the user likes, until they proceed.
+QCoro::Task<> CutRepeatedly(AppContext& context, TableScene& table, Operation operation) {
+  RowOperation op(context, table, operation);
+  Flags& flags = op.flags();
+  flags.mode = 1;
+  flags.done = 0;
+  ClearTable(context, table);
+  co_await op.deal();
+  if (op.stopped()) co_return op.abandon();
+  TableLabel* hint = table.selectedNumber();
+  for (;;) {
+    if (flags.done == -1) {
+      co_await op.putRowAway(2);
+      HideOperationName(table);
+      if (op.stopped()) co_return op.abandon();
+      co_return flags.clear();
+    }
+    ShowCentredAt(context, table, *hint, kChooseCut, table.cardBox(1)->top() - kHintAboveRow);
+    const bool answered =
+        co_await WaitForUserUntil(context, op.ticket(), [&flags] { return flags.trigger == -1 || flags.done == -1; });
+    if (!answered) co_return op.abandon();
+    if (flags.trigger != -1) {
+      HideHint(table);
+      HideOperationName(table);
+      co_await op.putRowAway(operation == Operation::SwapCut ? 2 : 1);
+      if (op.stopped()) co_return op.abandon();
+      co_return flags.clear();
+    }
+    hint->hide();
+    flags.trigger = 0;
+    const int n = op.n();
+    const int k = std::clamp<int>(context.modes.ClickedBox, 1, std::max(1, n));
+    // Swapping takes k, k+1 … n, 1 … k-1; reversing takes k-1 … 1, n … k.
+    const bool swap = operation == Operation::SwapCut;
+    const auto next = [n, swap](int j) { return swap ? (j == n ? 1 : j + 1) : (j == 1 ? n : j - 1); };
+    std::array<int, kTarotCards + 1> taken{};
+    std::array<qint16, 79> order{};
+    std::array<qint16, 79> orientation{};
+    int j = swap ? k : (k == 1 ? n : k - 1);
+    int x = op.row().left1;
+    for (int i = 1; i <= n; ++i) {
+      if (op.stopped()) co_return op.abandon();
+      co_await op.pace();
+      taken[i] = j;
+      order[i] = context.deck.DeckOrder[j];
+      orientation[i] = context.deck.DeckOrientation[j];
+      co_await op.moveUp(j, x);
+      j = next(j);
+      x += kDeckRowStep;
+    }
+    co_await op.settle(taken, order, orientation);
+    if (op.stopped()) co_return op.abandon();
+  }
+}
+
+}  // namespace
+
+QCoro::Task<> ReverseCardOrder(AppContext& context, TableScene& table) {
+  RowOperation op(context, table, Operation::Reverse);
+  Flags& flags = op.flags();
+  flags.mode = 1;
+  flags.done = 0;
+  ClearTable(context, table);
+  co_await op.deal();
+  if (op.stopped()) co_return op.abandon();
+  TableLabel* button = table.reverseButton();
+  bool shownReversed = false;
+  for (;;) {
+    const PictureBox* first = table.cardBox(1);
+    const int n = op.n();
+    ShowCentredAt(context, table, *button, ReverseCaption(n, false), first->top() + first->height() + kButtonBelowRow);
+    BEV_M(context.messages, table, button, FrameState::Raised, false);
+    button->setCaption(ReverseCaption(n, shownReversed));
+    shownReversed = !shownReversed;
+
+    const bool answered =
+        co_await WaitForUserUntil(context, op.ticket(), [&flags] { return flags.trigger == -1 || flags.done == -1; });
+    if (!answered) co_return op.abandon();
+    button->setCaption(QString());
+    button->hide();
+    table.surface()->eraseDrawings();
+    if (flags.trigger != -1) {
+      HideOperationName(table);
+      co_await op.putRowAway(2);
+      if (op.stopped()) co_return op.abandon();
+      co_return flags.clear();
+    }
+    flags.trigger = 0;
+    std::array<int, kTarotCards + 1> hideOrder{};
+    std::array<qint16, 79> order{};
+    std::array<qint16, 79> orientation{};
+    const bool motion = context.settings.ShowCardMotion == 1;
+    for (int i = 1; i <= n; ++i) {
+      if (op.stopped()) co_return op.abandon();
+      const int m = n + 1 - i;
+      co_await context.pacing().busyWait(context.settings.CardMotionDelay);
+      order[i] = context.deck.DeckOrder[m];
+      orientation[i] = context.deck.DeckOrientation[m];
+      // Either way the upper row shows the deck from its last card to its first.
+      if (motion) {
+        co_await op.moveUp(i, op.row().leftN - kDeckRowStep * (i - 1));
+      } else {
+        co_await op.moveUp(m, op.row().left1 + kDeckRowStep * (i - 1));
+      }
+      hideOrder[i] = m;
+    }
+    co_await op.settle(hideOrder, order, orientation);
+    if (op.stopped()) co_return op.abandon();
+  }
+}
+
+QCoro::Task<> SwapAroundCut(AppContext& context, TableScene& table) {
+  co_await CutRepeatedly(context, table, Operation::SwapCut);
+}
+
+QCoro::Task<> ReverseAroundCut(AppContext& context, TableScene& table) {
+  co_await CutRepeatedly(context, table, Operation::ReverseCut);
+}
+
+}  // namespace quillory
