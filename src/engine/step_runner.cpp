@@ -7,6 +7,7 @@
 #include "deck/draw_cards.h"
 #include "deck/proceed.h"
 #include "deck/shuffle.h"
+#include "deck/top_bottom.h"
 #include "display/backgrounds.h"
 #include "display/bar_buttons.h"
 #include "display/colour_settings.h"
@@ -162,9 +163,16 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       }
       break;
     case 19:
+      SetStartCaption(table_, kNext);
+      co_await ChooseTopBottom(context_, table_);
+      break;
     case 20:
+      SetStartCaption(table_, kNext);
+      co_await CutTwoChooseTopBottom(context_, table_);
+      break;
     case 21:
       SetStartCaption(table_, kNext);
+      co_await CutThreeChooseTopBottom(context_, table_);
       break;
     case 22:
       SetStartCaption(table_, QString());

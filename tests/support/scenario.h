@@ -114,6 +114,14 @@ class ScenarioFixture : public ::testing::Test {
     for (int round = 0; round < mostRounds && pacing->paused() > 0; ++round) pacing->settle();
   }
 
+  // A press of the left button on one element, the mouse moved and released over another.
+  void drag(const QGraphicsItem* from, const QGraphicsItem* to) {
+    send(QEvent::GraphicsSceneMousePress, from->sceneBoundingRect().center(), Qt::LeftButton);
+    send(QEvent::GraphicsSceneMouseMove, to->sceneBoundingRect().center(), Qt::LeftButton);
+    send(QEvent::GraphicsSceneMouseRelease, to->sceneBoundingRect().center(), Qt::LeftButton);
+    pacing->settle();
+  }
+
   // A press of the left button on card box k and its release, near its right edge: in the deck
   // row only that strip of a card shows.
   void clickCard(int k) { clickAt(cardStrip(k), Qt::LeftButton); }

@@ -1,0 +1,373 @@
+#include "deck/top_bottom.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+#include <cmath>
+
+#include "app/app_context.h"
+#include "app/run_control.h"
+#include "deck/deck_row.h"
+#include "deck/operation_labels.h"
+#include "deck/proceed.h"
+#include "display/control_look.h"
+#include "display/image_sets.h"
+#include "display/sounds.h"
+#include "display/spread_display.h"
+#include "display/table_scene.h"
+
+namespace quillory {
+namespace {
+
+const QString kAsItLies = QStringLiteral("　天　　　地　");
+const QString kTurnedRound = QStringLiteral("　地　　　天　");
+const QString kChooseCut = QStringLiteral("カット位置選択");
+constexpr int kHintAboveRow = 20;
+constexpr int kButtonBelowPile = 5;
+constexpr int kRangeAbovePile = 20;
+// The display slots the piles are put together from, in order.
+const std::vector<int> kTwoPiles{0, 2};
+const std::vector<int> kThreePiles{0, 1, 2};
+constexpr auto kWaitForSound = static_cast<int>(SoundMode::Wait);
+
+int Rounded(double value) { return static_cast<int>(std::nearbyint(value)); }
+int WorkingCount(const AppContext& context) { return std::clamp<int>(context.spread.DeckCount, 0, kTarotCards); }
+
+QString Range(int from, int to) { return QStringLiteral("%1 ～ %2").arg(from).arg(to); }
+
+bool ReadsCommonMeanings(const AppContext& context) {
+  const int mode = context.spread.MeaningDisplayMode;
+  return mode >= 4 && mode <= 6;
+}
+
+// Slot s holds pile s, its cards from deck position from to to.
+void SetPile(DeckModes& m, int s, int from, int to) {
+  m.PileId[s] = static_cast<qint16>(s);
+  m.PileFrom[s] = static_cast<qint16>(from);
+  m.PileTo[s] = static_cast<qint16>(to);
+}
+
+void ResetPileButtons(TableScene& table) {
+  for (int s = 0; s < kPileSlots; ++s) {
+    table.topBottomButton(s)->setCaption(kAsItLies);
+    table.topBottomButton(s)->hide();
+  }
+}
+
+// One of the two cut operations under way.
+class PileCut {
+ public:
+  PileCut(AppContext& context, TableScene& table, bool threePiles)
+      : context_(context),
+        table_(table),
+        m_(context.modes),
+        ticket_(context.state),
+        mode_(threePiles ? m_.CutThreeMode : m_.CutTwoMode),
+        chosen_(threePiles ? m_.CutThreeChosen : m_.CutTwoChosen),
+        done_(threePiles ? m_.CutThreeDone : m_.CutTwoDone) {}
+
+  bool stopped() const { return ticket_.stopped(); }
+  RunTicket ticket() const { return ticket_; }
+  qint16& mode() { return mode_; }
+  qint16& chosen() { return chosen_; }
+  qint16& done() { return done_; }
+  int n() const { return WorkingCount(context_); }
+
+  void abandon() {
+    if (ticket_.superseded()) return;
+    mode_ = chosen_ = done_ = 0;
+    context_.state.MotionBusy = 0;
+  }
+
+  void showCutHint() {
+    ShowCentredAt(context_, table_, *table_.selectedNumber(), kChooseCut, table_.cardBox(1)->top() - kHintAboveRow);
+  }
+
+  // Waits for a cut (true) or a proceed (false); nothing when the run stopped.
+  QCoro::Task<std::optional<bool>> waitForCut() {
+    const bool answered =
+        co_await WaitForUserUntil(context_, ticket_, [this] { return chosen_ == -1 || done_ == -1; });
+    if (!answered) co_return std::nullopt;
+    co_return chosen_ == -1;
+  }
+
+  // The row goes card by card, with effect sound 2 or silently.
+  QCoro::Task<> putRowAway(bool sound) {
+    HideHint(table_);
+    HideOperationName(table_);
+    table_.surface()->eraseDrawings();
+    for (int k = 1; k <= n(); ++k) {
+      if (stopped()) co_return;
+      co_await context_.pacing().yield();
+      co_await context_.pacing().busyWait(context_.settings.CardMotionDelay);
+      table_.cardBox(k)->hide();
+      if (sound) co_await PlayEffectSound(context_, 2, kWaitForSound);
+    }
+  }
+
+  // Cards from..to (in the order given by step) become the pile of slot s.
+  QCoro::Task<> formPile(int s, int from, int to) {
+    const int step = from <= to ? 1 : -1;
+    ComputeTableMetrics(context_, table_);
+    const AppState& state = context_.state;
+    const PictureBox* first = table_.cardBox(1);
+    const int targetX = Rounded(state.TableCentreX - first->width() / 2.0);
+    const double pileCentre = s == 0 ? state.TableCentreY / 2.0 : state.TableCentreY + state.TableCentreY / 2.0;
+    const int targetY = Rounded(pileCentre - first->height() / 2.0);
+    Pacing& pacing = context_.pacing();
+    if (context_.settings.ShowCardMotion == 1) {
+      context_.state.MotionBusy = 1;
+      for (int j = from; j != to + step; j += step) {
+        if (stopped()) co_return;
+        co_await pacing.yield();
+        co_await pacing.busyWait(context_.settings.CardMotionDelay);
+        co_await MoveCardSmoothly(context_, table_, j, targetX, targetY, context_.settings.CardMoveFrames);
+        if (stopped()) co_return;
+        table_.cardBox(j)->moveTo(targetX, targetY);
+        co_await PlayEffectSound(context_, 1, kWaitForSound);
+      }
+      for (int j = std::min(from, to); j <= std::max(from, to); ++j) {
+        if (stopped()) co_return;
+        co_await pacing.yield();
+        table_.cardBox(j)->hide();
+      }
+      DISP_UD(context_, table_, s);
+      context_.state.MotionBusy = 0;
+    } else {
+      DISP_UD(context_, table_, s);
+      for (int j = from; j != to + step; j += step) {
+        if (stopped()) co_return;
+        co_await pacing.yield();
+        co_await pacing.busyWait(context_.settings.CardMotionDelay);
+        co_await PlayEffectSound(context_, 1, kWaitForSound);
+        table_.cardBox(j)->hide();
+      }
+    }
+  }
+
+  // The piles put together in slot order, each turned as its button says.
+  QCoro::Task<> rebuild(const std::vector<int>& order) {
+    DeckState& deck = context_.deck;
+    int g = 1;
+    for (int s : order) {
+      const bool turned = table_.topBottomButton(s)->caption() == kTurnedRound;
+      for (int i = m_.PileFrom[s]; i <= m_.PileTo[s] && i >= 1 && i <= kTarotCards && g <= kTarotCards; ++i) {
+        co_await context_.pacing().yield();
+        if (stopped()) co_return;
+        if (turned) m_.SavedOrientation[i] = FlipOrientation(m_.SavedOrientation[i]);
+        deck.DeckOrder[g] = m_.SavedOrder[i];
+        deck.DeckOrientation[g] = m_.SavedOrientation[i];
+        ++g;
+      }
+    }
+    table_.surface()->eraseDrawings();
+    ResetPileButtons(table_);
+  }
+
+  // The labels go; with motion the outer piles slide onto the given pile's place.
+  QCoro::Task<> clearPiles(QPoint centreOf) {
+    HideOperationName(table_);
+    for (int s = 0; s < kPileSlots; ++s) {
+      table_.topBottomButton(s)->hide();
+      table_.rangeLabel(s)->hide();
+      table_.sendToBack(table_.pileBox(s));
+    }
+    if (context_.settings.ShowCardMotion != 1) co_return;
+    const int frames = context_.settings.CardMoveFrames;
+    for (int s : {2, 0}) {
+      PictureBox* pile = table_.pileBox(s);
+      const int x0 = Rounded(pile->left());
+      const int y0 = Rounded(pile->top());
+      const int tx = Rounded(centreOf.x() - pile->width() / 2.0);
+      const int ty = Rounded(centreOf.y() - pile->height() / 2.0);
+      for (int i = 1; i <= frames; ++i) {
+        if (stopped()) co_return;
+        pile->moveTo(x0 + std::floor(double(tx - x0) / frames * i), y0 + std::floor(double(ty - y0) / frames * i));
+        co_await context_.pacing().yield();
+      }
+    }
+  }
+
+  void saveDeck() {
+    for (int i = 1; i <= n(); ++i) {
+      m_.SavedOrder[i] = context_.deck.DeckOrder[i];
+      m_.SavedOrientation[i] = context_.deck.DeckOrientation[i];
+    }
+  }
+
+ private:
+  AppContext& context_;
+  TableScene& table_;
+  DeckModes& m_;
+  RunTicket ticket_;
+  qint16& mode_;
+  qint16& chosen_;
+  qint16& done_;
+};
+
+}  // namespace
+
+void DISP_UD(AppContext& context, TableScene& table, int s) {
+  if (s < 0 || s >= kPileSlots) return;
+  ComputeTableMetrics(context, table);
+  const int cx = context.state.TableCentreX;
+  const int cy = context.state.TableCentreY;
+  if (const auto back = BackForPlacement(table, context.spread.Kind, 1)) {
+    for (int i = 0; i < kPileSlots; ++i) table.pileBox(i)->setPicture(*back);
+  }
+  PictureBox* pile = table.pileBox(s);
+  const double centreY = s == 0 ? cy / 2.0 : s == 1 ? cy : cy + cy / 2.0;
+  const int left = Rounded(cx - table.pileBox(0)->width() / 2.0);
+  const int top = Rounded(centreY - pile->height() / 2.0);
+  pile->moveTo(left, top);
+  TableLabel* button = table.topBottomButton(s);
+  TableLabel* range = table.rangeLabel(s);
+  button->moveTo(cx - button->width() / 2.0, top + pile->height() + kButtonBelowPile);
+  range->moveTo(cx - range->width() / 2.0, top - kRangeAbovePile);
+  pile->show();
+  table.bringToFront(pile);
+  if (!ReadsCommonMeanings(context)) {
+    button->show();
+    table.bringToFront(button);
+    BEV_M(context.messages, table, button, FrameState::Raised, false);
+  }
+  range->show();
+  table.bringToFront(range);
+}
+
+QCoro::Task<> ChooseTopBottom(AppContext& context, TableScene& table) {
+  const RunTicket ticket(context.state);
+  DeckModes& m = context.modes;
+  m.TopBottomMode = 1;
+  m.TopBottomDone = 0;
+  ClearTable(context, table);
+  ShowOperationName(context, table, QStringLiteral("カードの天地を選択"));
+  ResetPileButtons(table);
+  table.rangeLabel(1)->setCaption(Range(1, context.spread.DeckCount));
+  DISP_UD(context, table, 1);
+  const bool proceeded = co_await WaitForUserUntil(context, ticket, [&m] { return m.TopBottomDone == -1; });
+  // A stop leaves the pile on the table.
+  if (!proceeded) {
+    if (!ticket.superseded()) m.TopBottomMode = m.TopBottomDone = 0;
+    co_return;
+  }
+  table.surface()->eraseDrawings();
+  ResetPileButtons(table);
+  HideOperationName(table);
+  ClearTable(context, table);
+  m.TopBottomMode = 0;
+  m.TopBottomDone = 0;
+}
+
+QCoro::Task<> CutTwoChooseTopBottom(AppContext& context, TableScene& table) {
+  PileCut cut(context, table, false);
+  DeckModes& m = context.modes;
+  cut.mode() = 1;
+  ClearTable(context, table);
+  ResetPileButtons(table);
+  cut.saveDeck();
+  co_await ShowDeckRow(context, table);
+  if (cut.stopped()) co_return cut.abandon();
+  ShowOperationName(context, table, QStringLiteral("２分割してパイルの天地を選択"));
+  cut.chosen() = 0;
+  cut.done() = 0;
+  cut.showCutHint();
+
+  const std::optional<bool> cutMade = co_await cut.waitForCut();
+  if (!cutMade) co_return cut.abandon();
+  if (!*cutMade) {
+    co_await cut.putRowAway(true);
+    co_return cut.abandon();
+  }
+  HideHint(table);
+  const int n = cut.n();
+  const int k = std::clamp<int>(m.ClickedBox, 2, std::max(2, n));
+  cut.chosen() = 0;
+  table.rangeLabel(0)->setCaption(Range(1, k - 1));
+  co_await cut.formPile(0, k - 1, 1);
+  if (cut.stopped()) co_return cut.abandon();
+  table.rangeLabel(2)->setCaption(Range(k, n));
+  co_await cut.formPile(2, k, n);
+  if (cut.stopped()) co_return cut.abandon();
+  SetPile(m, 0, 1, k - 1);
+  SetPile(m, 1, 0, 0);
+  SetPile(m, 2, k, n);
+
+  const bool proceeded = co_await WaitForUserUntil(context, cut.ticket(), [&cut] { return cut.done() == -1; });
+  if (!proceeded) co_return cut.abandon();
+  co_await cut.rebuild(kTwoPiles);
+  if (cut.stopped()) co_return cut.abandon();
+  ComputeTableMetrics(context, table);
+  co_await cut.clearPiles(QPoint(context.state.TableCentreX, context.state.TableCentreY));
+  if (cut.stopped()) co_return cut.abandon();
+  cut.mode() = 0;
+}
+
+QCoro::Task<> CutThreeChooseTopBottom(AppContext& context, TableScene& table) {
+  PileCut cut(context, table, true);
+  DeckModes& m = context.modes;
+  cut.mode() = 1;
+  ClearTable(context, table);
+  ResetPileButtons(table);
+  cut.saveDeck();
+  co_await ShowDeckRow(context, table);
+  if (cut.stopped()) co_return cut.abandon();
+  ShowOperationName(context, table, QStringLiteral("３分割してパイルの天地を選択"));
+  cut.chosen() = 0;
+  cut.done() = 0;
+  cut.showCutHint();
+
+  const std::optional<bool> firstCut = co_await cut.waitForCut();
+  if (!firstCut) co_return cut.abandon();
+  if (!*firstCut) {
+    co_await cut.putRowAway(true);
+    co_return cut.abandon();
+  }
+  HideHint(table);
+  const int n = cut.n();
+  const int k1 = std::clamp<int>(m.ClickedBox, 2, std::max(2, n - 1));
+  cut.chosen() = 0;
+  m.PileFrom[1] = static_cast<qint16>(k1);
+  table.rangeLabel(0)->setCaption(Range(1, k1 - 1));
+  co_await cut.formPile(0, k1 - 1, 1);
+  if (cut.stopped()) co_return cut.abandon();
+  cut.showCutHint();
+  context.state.MotionBusy = 0;
+
+  const std::optional<bool> secondCut = co_await cut.waitForCut();
+  if (!secondCut) co_return cut.abandon();
+  if (!*secondCut) {
+    co_await cut.putRowAway(false);
+    co_return cut.abandon();
+  }
+  HideHint(table);
+  const int k2 = std::clamp<int>(m.ClickedBox, k1 + 1, std::max(k1 + 1, n));
+  cut.chosen() = 0;
+  table.rangeLabel(2)->setCaption(Range(k2, n));
+  co_await cut.formPile(2, k2, n);
+  if (cut.stopped()) co_return cut.abandon();
+  for (int j = k1; j < k2; ++j) {
+    co_await context.pacing().yield();
+    co_await context.pacing().busyWait(context.settings.CardMotionDelay);
+    if (cut.stopped()) co_return cut.abandon();
+    table.cardBox(j)->hide();
+  }
+  table.rangeLabel(1)->setCaption(Range(k1, k2 - 1));
+  DISP_UD(context, table, 1);
+  SetPile(m, 0, 1, k1 - 1);
+  SetPile(m, 1, k1, k2 - 1);
+  SetPile(m, 2, k2, n);
+
+  const bool proceeded = co_await WaitForUserUntil(context, cut.ticket(), [&cut] { return cut.done() == -1; });
+  if (!proceeded) co_return cut.abandon();
+  co_await cut.rebuild(kThreePiles);
+  if (cut.stopped()) co_return cut.abandon();
+  const PictureBox* middle = table.pileBox(1);
+  co_await cut.clearPiles(middle->sceneBoundingRect().center().toPoint());
+  if (cut.stopped()) co_return cut.abandon();
+  cut.mode() = 0;
+  context.state.MotionBusy = 0;
+}
+
+}  // namespace quillory
