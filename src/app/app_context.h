@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "app/app_state.h"
@@ -49,6 +50,9 @@ class AppContext {
   ReadingHistory history;
   RandomGenerator random;
   PictureFiles pictures;
+
+  // Told each time a spread file has been read, so the windows showing the spread follow it.
+  std::function<void()> spreadLoaded;
 
  private:
   std::unique_ptr<SoundPlayer> sounds_;

@@ -23,6 +23,10 @@
 #include "display/spread_display.h"
 #include "display/table_scene.h"
 #include "engine/spread_start.h"
+#include "editors/card_settings_window.h"
+#include "editors/description_window.h"
+#include "editors/version_window.h"
+#include "engine/spread_list_window.h"
 #include "engine/spread_strip.h"
 #include "engine/step_runner.h"
 #include "platform/pointer.h"
@@ -80,6 +84,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
 }
 
 MainWindow::~MainWindow() {
+  context_.spreadLoaded = nullptr;
   // A reading still waiting for a click ends now, while the table it works on still exists.
   StopAllRuns(context_.state, context_.pacing());
   context_.pacing().closeDown();
@@ -91,6 +96,85 @@ void MainWindow::connectMenuCommands() {
   commands.showHelp = [this] { showHelp(); };
   commands.start = [this] { runner_->startCommand(); };
   commands.selectImageSet = [this](int deckSet) { SelectImageSet(context_, *table_, deckSet); };
+  commands.showDescription = [this] { showDescription(); };
+  runner_->windows.showDescription = [this] { showDescription(); };
+  context_.spreadLoaded = [this] { refreshDescription(); };
+  commands.showCardSettings = [this] { showCardSettings(); };
+  commands.showVersion = [this] { showVersion(); };
+  strip_->openSpreadList = [this] { showSpreadList(); };
+  strip_->closeSpreadList = [this] { closeSpreadList(); };
+  // While the spread list is open, the mouse moving over the table's contents brings it forward.
+  connect(table_, &TableScene::moved, this, [this](const QString& name, int, Qt::MouseButtons, QPointF) {
+    static const QStringList kTableContents{
+        QStringLiteral("MAIN_P"),  QStringLiteral("Picture9"), QStringLiteral("Picture19"), QStringLiteral("Picture20"),
+        QStringLiteral("Picture4"), QStringLiteral("Label10"), QStringLiteral("Label3"),    QStringLiteral("Label6"),
+        QStringLiteral("Label14"), QStringLiteral("Label5"),   QStringLiteral("Label17"),   QStringLiteral("Label18"),
+        QStringLiteral("Label19"), QStringLiteral("Label20")};
+    if (!spreadList_ || spreadList_->isMaximized() || !kTableContents.contains(name)) return;
+    if (spreadList_->isMinimized()) spreadList_->setWindowState(spreadList_->windowState() & ~Qt::WindowMinimized);
+    spreadList_->raise();
+  });
+}
+
+template <typename Window, typename Make>
+void MainWindow::openSubWindow(QPointer<Window>& window, int menuButton, Make make) {
+  if (window) {
+    if (!window->isMaximized()) BringForward(window);
+    return;
+  }
+  window = make();
+  TableLabel* entry = menuButton >= 0 ? table_->menuButton(menuButton) : nullptr;
+  if (entry != nullptr) ShowButtonSelected(context_, *entry);
+  Window* opened = window;
+  QPointer<Window>* held = &window;
+  connect(opened, &SubWindow::closed, this, [this, opened, held, menuButton] {
+    if (TableLabel* button = menuButton >= 0 ? table_->menuButton(menuButton) : nullptr) {
+      ShowButtonNormal(context_, *button);
+    }
+    // Gone at once for the menu: a command right after the close opens a fresh window.
+    if (*held == opened) *held = nullptr;
+    opened->deleteLater();
+  });
+  opened->open();
+}
+
+void MainWindow::showDescription() {
+  openSubWindow(description_, 3, [this] {
+    return new DescriptionWindow(context_, table_->menuBar()->backPicture(), table_->strip()->backPicture(), this);
+  });
+}
+
+void MainWindow::refreshDescription() {
+  if (description_ && context_.state.DescriptionOpen == 1) description_->showSpreadDescriptions();
+}
+
+void MainWindow::showCardSettings() {
+  if (!cardSettings_) {
+    ShowBusyPointer();
+    // The window starts from the stored settings; spread names renamed but not yet saved stay.
+    const auto names = context_.settings.SpreadNames;
+    ReadSettings(context_.dataFiles(), context_.settings);
+    if (context_.state.SettingsDirty == 1) context_.settings.SpreadNames = names;
+  }
+  openSubWindow(cardSettings_, 6, [this] { return new CardSettingsWindow(context_, this); });
+  ShowNormalPointer();
+}
+
+void MainWindow::showVersion() {
+  openSubWindow(version_, 9, [this] { return new VersionWindow(context_, this); });
+}
+
+void MainWindow::showSpreadList() {
+  openSubWindow(spreadList_, -1, [this] { return new SpreadListWindow(context_, *table_, *strip_, this); });
+}
+
+DescriptionWindow* MainWindow::descriptionWindow() const { return description_; }
+CardSettingsWindow* MainWindow::cardSettingsWindow() const { return cardSettings_; }
+VersionWindow* MainWindow::versionWindow() const { return version_; }
+SpreadListWindow* MainWindow::spreadListWindow() const { return spreadList_; }
+
+void MainWindow::closeSpreadList() {
+  if (spreadList_) spreadList_->close();
 }
 
 void MainWindow::load(SplashWindow* splash) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -11,7 +12,11 @@ class QGraphicsView;
 namespace quillory {
 
 class AppContext;
+class CardSettingsWindow;
 class DeckTableHandlers;
+class DescriptionWindow;
+class SpreadListWindow;
+class VersionWindow;
 class HelpWindow;
 class MenuBar;
 class SplashWindow;
@@ -44,6 +49,19 @@ class MainWindow : public QWidget {
   HelpWindow* helpWindow() const { return help_.get(); }
   void showHelp();
 
+  // The sub-windows: each opens once; asked again, the open one comes to the front.
+  void showDescription();
+  void showCardSettings();
+  void showVersion();
+  void showSpreadList();
+  void closeSpreadList();
+  // A spread was loaded: an open description window shows its two sections.
+  void refreshDescription();
+  DescriptionWindow* descriptionWindow() const;
+  CardSettingsWindow* cardSettingsWindow() const;
+  VersionWindow* versionWindow() const;
+  SpreadListWindow* spreadListWindow() const;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -53,6 +71,10 @@ class MainWindow : public QWidget {
   // Places the window as stored; true when it is to open maximised.
   bool restoreGeometry();
   void connectMenuCommands();
+  // Opens a sub-window made by make, or brings the open one forward; menuButton (-1: none)
+  // shows the selected look while the window is open.
+  template <typename Window, typename Make>
+  void openSubWindow(QPointer<Window>& window, int menuButton, Make make);
   void showStartMessage();
   // The table follows the window's inner and outer size.
   void updateTableSize();
@@ -68,6 +90,10 @@ class MainWindow : public QWidget {
   StepRunner* runner_ = nullptr;
   DeckTableHandlers* deckHandlers_ = nullptr;
   std::unique_ptr<HelpWindow> help_;
+  QPointer<DescriptionWindow> description_;
+  QPointer<CardSettingsWindow> cardSettings_;
+  QPointer<VersionWindow> version_;
+  QPointer<SpreadListWindow> spreadList_;
   bool loaded_ = false;
   bool saved_ = false;
 };

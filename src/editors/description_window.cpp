@@ -1,0 +1,218 @@
+#include "editors/description_window.h"
+
+#include <QCloseEvent>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "app/app_context.h"
+#include "datafiles/spread_file_writer.h"
+#include "display/bevel_button.h"
+#include "display/colour_value.h"
+#include "editors/spread_template.h"
+#include "platform/clipboard.h"
+#include "platform/message_boxes.h"
+#include "platform/screen_units.h"
+
+namespace quillory {
+namespace {
+
+constexpr int kBarHeight = 405;
+constexpr int kDesignHeight = 7080;
+constexpr int kMinimumHeight = 1230;
+constexpr int kButtonTop = 90;
+constexpr int kButtonWidth = 1305;
+constexpr int kButtonHeight = 225;
+const int kTabLefts[] = {3870, 5340};
+const int kButtonLefts[] = {7800, 6330, 4860, 3390, 1920};
+const char16_t* const kTabCaptions[] = {u"１項", u"２項"};
+const char16_t* const kButtonCaptions[] = {u"閉じる", u"保存", u"雛形", u"コピー", u"貼り付け"};
+constexpr qint32 kBackColour = 0x00C0E0FF;
+
+// The sections hold CR LF line breaks; the text area breaks paragraphs at LF.
+QString ForDisplay(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString FromDisplay(QString text) { return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
+
+}  // namespace
+
+DescriptionWindow::DescriptionWindow(AppContext& context, const QImage& tabBarPicture,
+                                     const QImage& commandBarPicture, QWidget* parent)
+    : SubWindow(parent), context_(context) {
+  setObjectName(QStringLiteral("DOC_P"));
+  setWindowTitle(QStringLiteral("スプレッド説明"));
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ColourFromNumber(kBackColour));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  const AppState& state = context_.state;
+  setOuterSizeRangeTwips(state.SubWindowWidth > 0 ? state.SubWindowWidth : 10650, kMinimumHeight,
+                         state.SubWindowHeight > 0 ? state.SubWindowHeight : 7485, kDesignHeight);
+
+  tabBar_ = new PictureFrame(this);
+  tabBar_->setObjectName(QStringLiteral("Picture1"));
+  tabBar_->setPicture(tabBarPicture, PictureFrame::Fit::TopLeft);
+  commandBar_ = new PictureFrame(this);
+  commandBar_->setObjectName(QStringLiteral("Picture2"));
+  commandBar_->setPicture(commandBarPicture, PictureFrame::Fit::TopLeft);
+
+  for (int k = 0; k < 2; ++k) {
+    auto* tab = new BevelButton(state, context_.messages, QString::fromUtf16(kTabCaptions[k]), tabBar_);
+    tab->setObjectName(QStringLiteral("Label2_%1").arg(k));
+    tab->setFrameHost(tabBar_, BevelButton::Host::Box);
+    PlaceTwips(tab, kTabLefts[k], kButtonTop, kButtonWidth, kButtonHeight);
+    connect(tab, &BevelButton::pressed, this, [this, k](Qt::MouseButton button) {
+      if (button == Qt::LeftButton) showSection(k + 1);
+    });
+    tabs_[k] = tab;
+  }
+  for (int b = 0; b < 5; ++b) {
+    auto* button = new BevelButton(state, context_.messages, QString::fromUtf16(kButtonCaptions[b]), commandBar_);
+    button->setObjectName(QStringLiteral("Label1_%1").arg(b));
+    button->setFrameHost(commandBar_, BevelButton::Host::Box);
+    PlaceTwips(button, kButtonLefts[b], kButtonTop, kButtonWidth, kButtonHeight);
+    buttons_[b] = button;
+  }
+  connect(buttons_[Close], &BevelButton::clicked, this, &QWidget::close);
+  connect(buttons_[Save], &BevelButton::clicked, this, [this] { saveSections(); });
+  connect(buttons_[Template], &BevelButton::clicked, this, &DescriptionWindow::fillTemplate);
+  connect(buttons_[Copy], &BevelButton::clicked, this, &DescriptionWindow::copySection);
+  connect(buttons_[Paste], &BevelButton::clicked, this, &DescriptionWindow::pasteIntoSection);
+
+  for (int s = 0; s < 2; ++s) {
+    auto* text = new QTextEdit(this);
+    text->setObjectName(s == 0 ? QStringLiteral("Text1") : QStringLiteral("Text2"));
+    text->setAcceptRichText(false);
+    text->setFrameShape(QFrame::NoFrame);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    texts_[s] = text;
+  }
+  applyFonts();
+
+  layOutTexts();
+  for (BevelButton* tab : tabs_) tab->showPressed(false);
+  for (BevelButton* button : buttons_) button->showPressed(false);
+  showSection(1);
+  centreOnScreen();
+}
+
+void DescriptionWindow::applyFonts() {
+  for (QTextEdit* text : texts_) ApplySettingFont(context_.settings, 17, text);
+  for (BevelButton* tab : tabs_) ApplySettingFont(context_.settings, 0, tab);
+  for (BevelButton* button : buttons_) ApplySettingFont(context_.settings, 0, button);
+}
+
+void DescriptionWindow::open() {
+  showSpreadDescriptions();
+  context_.state.DescriptionOpen = 1;
+  show();
+}
+
+void DescriptionWindow::showSpreadDescriptions() {
+  setSectionText(1, context_.spread.Description1);
+  setSectionText(2, context_.spread.Description2);
+}
+
+void DescriptionWindow::setSectionText(int section, const QString& text) {
+  QTextEdit* edit = sectionText(section);
+  edit->setPlainText(ForDisplay(text));
+  QTextCursor cursor(edit->document());
+  cursor.select(QTextCursor::Document);
+  QTextBlockFormat centred;
+  centred.setAlignment(Qt::AlignHCenter);
+  cursor.mergeBlockFormat(centred);
+  edit->document()->setModified(false);
+  edit->moveCursor(QTextCursor::Start);
+}
+
+QString DescriptionWindow::sectionContents(int section) const { return FromDisplay(sectionText(section)->toPlainText()); }
+
+void DescriptionWindow::showSection(int section) {
+  shown_ = section == 2 ? 2 : 1;
+  texts_[0]->setVisible(shown_ == 1);
+  texts_[1]->setVisible(shown_ == 2);
+}
+
+void DescriptionWindow::layOutTexts() {
+  const int barHeight = TwipsToPixels(kBarHeight);
+  tabBar_->setGeometry(0, 0, width(), barHeight);
+  commandBar_->setGeometry(0, height() - barHeight, width(), barHeight);
+  const QRect between(0, barHeight, width(), std::max(0, height() - 2 * barHeight));
+  for (QTextEdit* text : texts_) text->setGeometry(between);
+}
+
+void DescriptionWindow::resizeEvent(QResizeEvent* event) {
+  SubWindow::resizeEvent(event);
+  if (tabBar_ != nullptr) layOutTexts();
+}
+
+bool DescriptionWindow::edited() const {
+  return texts_[0]->document()->isModified() || texts_[1]->document()->isModified();
+}
+
+void DescriptionWindow::fillTemplate() {
+  QTextEdit* edit = sectionText(shown_);
+  if (edit->document()->isModified() && !edit->toPlainText().isEmpty() &&
+      !context_.messages.confirm(QStringLiteral("編集中の説明を雛形で置き換えます。よろしいですか？"), false)) {
+    return;
+  }
+  const std::optional<QString> composed = ComposeSpreadTemplate(context_);
+  if (!composed) return;
+  setSectionText(shown_, *composed);
+  edit->document()->setModified(true);
+}
+
+void DescriptionWindow::copySection() { SetClipboardText(sectionContents(shown_)); }
+
+void DescriptionWindow::pasteIntoSection() {
+  // Pasted at the cursor, as typing would; the area's undo takes it back.
+  QTextEdit* edit = sectionText(shown_);
+  edit->insertPlainText(ForDisplay(ClipboardText()));
+}
+
+bool DescriptionWindow::saveSections() {
+  const AppState& state = context_.state;
+  const int n = state.CurrentSpread;
+  if (n < 1 || n > kSpreadSlots) {
+    context_.messages.inform(QStringLiteral("スプレッドが選択されていません。"));
+    return false;
+  }
+  if (context_.settings.SpreadProtected[n] == 1) {
+    context_.messages.inform(context_.settings.SpreadNames[n] +
+                             QStringLiteral("は変更禁止になっています。説明は保存できません。"));
+    return false;
+  }
+  const QString description1 = sectionContents(1);
+  const QString description2 = sectionContents(2);
+  switch (WriteSpreadDescriptions(context_.dataFiles(), n, description1, description2)) {
+    case SpreadWriteResult::Written:
+      context_.spread.Description1 = description1;
+      context_.spread.Description2 = description2;
+      for (QTextEdit* text : texts_) text->document()->setModified(false);
+      return true;
+    case SpreadWriteResult::Absent:
+      context_.messages.inform(QStringLiteral("スプレッド設定ファイルが存在しません。"));
+      return false;
+    case SpreadWriteResult::Refused:
+      context_.messages.inform(QStringLiteral("スプレッド用データ [ SP") + QString::number(n) +
+                               QStringLiteral(".DAT ] のバージョンが違います。"));
+      return false;
+    case SpreadWriteResult::Failed:
+      return false;
+  }
+  return false;
+}
+
+void DescriptionWindow::closeEvent(QCloseEvent* event) {
+  // Edits not yet saved are offered for saving; a save that fails keeps the window open.
+  if (edited() && context_.messages.confirm(QStringLiteral("スプレッド説明が変更されています。保存しますか？"), true) &&
+      !saveSections()) {
+    event->ignore();
+    return;
+  }
+  context_.state.DescriptionOpen = 0;
+  SubWindow::closeEvent(event);
+}
+
+}  // namespace quillory

@@ -1,0 +1,62 @@
+#include "editors/spread_template.h"
+
+#include "app/app_context.h"
+#include "datafiles/field_numbers.h"
+#include "engine/action_names.h"
+
+namespace quillory {
+
+std::optional<QString> ComposeSpreadTemplate(const AppContext& context) {
+  const QString crlf = QStringLiteral("\r\n");
+  const QString hyphens(45, QLatin1Char('-'));
+  const SpreadDef& spread = context.spread;
+  const AppState& state = context.state;
+
+  QString name;
+  if (state.CurrentSpread >= 1 && state.CurrentSpread <= kSpreadSlots) {
+    name = context.settings.SpreadNames[state.CurrentSpread];
+  }
+
+  QString text = QStringLiteral(" ") + crlf + crlf;
+  text += QStringLiteral("[ ") + name + QStringLiteral(" ]") + crlf;
+  if (spread.Kind == 0) {
+    text += QStringLiteral("使用カード枚数  ") + QString::number(spread.DeckCount) + QStringLiteral(" / 78") + crlf;
+  } else if (spread.Kind == 1) {
+    text += QStringLiteral("使用カード枚数  ") + QString::number(spread.DeckCount) + QStringLiteral(" / 25") + crlf;
+  }
+  text += QStringLiteral("スプレッドカード枚数  ") + QString::number(spread.PositionCount) + crlf;
+
+  const int positions = std::clamp<int>(spread.PositionCount, 0, kMaxPositions);
+  for (int i = 1; i <= positions; ++i) {
+    const SpreadPosition& position = spread.Positions[i];
+    if (position.Excluded == 1) continue;
+    if (state.StopRequested == 1) return std::nullopt;
+    text += crlf + crlf;
+    text += hyphens + crlf + crlf;
+    text += QStringLiteral("[  ") + position.LabelText + QStringLiteral("  ]") + crlf + crlf;
+    if (position.Placement == 0) text += QStringLiteral("縦置") + crlf;
+    if (position.Placement == 1) text += QStringLiteral("横置") + crlf;
+    switch (position.ReadingMode) {
+      case 0: text += QStringLiteral("正逆を区別してリーディング") + crlf; break;
+      case 1: text += QStringLiteral("正位置としてリーディング") + crlf; break;
+      case 2: text += QStringLiteral("逆位置としてリーディング") + crlf; break;
+      default: break;
+    }
+    text += QStringLiteral("意味") + crlf;
+  }
+
+  text += crlf + crlf + hyphens + crlf;
+  text += crlf + QStringLiteral("****************** 動作説明 ******************") + crlf;
+  text += crlf + QStringLiteral("最初") + crlf;
+  for (int k = 0; k < spread.StepCount; ++k) {
+    int code = 0;
+    if (!StoreNumberField(QStringView(spread.Program).mid(2 * k, 2), code)) return std::nullopt;
+    const QString action = ActionName(code);
+    if (action.size() < 4) return std::nullopt;
+    text += crlf + action.mid(4) + crlf;
+  }
+  text += crlf + QString(46, QLatin1Char('*')) + crlf + crlf;
+  return text;
+}
+
+}  // namespace quillory

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/app_context.h"
+#include "app/main_window.h"
+#include "app/menu_bar.h"
+#include "datafiles/settings_file.h"
+#include "display/bevel_button.h"
+#include "display/colour_value.h"
+#include "display/table_scene.h"
+#include "editors/card_settings_window.h"
+#include "editors/description_window.h"
+#include "editors/version_window.h"
+#include "engine/spread_list_window.h"
+#include "engine/spread_strip.h"
+#include "support/saved_settings.h"
+#include "support/scripted_message_boxes.h"
+#include "support/temp_app_dir.h"
+
+namespace quillory {
+namespace {
+
+using testing::ScriptedMessageBoxes;
+using testing::TempAppDir;
+
+class SubWindowMenuTest : public ::testing::Test {
+ protected:
+  SubWindowMenuTest() {
+    context.settings = testing::SavedSettings();
+    context.state.SubWindowWidth = 10650;
+    context.state.SubWindowHeight = 7485;
+    window.load(nullptr);
+  }
+  ~SubWindowMenuTest() override { window.hide(); }
+
+  TempAppDir dir;
+  ScriptedMessageBoxes messages;
+  AppContext context{dir.root(), messages};
+  MainWindow window{context};
+};
+
+TEST_F(SubWindowMenuTest, EachMenuEntryOpensItsWindowOnceAndMarksItselfWhileOpen) {
+  struct Case {
+    int button;
+    std::function<QWidget*()> shown;
+    qint16* open;
+  };
+  const Case cases[] = {
+      {3, [&] { return static_cast<QWidget*>(window.descriptionWindow()); }, &context.state.DescriptionOpen},
+      {6, [&] { return static_cast<QWidget*>(window.cardSettingsWindow()); }, &context.state.CardSettingsOpen},
+      {9, [&] { return static_cast<QWidget*>(window.versionWindow()); }, &context.state.VersionOpen},
+  };
+  const QColor selected = ColourFromNumber(context.state.ButtonSelectedFore);
+  const QColor normal = ColourFromNumber(context.state.ButtonNormalFore);
+  for (const Case& c : cases) {
+    window.menuBar().press(c.button);
+    QWidget* opened = c.shown();
+    ASSERT_NE(opened, nullptr) << c.button;
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(*c.open, 1);
+    EXPECT_EQ(window.table().menuButton(c.button)->foreColour(), selected);
+
+    opened->showMinimized();
+    window.menuBar().press(c.button);
+    EXPECT_EQ(c.shown(), opened) << "no second window";
+    EXPECT_FALSE(opened->isMinimized());
+
+    opened->close();
+    EXPECT_EQ(*c.open, 0);
+    EXPECT_EQ(window.table().menuButton(c.button)->foreColour(), normal);
+    EXPECT_EQ(c.shown(), nullptr);
+    // Opened again before the old one is deleted: a new window that stays.
+    window.menuBar().press(c.button);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(c.shown(), nullptr);
+    EXPECT_TRUE(c.shown()->isVisible());
+    EXPECT_EQ(*c.open, 1);
+    c.shown()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(SubWindowMenuTest, TheStripOpensTheSpreadListAndItsButtonClosesIt) {
+  emit window.table().pressed(QStringLiteral("Picture2"), 0, Qt::LeftButton, QPointF());
+  SpreadListWindow* list = window.spreadListWindow();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(context.state.SpreadListOpen, 1);
+  emit window.table().pressed(QStringLiteral("Picture2"), 0, Qt::LeftButton, QPointF());
+  EXPECT_EQ(window.spreadListWindow(), list);
+
+  // Moving over the table brings it back from the task bar; over the strip it stays.
+  list->showMinimized();
+  emit window.table().moved(QStringLiteral("Picture2"), 0, Qt::NoButton, QPointF());
+  EXPECT_TRUE(list->isMinimized());
+  emit window.table().moved(QStringLiteral("MAIN_P"), -1, Qt::NoButton, QPointF());
+  EXPECT_FALSE(list->isMinimized());
+
+  emit window.table().pressed(QStringLiteral("Label1"), 3, Qt::LeftButton, QPointF());
+  EXPECT_EQ(context.state.SpreadListOpen, 0);
+  EXPECT_EQ(context.state.CurrentSpread, 3);
+}
+
+TEST_F(SubWindowMenuTest, CardSettingsReadTheStoredSettingsButKeepUnsavedSpreadNames) {
+  Settings stored = testing::SavedSettings();
+  stored.TarotListCaptions[1] = QStringLiteral("魔術師");
+  stored.SpreadNames[4] = QStringLiteral("保存済みの名前");
+  ASSERT_TRUE(WriteSettings(context.dataFiles(), stored));
+  context.settings.SpreadNames[4] = QStringLiteral("改名したばかり");
+  context.state.SettingsDirty = 1;
+
+  window.menuBar().press(6);
+  ASSERT_NE(window.cardSettingsWindow(), nullptr);
+  EXPECT_EQ(window.cardSettingsWindow()->tarotButton(1)->text(), QStringLiteral("魔術師"));
+  EXPECT_EQ(context.settings.SpreadNames[4], QStringLiteral("改名したばかり"));
+}
+
+TEST_F(SubWindowMenuTest, AnOpenDescriptionFollowsTheLoadedSpread) {
+  window.showDescription();
+  context.spread.Description1 = QStringLiteral("新しい説明");
+  window.refreshDescription();
+  EXPECT_EQ(window.descriptionWindow()->sectionContents(1), QStringLiteral("新しい説明"));
+}
+
+}  // namespace
+}  // namespace quillory
