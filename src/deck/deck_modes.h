@@ -28,6 +28,8 @@ struct DeckModes {
   qint16 ManualShuffleEnd = 0;
   qint16 CardStepBusy = 0;
   qint16 ManualShuffleCard = 0;
+  qint16 ManualShuffleActive = 0;  // 1 while the manual shuffle follows the mouse
+  qint32 PointerMoves = 0;         // moves of the mouse seen since the manual shuffle last looked
   std::array<OrbitState, 79> Orbits{};  // 1..78
 
   // Reversal and cuts of the row

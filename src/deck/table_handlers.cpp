@@ -197,6 +197,11 @@ void DeckTableHandlers::onReleased(const QString& name, int index, Qt::MouseButt
 }
 
 void DeckTableHandlers::onMoved(const QString& name, int index, Qt::MouseButtons, QPointF) {
+  // The manual shuffle moves a card whenever the mouse moves, wherever on the table it is.
+  if (context_.modes.ManualShuffleActive == 1) {
+    ++context_.modes.PointerMoves;
+    wake();
+  }
   if (name == kCardBox && index >= 1 && index <= kTarotCards) cardHovered(index);
 }
 

@@ -7,6 +7,7 @@
 #include "deck/draw_cards.h"
 #include "deck/proceed.h"
 #include "deck/shuffle.h"
+#include "deck/shuffle_motion.h"
 #include "deck/top_bottom.h"
 #include "display/backgrounds.h"
 #include "display/bar_buttons.h"
@@ -21,8 +22,6 @@ namespace quillory {
 namespace {
 
 const QString kNext = QStringLiteral("次へ");
-const QString kShuffleStart = QStringLiteral("シャッフルスタート");
-const QString kShuffleStop = QStringLiteral("シャッフルストップ");
 
 // Which flag of SpecialBoxFlags tells that a special box shows the card's face.
 int FaceShownFlag(int slot) { return slot - kMeaningCardSlot + 4; }
@@ -137,8 +136,10 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       co_await LayOutSpread(context_, table_, code);
       break;
     case 10:
+      done = co_await ShuffleAutomatic(context_, table_);
+      break;
     case 11:
-      done = co_await shuffleStep(ticket);
+      done = co_await ShuffleManual(context_, table_);
       break;
     case 12:
       SetStartCaption(table_, QString());
@@ -262,18 +263,6 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       break;
   }
   co_return done;
-}
-
-QCoro::Task<bool> StepRunner::shuffleStep(RunTicket ticket) {
-  // The shuffle waits for the user to start it, then runs until a proceed or its time is up.
-  SetStartCaption(table_, kShuffleStart);
-  ShowButtonNormal(context_, *table_.menuButton(kStartButtonIndex));
-  const bool proceeded = co_await WaitForProceed(context_, ticket);
-  if (!proceeded) co_return false;
-  SetStartCaption(table_, QString());
-  ShowStartButtonReady(context_, table_);
-  SetStartCaption(table_, kShuffleStop);
-  co_return true;
 }
 
 QCoro::Task<bool> StepRunner::openingWait(RunTicket ticket) {

@@ -49,7 +49,6 @@ class StepRunner : public QObject {
   StepWindows windows;
 
  private:
-  QCoro::Task<bool> shuffleStep(RunTicket ticket);
   QCoro::Task<bool> openingWait(RunTicket ticket);
   void abortRun();
   void endSpread();

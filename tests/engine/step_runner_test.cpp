@@ -53,6 +53,9 @@ TEST_F(StepRunnerTest, APauseWaitsWithNextThenTheShuffleAsksToBeStarted) {
   EXPECT_TRUE(runWaitsForUser());
   EXPECT_EQ(startCaption(), QStringLiteral("シャッフルスタート"));
   rightClickTable();
+  EXPECT_EQ(startCaption(), QStringLiteral("シャッフルストップ"));
+  rightClickTable();
+  settleUntilItWaits();
   EXPECT_EQ(runner.runsUnderWay(), 0) << "the program has run to its end";
   EXPECT_EQ(startCaption(), QString());
 }
@@ -70,6 +73,9 @@ TEST_F(StepRunnerTest, EachWaitingCodeNamesWhatTheStartButtonDoesNow) {
     EXPECT_TRUE(runWaitsForUser()) << c.program;
     EXPECT_EQ(startCaption(), QString::fromUtf16(c.caption)) << c.program;
     pressStart();
+    // A shuffle, once started, runs until it is stopped.
+    if (startCaption() == QStringLiteral("シャッフルストップ")) pressStart();
+    settleUntilItWaits();
     EXPECT_EQ(runner.runsUnderWay(), 0) << c.program;
     EXPECT_EQ(startCaption(), QString()) << c.program;
   }

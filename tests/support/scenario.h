@@ -114,6 +114,12 @@ class ScenarioFixture : public ::testing::Test {
     for (int round = 0; round < mostRounds && pacing->paused() > 0; ++round) pacing->settle();
   }
 
+  // The mouse moved to a point of the table, buttons up.
+  void moveMouseTo(QPointF point) {
+    send(QEvent::GraphicsSceneMouseMove, point, Qt::NoButton);
+    pacing->settle();
+  }
+
   // A press of the left button on one element, the mouse moved and released over another.
   void drag(const QGraphicsItem* from, const QGraphicsItem* to) {
     send(QEvent::GraphicsSceneMousePress, from->sceneBoundingRect().center(), Qt::LeftButton);

@@ -1,0 +1,313 @@
+#include "deck/shuffle_motion.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numbers>
+
+#include "app/app_context.h"
+#include "app/run_control.h"
+#include "deck/deck_row.h"
+#include "deck/proceed.h"
+#include "deck/shuffle.h"
+#include "display/bar_buttons.h"
+#include "display/colour_settings.h"
+#include "display/image_sets.h"
+#include "display/sounds.h"
+#include "display/spread_display.h"
+#include "display/table_scene.h"
+#include "platform/clock.h"
+
+namespace quillory {
+namespace {
+
+constexpr int kTicksPerShuffle = 10;
+// The user's wait before the shuffle moves the generator on by one value per millisecond, as a
+// loop drawing a value at every turn would.
+constexpr qint64 kMostValuesDrawnWhileWaiting = 10'000'000;
+constexpr auto kWaitForSound = static_cast<int>(SoundMode::Wait);
+
+int Rounded(double value) { return static_cast<int>(std::nearbyint(value)); }
+int WorkingCount(const AppContext& context) { return std::clamp<int>(context.spread.DeckCount, 0, kTarotCards); }
+
+void BringBarsToFront(TableScene& table) {
+  table.bringToFront(table.strip());
+  table.bringToFront(table.menuBar());
+}
+
+// One card back alone in the table centre: the deck waits to be shuffled.
+void PrepareShuffleTable(AppContext& context, TableScene& table) {
+  ClearTable(context, table);
+  ComputeTableMetrics(context, table);
+  PictureBox* box = table.cardBox(1);
+  const QPixmap back = UprightBack(table, context.spread.Kind);
+  box->setPicture(back);
+  box->moveTo(context.state.TableCentreX - Rounded(back.width() / 2.0),
+              context.state.TableCentreY - Rounded(back.height() / 2.0));
+  table.bringToFront(box);
+  box->show();
+}
+
+// Steps 1 to 4 shared by both shuffles: false when the run stopped while waiting to start.
+QCoro::Task<bool> WaitForShuffleStart(AppContext& context, TableScene& table, RunTicket ticket) {
+  PrepareShuffleTable(context, table);
+  SetStartCaption(table, QStringLiteral("シャッフルスタート"));
+  ShowButtonNormal(context, *table.menuButton(kStartButtonIndex));
+  QElapsedTimer waited;
+  waited.start();
+  const bool started = co_await WaitForProceed(context, ticket);
+  if (!started) co_return false;
+  const qint64 values = std::min(waited.elapsed(), kMostValuesDrawnWhileWaiting);
+  for (qint64 i = 0; i < values; ++i) context.random.next();
+  SetStartCaption(table, QString());
+  ShowStartButtonReady(context, table);
+  SetStartCaption(table, QStringLiteral("シャッフルストップ"));
+  context.state.ShuffleRunning = 1;
+  co_return true;
+}
+
+// Moves box i one step along its orbit round the table centre.
+void StepAlongOrbit(AppContext& context, TableScene& table, int i) {
+  RandomGenerator& random = context.random;
+  OrbitState& orbit = context.modes.Orbits[i];
+  const auto draw = [&random](double n, double offset) { return static_cast<int>(std::floor(n * random.next() + offset)); };
+  const int kind = context.spread.Kind;
+  const auto back = BackForPlacement(table, kind, draw(2, 0) == 0 ? 1 : 0);
+  PictureBox* box = table.cardBox(i);
+  if (back) box->setPicture(*back);
+  orbit.radiusStep = static_cast<int>(std::floor((151 * random.next() + 30) * 2));
+  orbit.angleStep = static_cast<qint16>(std::floor((151 * random.next() + 30) * 4));
+  orbit.angle += orbit.angleStep;
+  orbit.radius += orbit.direction == 0 ? orbit.radiusStep : -orbit.radiusStep;
+  if (orbit.radius > 300 && orbit.direction == 0) {
+    orbit.direction = 1;
+  } else if (orbit.radius < 0 && orbit.direction == 1) {
+    orbit.direction = 0;
+  }
+  const double radians = orbit.angle * std::numbers::pi / 180.0;
+  const AppState& state = context.state;
+  orbit.x = Rounded(std::cos(radians) * orbit.radius + (state.TableCentreX - state.HalfCardWidth));
+  orbit.y = Rounded(std::sin(radians) * orbit.radius + (state.TableCentreY - state.HalfCardHeight));
+  box->moveTo(orbit.x, orbit.y);
+  table.sendToBack(box);
+  box->show();
+}
+
+// The animation has ended: the cards gather on the pile (or simply go), and the shuffle's flags,
+// timer and button are put back.
+QCoro::Task<> EndAnimation(AppContext& context, TableScene& table, RunTicket ticket) {
+  if (!ticket.stopped()) {
+    if (context.settings.ShowCardMotion == 1) {
+      co_await GatherDeck(context, table);
+    } else {
+      for (int i = 1; i <= WorkingCount(context) && !ticket.stopped(); ++i) {
+        table.cardBox(i)->hide();
+        co_await context.pacing().busyWait(context.settings.CardMotionDelay);
+      }
+    }
+  }
+  if (ticket.superseded()) co_return;
+  DeckModes& m = context.modes;
+  m.AnimationEnd = 0;
+  m.ShuffleTimeRunning = 0;
+  m.CardStepBusy = 0;
+  m.ManualShuffleEnd = 0;
+  m.ManualShuffleActive = 0;
+  context.state.ShuffleRunning = 0;
+  context.pacing().stopTicks();
+  DrawMenuButton(context, table, kStartButtonIndex, false);
+}
+
+// The new order from the times the animation began and ended.
+void ShuffleFromTimes(AppContext& context, float t0, float t1) {
+  ReseedFromTimes(context.random, t0, t1);
+  ShuffleDeckList(context.state, context.random, context.deck, context.spread);
+  ShuffleOrientations(context.state, context.random, context.deck, context.spread);
+}
+
+}  // namespace
+
+void ShuffleTimerTick(AppContext& context) {
+  DeckModes& m = context.modes;
+  m.ShuffleTicks = static_cast<qint16>(m.ShuffleTicks + 1);
+  if (m.ShuffleTicks >= kTicksPerShuffle) {
+    m.ShuffleTimeRunning = 0;
+    m.ShuffleTicks = 0;
+  }
+}
+
+QCoro::Task<bool> ShuffleAutomatic(AppContext& context, TableScene& table) {
+  const RunTicket ticket(context.state);
+  const bool started = co_await WaitForShuffleStart(context, table, ticket);
+  if (!started) co_return false;
+  co_await StackDeck(context, table);
+  DeckModes& m = context.modes;
+  m.ShuffleTimeRunning = 1;
+  m.ShuffleTicks = 0;
+  AppContext* owner = &context;
+  context.pacing().startTicks(std::chrono::milliseconds(std::max(0, context.settings.ShuffleEndTime)),
+                              [owner] { ShuffleTimerTick(*owner); });
+  const float t0 = SecondsSinceMidnight();
+  while (m.AnimationEnd != -1) {
+    if (ticket.stopped()) break;
+    co_await context.pacing().yield();
+    if (ticket.stopped()) break;
+    co_await OrbitFrame(context, table);
+  }
+  co_await EndAnimation(context, table, ticket);
+  const float t1 = SecondsSinceMidnight();
+  // A stopped run leaves the deck alone; a newer spread's deck is not this run's to shuffle.
+  if (!ticket.stopped()) ShuffleFromTimes(context, t0, t1);
+  co_return true;
+}
+
+QCoro::Task<bool> ShuffleManual(AppContext& context, TableScene& table) {
+  const RunTicket ticket(context.state);
+  const bool started = co_await WaitForShuffleStart(context, table, ticket);
+  if (!started) co_return false;
+  const float t0 = SecondsSinceMidnight();
+  co_await StackDeck(context, table);
+  DeckModes& m = context.modes;
+  m.ManualShuffleEnd = 0;
+  m.CardStepBusy = 0;
+  m.ManualShuffleCard = 1;
+  m.PointerMoves = 0;
+  m.ManualShuffleActive = 1;
+  while (m.ManualShuffleEnd != -1 && !ticket.stopped()) {
+    co_await context.pacing().waitForUser();
+    if (ticket.stopped()) break;
+    // A card moves for each time the mouse is seen to have moved; a resting mouse moves none.
+    if (m.PointerMoves > 0 && m.CardStepBusy == 0 && m.ManualShuffleEnd != -1) {
+      if (m.ManualShuffleCard == WorkingCount(context) + 1) m.ManualShuffleCard = 1;
+      OrbitStep(context, table);
+      m.ManualShuffleCard = static_cast<qint16>(m.ManualShuffleCard + 1);
+    }
+    m.PointerMoves = 0;
+  }
+  m.ManualShuffleActive = 0;
+  co_await EndAnimation(context, table, ticket);
+  const float t1 = SecondsSinceMidnight();
+  if (!ticket.stopped()) ShuffleFromTimes(context, t0, t1);
+  co_return true;
+}
+
+QCoro::Task<> StackDeck(AppContext& context, TableScene& table) {
+  const RunTicket ticket(context.state);
+  DeckModes& m = context.modes;
+  m.Orbits.fill(OrbitState{});
+  ClearTable(context, table);
+  ComputeTableMetrics(context, table);
+  const QPixmap back = UprightBack(table, context.spread.Kind);
+  const int bx = Rounded(context.state.TableCentreX - back.width() / 2.0);
+  const int by = Rounded(context.state.TableCentreY - back.height() / 2.0);
+  const int n = WorkingCount(context);
+  for (int i = 1; i <= n; ++i) {
+    if (ticket.stopped()) {
+      if (!ticket.superseded()) {
+        m.ManualShuffleEnd = 0;
+        m.CardStepBusy = 0;
+        context.state.ShuffleRunning = 0;
+        context.pacing().stopTicks();
+      }
+      co_return;
+    }
+    table.cardBox(i)->moveTo(bx, by);
+    table.bringToFront(table.cardBox(n + 1 - i));
+    table.cardBox(i)->show();
+  }
+  BringBarsToFront(table);
+  m.AnimationEnd = 0;
+}
+
+QCoro::Task<> OrbitFrame(AppContext& context, TableScene& table) {
+  const RunTicket ticket(context.state);
+  DeckModes& m = context.modes;
+  if (m.ShuffleTimeRunning == 0) {
+    // Time is up: this frame is the last.
+    m.CardStepBusy = 0;
+    m.AnimationEnd = -1;
+    context.pacing().stopTicks();
+  }
+  m.CardStepBusy = 1;
+  for (int i = 1; i <= WorkingCount(context); ++i) {
+    if (ticket.stopped()) {
+      if (!ticket.superseded()) {
+        m.CardStepBusy = 0;
+        m.AnimationEnd = -1;
+      }
+      co_return;
+    }
+    co_await context.pacing().yield();
+    co_await context.pacing().busyWait(context.settings.ShuffleMotionDelay);
+    if (ticket.stopped()) continue;
+    table.cardBox(i)->hide();
+    StepAlongOrbit(context, table, i);
+  }
+  m.CardStepBusy = 0;
+}
+
+void OrbitStep(AppContext& context, TableScene& table) {
+  DeckModes& m = context.modes;
+  const int i = m.ManualShuffleCard;
+  if (i < 1 || i > WorkingCount(context)) return;
+  m.CardStepBusy = 1;
+  table.cardBox(i)->hide();
+  StepAlongOrbit(context, table, i);
+  m.CardStepBusy = 0;
+}
+
+QCoro::Task<> GatherDeck(AppContext& context, TableScene& table) {
+  const RunTicket ticket(context.state);
+  AppState& state = context.state;
+  Pacing& pacing = context.pacing();
+  state.MotionBusy = 1;
+  const QPixmap back = UprightBack(table, context.spread.Kind);
+  const int hw = Rounded(back.width() / 2.0);
+  const int hh = Rounded(back.height() / 2.0);
+  ComputeTableMetrics(context, table);
+  const int px = state.TableCentreX - hw;
+  const int py = state.TableCentreY - hh;
+  const int n = WorkingCount(context);
+  std::array<int, kTarotCards + 1> dx{};
+  std::array<int, kTarotCards + 1> dy{};
+  for (int i = 1; i <= n; ++i) {
+    dx[i] = px - Rounded(table.cardBox(i)->left());
+    dy[i] = py - Rounded(table.cardBox(i)->top());
+  }
+  const int frames = context.settings.CardMoveFrames;
+  for (int i = 1; i <= n; ++i) {
+    if (ticket.stopped()) break;
+    co_await pacing.busyWait(context.settings.CardMotionDelay);
+    PictureBox* box = table.cardBox(i);
+    box->setPicture(back);
+    table.bringToFront(box);
+    BringBarsToFront(table);
+    for (int j = 1; j <= frames; ++j) {
+      if (ticket.stopped()) break;
+      co_await pacing.busyWait(context.settings.ShuffleMotionDelay);
+      // Each frame is measured back from the pile, so the last one lands on it.
+      box->moveTo(px - std::floor(double(dx[i]) / frames * (frames - j)),
+                  py - std::floor(double(dy[i]) / frames * (frames - j)));
+      co_await pacing.yield();
+    }
+    if (ticket.stopped()) break;
+    box->moveTo(px, py);
+    co_await PlayEffectSound(context, 2, kWaitForSound);
+  }
+  if (ticket.superseded()) co_return;
+  state.MotionBusy = 0;
+  if (ticket.stopped()) co_return;
+  table.bringToFront(table.upperBar());
+  table.bringToFront(table.lowerBar());
+  BringBarsToFront(table);
+  table.update();
+  context.modes.AnimationEnd = 0;
+  context.modes.ShuffleTimeRunning = 0;
+  state.ShuffleRunning = 0;
+  pacing.stopTicks();
+  DrawMenuButton(context, table, kStartButtonIndex, false);
+}
+
+}  // namespace quillory
