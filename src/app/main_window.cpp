@@ -109,7 +109,7 @@ void MainWindow::connectMenuCommands() {
         QStringLiteral("MAIN_P"),  QStringLiteral("Picture9"), QStringLiteral("Picture19"), QStringLiteral("Picture20"),
         QStringLiteral("Picture4"), QStringLiteral("Label10"), QStringLiteral("Label3"),    QStringLiteral("Label6"),
         QStringLiteral("Label14"), QStringLiteral("Label5"),   QStringLiteral("Label17"),   QStringLiteral("Label18"),
-        QStringLiteral("Label19"), QStringLiteral("Label20")};
+        QStringLiteral("Label19"), QStringLiteral("Label20"),   QStringLiteral("Picture1"),  QStringLiteral("Picture12")};
     if (!spreadList_ || spreadList_->isMaximized() || !kTableContents.contains(name)) return;
     if (spreadList_->isMinimized()) spreadList_->setWindowState(spreadList_->windowState() & ~Qt::WindowMinimized);
     spreadList_->raise();

@@ -91,8 +91,9 @@ QString SpreadFilePath(int n);
 SpreadFileResult ReadSpreadFile(const DataFileContext& files, int n, QSize table, qint16 autoAdjust,
                                 SpreadDef& spread);
 
-// The fields of a spread file holding the spread, as ReadSpreadFile reads them (the program never
-// writes spread files; the spread tools and the tests do). Fields 884-886 are reserved and 0.
+// The fields of a spread file holding the spread, as ReadSpreadFile reads them (the spread tools
+// and the tests write whole files from them; the program itself only rewrites a file's two
+// descriptions). Fields 884-886 are reserved and 0.
 QStringList SpreadFileFields(const SpreadDef& spread);
 
 // The spread as a file's fields say it, numbers converted as ReadSpreadFile converts them but

@@ -202,6 +202,8 @@ void DeckTableHandlers::onMoved(const QString& name, int index, Qt::MouseButtons
     ++context_.modes.PointerMoves;
     wake();
   }
+  // While the spread list is open the move only brings that window back (the main window does).
+  if (context_.state.SpreadListOpen == 1) return;
   if (name == kCardBox && index >= 1 && index <= kTarotCards) cardHovered(index);
 }
 

@@ -80,6 +80,11 @@ TEST_F(DrawScenario, TheIntervalDrawStartsAtTheCardClickedAndLeavesTheDeckInTheD
   EXPECT_EQ(table.selectedNumber()->caption(), QStringLiteral("カード選択"));
   hoverCard(12);
   EXPECT_EQ(table.selectedNumber()->caption(), QStringLiteral("カード選択  12 ／ 78"));
+  context.state.SpreadListOpen = 1;
+  hoverCard(13);
+  EXPECT_EQ(table.selectedNumber()->caption(), QStringLiteral("カード選択  12 ／ 78"))
+      << "with the spread list open the row gives no hint";
+  context.state.SpreadListOpen = 0;
 
   clickCard(7);
   EXPECT_EQ(sources(), (std::vector<int>{7, 14, 21}));

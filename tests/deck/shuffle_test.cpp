@@ -72,7 +72,9 @@ TEST(ShuffleDeckList, GivesAPermutationOfTheDeckThatTheWorkingDeckFollows) {
     QStringList sorted = after;
     sorted.sort();
     EXPECT_EQ(sorted, Entries(before));
-    if (c.to - c.from >= 20) EXPECT_NE(s.spread.DeckList, before) << "a long deck comes out in a new order";
+    if (c.to - c.from >= 20) {
+      EXPECT_NE(s.spread.DeckList, before) << "a long deck comes out in a new order";
+    }
   }
 }
 
