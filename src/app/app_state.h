@@ -30,6 +30,7 @@ struct AppState {
   qint16 MotionBusy = 0;      // 1/0
   qint16 ShuffleRunning = 0;  // 1/0
   quint64 RunGeneration = 0;  // counts every stop; a run begun before the last stop ends
+  quint64 RunsStarted = 0;    // counts spread starts and program runs
 
   // The card operations' modes for the spread on the table; a spread load clears them.
   qint16 OpeningActive = 0;        // 1/0: an opening step lets the user turn cards

@@ -10,8 +10,15 @@ void StopAllRuns(AppState& state, Pacing& pacing) {
   pacing.interrupt();
 }
 
+RunTicket BeginSpreadStart(AppState& state, Pacing& pacing) {
+  StopAllRuns(state, pacing);
+  ++state.RunsStarted;
+  return RunTicket(state);
+}
+
 RunTicket BeginRun(AppState& state, Pacing& pacing) {
   StopAllRuns(state, pacing);
+  ++state.RunsStarted;
   state.StopRequested = 0;
   return RunTicket(state);
 }

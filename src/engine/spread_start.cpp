@@ -31,15 +31,14 @@ QCoro::Task<> StartSpread(AppContext& context, TableScene& table, int slot) {
   state.StartBusy = 1;
   ClearTable(context, table);
 
-  StopAllRuns(state, context.pacing());
+  // This start is a run of its own: it ends every older run, and a newer start ends it.
+  const RunTicket ticket = BeginSpreadStart(state, context.pacing());
   ClearSpreadDef(context);
   ResetInteraction(context);
 
   state.CurrentSpread = static_cast<qint16>(offset + slot);
   spread.Kind = 0;
   state.StopRequested = 0;
-  // This start is a run of its own: a newer start ends it.
-  const RunTicket ticket(state);
 
   LoadSpread(context, table, state.CurrentSpread);
 

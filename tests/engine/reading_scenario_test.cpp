@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/scenario.h"
 
 namespace quillory {
@@ -91,6 +93,66 @@ TEST_F(ReadingScenario, ReadingsRunAgainAfterTheProgramHasEnded) {
   }
   EXPECT_EQ(pacing->waitingForUser(), 0);
   EXPECT_EQ(pacing->paused(), 0);
+}
+
+}  // namespace
+}  // namespace quillory
+
+namespace quillory {
+namespace {
+
+TEST_F(ReadingScenario, AUserShufflesCutsTurnsPilesAndDrawsUntilTheCardsLieFaceDown) {
+  dir.writeBytes(QStringLiteral("WAV/EF01.WAV"), QByteArray("RIFF"));
+  dir.writeBytes(QStringLiteral("WAV/EF02.WAV"), QByteArray("RIFF"));
+  context.state.HalfCardWidth = 20;
+  context.state.HalfCardHeight = 30;
+  context.settings.ShowCardOperations = 1;
+  pacing->stepBudget = 1'000'000;  // whole motions of 78 cards between two clicks
+  writeSpread(1, ScenarioSpread(QStringLiteral("1014202304")));
+  pickSpread(1);
+
+  // The shuffle: started, then stopped by a click on the table.
+  pressStart();
+  EXPECT_EQ(startCaption(), QStringLiteral("シャッフルスタート"));
+  pressStart();
+  EXPECT_EQ(startCaption(), QStringLiteral("シャッフルストップ"));
+  leftClickTable();
+  settleUntilItWaits();
+  std::vector<int> shuffled;
+  for (int i = 1; i <= 78; ++i) shuffled.push_back(context.deck.DeckOrder[i]);
+
+  // The cut: the row is dealt with the operation's name; a cut at card 40, then on.
+  EXPECT_EQ(startCaption(), QStringLiteral("次へ"));
+  EXPECT_EQ(table.operationLabel()->caption(), QStringLiteral("カット位置の前後を交換"));
+  hoverCard(40);
+  EXPECT_EQ(table.selectedNumber()->caption(), QStringLiteral("カット位置  39｜40"));
+  clickCard(40);
+  EXPECT_EQ(context.deck.DeckOrder[1], shuffled[39]);
+  EXPECT_EQ(context.deck.DeckOrder[40], shuffled[0]);
+  pressStart();
+
+  // Two piles: cut at card 10, the lower pile turned round, then on.
+  EXPECT_EQ(table.operationLabel()->caption(), QStringLiteral("２分割してパイルの天地を選択"));
+  const qint16 orientationOf11 = context.deck.DeckOrientation[11];
+  clickCard(10);
+  click(table.topBottomButton(2), Qt::LeftButton);
+  rightClickTable();
+  EXPECT_EQ(context.deck.DeckOrientation[11], FlipOrientation(orientationOf11));
+
+  // The draw from card 3, and the cards laid out face down on their positions.
+  EXPECT_EQ(table.selectedNumber()->caption(), QStringLiteral("カード選択"));
+  clickCard(3);
+  settleUntilItWaits();
+  EXPECT_EQ(runner.runsUnderWay(), 0);
+  EXPECT_EQ(context.deck.SlotSource[1], 3);
+  EXPECT_EQ(context.deck.SlotSource[2], 6);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_TRUE(table.cardBox(i)->isVisible()) << i;
+    EXPECT_EQ(table.cardBox(i)->left(), 150 * i + 100 - 20) << i;
+    EXPECT_EQ(table.cardBox(i)->picture().toImage().pixelColor(0, 0), QColor(Qt::red)) << "face down";
+  }
+  EXPECT_FALSE(table.cardBox(4)->isVisible());
+  EXPECT_FALSE(sounds->played.isEmpty());
 }
 
 }  // namespace
