@@ -53,6 +53,8 @@ class AppContext {
 
   // Told each time a spread file has been read, so the windows showing the spread follow it.
   std::function<void()> spreadLoaded;
+  // Saves the picture of the table and the HTML page of the reading, when the program has them.
+  std::function<void()> saveResultImage;
 
  private:
   std::unique_ptr<SoundPlayer> sounds_;

@@ -40,6 +40,7 @@ struct AppState {
   qint16 MeaningCardInUse = 0;     // 1/0: every opening step ends by taking the meaning card
   qint16 MeaningCardOutIndex = 0;  // DeckList entry the meaning card was taken from, 0 none
   qint16 KeyDeckPosition = 0;      // kept from one spread to the next
+  qint16 CommonMeaning = 0;        // 1/0: the meaning shown last was a card's common meaning
 
   qint16 MenuRow = 0;
   qint16 StripGroup = 0;

@@ -29,6 +29,7 @@
 #include "engine/spread_list_window.h"
 #include "engine/spread_strip.h"
 #include "engine/step_runner.h"
+#include "results/meaning_panel.h"
 #include "platform/pointer.h"
 #include "platform/screen_units.h"
 
@@ -213,6 +214,7 @@ void MainWindow::load(SplashWindow* splash) {
   if (splash != nullptr) splash->close();
 
   LoadBackImages(context_, *table_);
+  LoadMeaningPanelFrame(context_, *table_);
 
   setWindowTitle(context_.state.Title + QStringLiteral("    "));
   if (maximise) {

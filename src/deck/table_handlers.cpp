@@ -1,11 +1,13 @@
 #include "deck/table_handlers.h"
 
 #include "app/app_context.h"
+#include "deck/opening.h"
 #include "deck/proceed.h"
 #include "display/control_look.h"
 #include "display/sounds.h"
 #include "display/table_items.h"
 #include "display/table_scene.h"
+#include "results/meaning_panel.h"
 
 namespace quillory {
 namespace {
@@ -55,6 +57,20 @@ DeckTableHandlers::DeckTableHandlers(AppContext& context, TableScene& table, QOb
   connect(&table_, &TableScene::pressed, this, &DeckTableHandlers::onPressed);
   connect(&table_, &TableScene::released, this, &DeckTableHandlers::onReleased);
   connect(&table_, &TableScene::moved, this, &DeckTableHandlers::onMoved);
+  connect(&table_, &TableScene::doubleClicked, this, &DeckTableHandlers::onDoubleClicked);
+}
+
+int DeckTableHandlers::specialSlotOf(const QString& name) {
+  if (name == QStringLiteral("Picture9")) return kMeaningCardSlot;
+  if (name == QStringLiteral("Picture19")) return kSignificatorSlot;
+  if (name == QStringLiteral("Picture20")) return kKeyCardSlot;
+  return 0;
+}
+
+void DeckTableHandlers::onDoubleClicked(const QString& name, int index, Qt::MouseButton button, QPointF) {
+  if (button != Qt::LeftButton) return;
+  if (name == kCardBox && index >= 1 && index <= kTarotCards) PeekOtherOrientation(context_, table_, index);
+  if (const int slot = specialSlotOf(name)) SpecialBoxDoubleClicked(context_, table_, slot);
 }
 
 void DeckTableHandlers::wake() { context_.pacing().wake(); }
@@ -62,6 +78,7 @@ void DeckTableHandlers::wake() { context_.pacing().wake(); }
 void DeckTableHandlers::cardPressed(int k) {
   DeckModes& m = context_.modes;
   m.ClickedBox = static_cast<qint16>(k);
+  if (context_.state.OpeningActive == 1 || context_.state.ManualOpening == 1) OpenCard(context_, table_, k);
   if (m.SignificatorActive == 1) m.SignificatorPicked = -1;
   if (m.IntervalMode == 1) m.IntervalChosen = -1;
   if (context_.state.ShuffleRunning == 1) EndShuffle(context_, table_);
@@ -127,6 +144,10 @@ void DeckTableHandlers::dropPile(int target) {
 
 void DeckTableHandlers::onPressed(const QString& name, int index, Qt::MouseButton button, QPointF) {
   DeckModes& m = context_.modes;
+  if (const int slot = specialSlotOf(name)) {
+    if (button == Qt::LeftButton || button == Qt::RightButton) SpecialBoxPressed(context_, table_, slot, button == Qt::LeftButton);
+    return;
+  }
   if (name == kCardBox) {
     if (button == Qt::LeftButton && index >= 1 && index <= kTarotCards) cardPressed(index);
     return;
@@ -204,7 +225,18 @@ void DeckTableHandlers::onMoved(const QString& name, int index, Qt::MouseButtons
   }
   // While the spread list is open the move only brings that window back (the main window does).
   if (context_.state.SpreadListOpen == 1) return;
-  if (name == kCardBox && index >= 1 && index <= kTarotCards) cardHovered(index);
+  if (name == kCardBox && index >= 1 && index <= kTarotCards) {
+    HoverOpenedCard(context_, table_, index);
+    cardHovered(index);
+  }
+  if (const int slot = specialSlotOf(name)) SpecialBoxHovered(context_, table_, slot);
+  if (name == QStringLiteral("Picture4") || name == QStringLiteral("Label4")) table_.bringToFront(table_.meaningPanel());
+  const bool upperBar = name == QStringLiteral("Picture8") || name == QStringLiteral("Label21") ||
+                        (name == QStringLiteral("Label16") && index == 0);
+  const bool lowerBar = name == QStringLiteral("Picture10") || name == QStringLiteral("Label22") ||
+                        (name == QStringLiteral("Label16") && index == 1);
+  if (upperBar) table_.bringToFront(table_.upperBar());
+  if (lowerBar) table_.bringToFront(table_.lowerBar());
 }
 
 }  // namespace quillory

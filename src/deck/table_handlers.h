@@ -11,7 +11,7 @@ class TableScene;
 
 // The table's mouse handling for the card operations: presses on the cards of the row, the hints
 // of the selected-card label, the reversal and selection buttons, the top/bottom buttons and the
-// piles. Each handler only sets what the waiting operation looks at, then wakes it.
+// piles; opening, peeking at and hovering over cards, the special boxes and the meaning display. Each handler only sets what the waiting operation looks at, then wakes it.
 class DeckTableHandlers : public QObject {
   Q_OBJECT
 
@@ -25,6 +25,9 @@ class DeckTableHandlers : public QObject {
   void onPressed(const QString& name, int index, Qt::MouseButton button, QPointF point);
   void onReleased(const QString& name, int index, Qt::MouseButton button, QPointF point);
   void onMoved(const QString& name, int index, Qt::MouseButtons buttons, QPointF point);
+  void onDoubleClicked(const QString& name, int index, Qt::MouseButton button, QPointF point);
+  // 79-81 for the special boxes' names, 0 for any other.
+  static int specialSlotOf(const QString& name);
   void turnPile(int slot);
   void dropPile(int target);
   void wake();

@@ -89,6 +89,15 @@ QPixmap UprightBack(const TableScene& table, int kind) {
   return table.backImages()[size_t(kind == 1 ? kRuneBackBase : 0)];
 }
 
+std::optional<QPixmap> LoadCardFace(AppContext& context, int kind, QChar letter, int card) {
+  const QString number = TwoDigits(card);
+  const QString stem = kind == 1 ? RuneStem(letter, number) : TarotStem(context.state, letter, number);
+  bool loaded = false;
+  const QPixmap face = LoadPictureInOrder(context.pictures, context.appDir, stem, QPixmap(), &loaded);
+  if (!loaded) return std::nullopt;
+  return face;
+}
+
 void LoadSlotImage(AppContext& context, TableScene& table, int slot) {
   if (slot < 1 || slot > kSlotCount) return;
   const std::optional<QChar> letter = ImageOrientationOf(context.deck, context.spread, slot);

@@ -37,6 +37,10 @@ QPixmap UprightBack(const TableScene& table, int kind);
 // boxes whose box-copy flag is set. A picture that does not load leaves the box as it is.
 void LoadSlotImage(AppContext& context, TableScene& table, int slot);
 
+// The face of card number card of a kind in orientation letter (P, N, L or R), from the current
+// image set for tarot; nothing when no file loads.
+std::optional<QPixmap> LoadCardFace(AppContext& context, int kind, QChar letter, int card);
+
 // Start-up: the rune backs, the tarot backs of the stored image set with the completeness
 // message, the pile boxes, the special boxes and the half card size.
 void LoadBackImages(AppContext& context, TableScene& table);

@@ -105,6 +105,11 @@ void TableLabel::setFixedSize(QSize size) {
   update();
 }
 
+void TableLabel::setAlignment(int flags) {
+  alignment_ = flags;
+  update();
+}
+
 void TableLabel::resizeToCaption() {
   if (!autoSize_) return;
   prepareGeometryChange();
@@ -122,7 +127,7 @@ void TableLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
   if (opaque_) painter->fillRect(box, back_);
   painter->setFont(font_);
   painter->setPen(fore_);
-  painter->drawText(box, Qt::AlignCenter, DisplayText(caption_));
+  painter->drawText(box, alignment_, DisplayText(caption_));
 }
 
 // ---- DrawingSurface

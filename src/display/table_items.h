@@ -58,6 +58,8 @@ class TableLabel : public QGraphicsItem {
   const QColor& backColour() const { return back_; }
   bool opaque() const { return opaque_; }
   void setFixedSize(QSize size);
+  // How the caption lies in a fixed-size label (centred unless told otherwise).
+  void setAlignment(int flags);
 
   qreal left() const { return pos().x(); }
   qreal top() const { return pos().y(); }
@@ -77,6 +79,7 @@ class TableLabel : public QGraphicsItem {
   QColor back_ = Qt::white;
   bool opaque_ = false;
   bool autoSize_ = true;
+  int alignment_ = Qt::AlignCenter;
   QSize size_;
 };
 

@@ -60,10 +60,10 @@ TableScene::TableScene(QObject* parent) : QGraphicsScene(parent) {
   }
   upperBar_ = AddNamed<PictureBox>(*this, QStringLiteral("Picture8"));
   lowerBar_ = AddNamed<PictureBox>(*this, QStringLiteral("Picture10"));
-  barCaptions_[0] = AddChild<TableLabel>(upperBar_, QStringLiteral("Label16"), 0, true);
-  barCaptions_[1] = AddChild<TableLabel>(lowerBar_, QStringLiteral("Label16"), 1, true);
-  upperBarText_ = AddChild<TableLabel>(upperBar_, QStringLiteral("Label21"), -1, true);
-  lowerBarText_ = AddChild<TableLabel>(lowerBar_, QStringLiteral("Label22"), -1, true);
+  barCaptions_[0] = AddChild<TableLabel>(upperBar_, QStringLiteral("Label21"), -1, true);
+  barCaptions_[1] = AddChild<TableLabel>(lowerBar_, QStringLiteral("Label22"), -1, true);
+  upperBarText_ = AddChild<TableLabel>(upperBar_, QStringLiteral("Label16"), 0, true);
+  lowerBarText_ = AddChild<TableLabel>(lowerBar_, QStringLiteral("Label16"), 1, true);
 
   strip_ = AddNamed<DrawingSurface>(*this, QStringLiteral("Picture2"), -1, true);
   menuBar_ = AddNamed<DrawingSurface>(*this, QStringLiteral("Picture3"), -1, true);

@@ -46,9 +46,9 @@ class TableScene : public QGraphicsScene {
   TableLabel* panelLabel(int i) const { return panelLabels_.at(i); }            // Label4 0-3
   PictureBox* upperBar() const { return upperBar_; }                            // Picture8
   PictureBox* lowerBar() const { return lowerBar_; }                            // Picture10
-  TableLabel* barCaption(int i) const { return barCaptions_.at(i); }            // Label16 0-1
-  TableLabel* upperBarText() const { return upperBarText_; }                    // Label21
-  TableLabel* lowerBarText() const { return lowerBarText_; }                    // Label22
+  TableLabel* barCaption(int i) const { return barCaptions_.at(i); }            // titles Label21, Label22
+  TableLabel* upperBarText() const { return upperBarText_; }                    // Label16 0
+  TableLabel* lowerBarText() const { return lowerBarText_; }                    // Label16 1
   DrawingSurface* strip() const { return strip_; }                              // Picture2
   DrawingSurface* menuBar() const { return menuBar_; }                          // Picture3
   TableLabel* stripButton(int i) const { return stripButtons_.at(i); }          // Label1 0-50

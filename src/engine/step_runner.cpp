@@ -2,9 +2,10 @@
 
 #include "app/app_context.h"
 #include "datafiles/field_numbers.h"
-#include "deck/deck_state.h"
 #include "deck/cut_operations.h"
+#include "deck/deck_state.h"
 #include "deck/draw_cards.h"
+#include "deck/opening.h"
 #include "deck/proceed.h"
 #include "deck/shuffle.h"
 #include "deck/shuffle_motion.h"
@@ -17,14 +18,12 @@
 #include "display/spread_display.h"
 #include "display/table_scene.h"
 #include "engine/spread_start.h"
+#include "results/meaning_panel.h"
 
 namespace quillory {
 namespace {
 
 const QString kNext = QStringLiteral("次へ");
-
-// Which flag of SpecialBoxFlags tells that a special box shows the card's face.
-int FaceShownFlag(int slot) { return slot - kMeaningCardSlot + 4; }
 
 // Counts a run for as long as its coroutine lives.
 class RunUnderWay {
@@ -180,16 +179,13 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       InitialiseCardOrder(state, context_.deck, spread);
       break;
     case 23:
-      SetStartCaption(table_, kNext);
-      co_await DrawAtInterval(context_, table_);
-      break;
     case 24:
-      SetStartCaption(table_, kNext);
-      co_await DrawAtChosenPositions(context_, table_);
-      break;
     case 25:
       SetStartCaption(table_, kNext);
-      co_await DrawAtRandom(context_, table_);
+      if (code == 23) co_await DrawAtInterval(context_, table_);
+      if (code == 24) co_await DrawAtChosenPositions(context_, table_);
+      if (code == 25) co_await DrawAtRandom(context_, table_);
+      DetermineKeyCard(context_, table_);
       break;
     case 26:
       state.MoveWhileOpening = 1;
@@ -199,6 +195,8 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       if (state.SignificatorChosen == 1) table_.specialBox(kSignificatorSlot)->show();
       state.OpeningActive = 1;
       state.ManualOpening = 1;
+      co_await OpenAllCards(context_, table_);
+      ExportIfAsked(context_);
       done = co_await openingWait(ticket);
       break;
     case 28:
@@ -206,7 +204,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       if (state.SignificatorChosen == 1) {
         PictureBox* box = table_.specialBox(kSignificatorSlot);
         box->setPicture(UprightBack(table_, spread.Kind));
-        spread.SpecialBoxFlags[FaceShownFlag(kSignificatorSlot)] = 0;
+        FaceShownFlag(context_, kSignificatorSlot) = 0;
         box->show();
       }
       context_.deck.OpenedCount = 0;
@@ -220,13 +218,14 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       break;
     case 31:
       SetStartCaption(table_, kNext);
+      ShowCardMeaning(context_, table_);
       break;
     case 32:
       SetStartCaption(table_, kNext);
       if (state.MeaningCardInUse == 1) {
         PictureBox* box = table_.specialBox(kMeaningCardSlot);
         box->setPicture(UprightBack(table_, spread.Kind));
-        spread.SpecialBoxFlags[FaceShownFlag(kMeaningCardSlot)] = 0;
+        FaceShownFlag(context_, kMeaningCardSlot) = 0;
         box->show();
       }
       state.MeaningCardInUse = 1;
@@ -235,7 +234,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       SetStartCaption(table_, kNext);
       PictureBox* box = table_.specialBox(kKeyCardSlot);
       box->setPicture(UprightBack(table_, spread.Kind));
-      spread.SpecialBoxFlags[FaceShownFlag(kKeyCardSlot)] = 0;
+      FaceShownFlag(context_, kKeyCardSlot) = 0;
       box->show();
       spread.KeyCardPlanned = 1;
       break;
@@ -293,8 +292,12 @@ QCoro::Task<> StepRunner::finishStep(int code, RunTicket ticket) {
   if (ticket.stopped()) co_return;
   AppState& state = context_.state;
   if (code == 27 || code == 28) {
-    if (code == 28) SetStartCaption(table_, QString());
     DeckState& deck = context_.deck;
+    if (code == 28) {
+      SetStartCaption(table_, QString());
+      co_await OpenAllCards(context_, table_);
+      if (deck.OpenedCount != context_.spread.PositionCount) ExportIfAsked(context_);
+    }
     for (int k = 1; k <= kMaxPositions; ++k) deck.SlotOpened[k] = 0;
     table_.upperBarText()->setCaption(QString());
     table_.lowerBarText()->setCaption(QString());
@@ -302,6 +305,7 @@ QCoro::Task<> StepRunner::finishStep(int code, RunTicket ticket) {
     state.OpeningActive = 0;
     state.ManualOpening = 0;
     state.MoveWhileOpening = 0;
+    if (state.MeaningCardInUse == 1) TakeMeaningCard(context_, table_);
   }
   SetStartCaption(table_, QString());
   ShowStartButtonReady(context_, table_);
@@ -317,8 +321,12 @@ void StepRunner::onPressed(const QString& name, int index, Qt::MouseButton butto
   if (button != Qt::RightButton) return;
   if (name == QStringLiteral("Picture1")) {
     if (index < 1 || index > kMaxPositions) return;
+    if (state.MotionBusy == 1 || state.CurrentSpread == 0) return;
     // While cards may be opened the right button turns an opened card back instead.
-    if (state.OpeningActive == 1 && context_.spread.Positions[index].Excluded != 1) return;
+    if (state.OpeningActive == 1 && context_.spread.Positions[index].Excluded != 1) {
+      CloseCard(context_, table_, index);
+      return;
+    }
     tableStartCommand();
     return;
   }
