@@ -152,8 +152,9 @@ class ScenarioFixture : public ::testing::Test {
   StepRunner runner{context, table};
   DeckTableHandlers deckHandlers{context, table};
 
- private:
-  void send(QEvent::Type type, QPointF point, Qt::MouseButton button) {
+ protected:
+  // One mouse event at a table point (a double click, a move), without settling.
+  void send(QEvent::Type type, QPointF point, Qt::MouseButton button = Qt::LeftButton) {
     QGraphicsSceneMouseEvent event(type);
     event.setScenePos(point);
     event.setButton(button);
