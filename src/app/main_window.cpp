@@ -15,6 +15,7 @@
 #include "app/run_control.h"
 #include "app/splash_window.h"
 #include "datafiles/field_numbers.h"
+#include "deck/table_drag.h"
 #include "deck/table_handlers.h"
 #include "display/backgrounds.h"
 #include "display/bar_buttons.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
   menuBar_ = new MenuBar(context_, *table_, this);
   runner_ = new StepRunner(context_, *table_, this);
   deckHandlers_ = new DeckTableHandlers(context_, *table_, this);
+  drag_ = new TableDrag(context_, *table_, this);
   connectMenuCommands();
 
   // F1 opens the help from every window of the program.

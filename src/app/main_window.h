@@ -22,6 +22,7 @@ class MenuBar;
 class SplashWindow;
 class SpreadStrip;
 class StepRunner;
+class TableDrag;
 class TableScene;
 
 // The table window (MAIN_P): the table scene with the spread strip at the top and the menu bar at
@@ -89,6 +90,7 @@ class MainWindow : public QWidget {
   MenuBar* menuBar_ = nullptr;
   StepRunner* runner_ = nullptr;
   DeckTableHandlers* deckHandlers_ = nullptr;
+  TableDrag* drag_ = nullptr;
   std::unique_ptr<HelpWindow> help_;
   QPointer<DescriptionWindow> description_;
   QPointer<CardSettingsWindow> cardSettings_;

@@ -10,6 +10,7 @@
 #include "app/app_context.h"
 #include "app/menu_bar.h"
 #include "app/run_control.h"
+#include "deck/table_drag.h"
 #include "deck/table_handlers.h"
 #include "display/bar_buttons.h"
 #include "display/table_scene.h"
@@ -122,9 +123,13 @@ class ScenarioFixture : public ::testing::Test {
 
   // A press of the left button on one element, the mouse moved and released over another.
   void drag(const QGraphicsItem* from, const QGraphicsItem* to) {
-    send(QEvent::GraphicsSceneMousePress, from->sceneBoundingRect().center(), Qt::LeftButton);
-    send(QEvent::GraphicsSceneMouseMove, to->sceneBoundingRect().center(), Qt::LeftButton);
-    send(QEvent::GraphicsSceneMouseRelease, to->sceneBoundingRect().center(), Qt::LeftButton);
+    dragBetween(from->sceneBoundingRect().center(), to->sceneBoundingRect().center());
+  }
+  void dragBetween(QPointF from, QPointF to) {
+    send(QEvent::GraphicsSceneMousePress, from, Qt::LeftButton);
+    send(QEvent::GraphicsSceneMouseMove, (from + to) / 2, Qt::LeftButton);
+    send(QEvent::GraphicsSceneMouseMove, to, Qt::LeftButton);
+    send(QEvent::GraphicsSceneMouseRelease, to, Qt::LeftButton);
     pacing->settle();
   }
 
@@ -151,6 +156,7 @@ class ScenarioFixture : public ::testing::Test {
   MenuBar menuBar{context, table};
   StepRunner runner{context, table};
   DeckTableHandlers deckHandlers{context, table};
+  TableDrag tableDrag{context, table};
 
  protected:
   // One mouse event at a table point (a double click, a move), without settling.
