@@ -19,6 +19,7 @@ const QString kReversed = QStringLiteral("逆位置");
 const QString kMeaning = QStringLiteral("意味");
 const QString kSeparator = QStringLiteral(" : ");
 constexpr int kPanelTop = 20;
+constexpr int kMeaningInset = 16;
 
 const CardMeaning& TextsOf(const AppContext& context, int card) {
   static const CardMeaning kNone;
@@ -225,10 +226,12 @@ void ArrangeMeaningPanel(TableScene& table) {
     label->moveTo(0, top);
     top += height;
   }
+  // The meaning wraps inside the frame's border instead of running under it.
   TableLabel* meaning = table.panelLabel(3);
-  meaning->setFixedSize(QSize(width, std::max(0, panel->height() - top)));
+  const int inset = std::min(kMeaningInset, width / 4);
+  meaning->setFixedSize(QSize(width - 2 * inset, std::max(0, panel->height() - top)));
   meaning->setAlignment(Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
-  meaning->moveTo(0, top);
+  meaning->moveTo(inset, top);
 }
 
 void LoadMeaningPanelFrame(AppContext& context, TableScene& table) {

@@ -26,7 +26,7 @@ class OpeningScenario : public ScenarioFixture {
       texts.Reversed = QStringLiteral("逆%1").arg(card);
       texts.Common = QStringLiteral("共%1").arg(card);
     }
-    for (int card : {7, 14, 21}) {
+    for (int card : {7, 14, 21, 78}) {
       writeFace('P', card);
       writeFace('N', card);
     }
@@ -130,6 +130,30 @@ TEST_F(OpeningScenario, OpeningAllCardsTurnsEveryCardAndTheSpecialSlots) {
   EXPECT_EQ(context.spread.SpecialBoxFlags[6], 1);
   pressStart();
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(context.deck.SlotOpened[i], 0) << i;
+}
+
+TEST_F(OpeningScenario, TheKeyCardBoxTurnsOverAndPeeksLikeACard) {
+  startReading(QStringLiteral("3327"));
+  // Cards 7, 14 and 21 were drawn from the deck in its own order: the last card left is 78.
+  EXPECT_EQ(context.deck.SlotCard[81], 78);
+  PictureBox* key = table.specialBox(81);
+  ASSERT_TRUE(key->isVisible());
+  const auto shownOnKey = [key] { return key->picture().toImage().pixelColor(0, 0); };
+  EXPECT_EQ(shownOnKey(), FaceColour('P', 78)) << "opening all turned it face up";
+  click(key, Qt::RightButton);
+  EXPECT_EQ(shownOnKey(), QColor(Qt::red));
+  EXPECT_EQ(context.spread.SpecialBoxFlags[6], 0);
+  EXPECT_EQ(runner.runsUnderWay(), 1) << "the right button on the box does not proceed";
+  click(key, Qt::LeftButton);
+  EXPECT_EQ(shownOnKey(), FaceColour('P', 78));
+  EXPECT_EQ(context.spread.SpecialBoxFlags[6], 1);
+  EXPECT_EQ(table.panelLabel(1)->caption(), QStringLiteral("カード78"));
+  send(QEvent::GraphicsSceneMouseDoubleClick, key->sceneBoundingRect().center());
+  EXPECT_EQ(shownOnKey(), FaceColour('N', 78));
+  EXPECT_EQ(table.panelLabel(3)->caption(), QStringLiteral("逆78"));
+  send(QEvent::GraphicsSceneMouseMove, key->sceneBoundingRect().center(), Qt::NoButton);
+  EXPECT_EQ(shownOnKey(), FaceColour('P', 78)) << "the pointer over the box shows the stored side again";
+  EXPECT_EQ(context.deck.SlotOrientation[81], 0);
 }
 
 TEST_F(OpeningScenario, TwoOpeningStepsWithTheMeaningCardPutTheFirstOneBackAtTheEnd) {

@@ -91,7 +91,8 @@ TEST_F(MeaningPanelTest, ThePanelStacksItsLabelsAndTheMeaningFillsTheRest) {
   EXPECT_EQ(table.panelLabel(1)->top(), 20 + table.panelLabel(0)->height());
   EXPECT_EQ(table.panelLabel(3)->top(), table.panelLabel(2)->top() + table.panelLabel(2)->height());
   EXPECT_EQ(table.panelLabel(3)->top() + table.panelLabel(3)->height(), 300);
-  EXPECT_EQ(table.panelLabel(3)->width(), 200);
+  EXPECT_EQ(table.panelLabel(3)->width(), 200 - 2 * 16) << "the meaning keeps clear of the frame";
+  EXPECT_EQ(table.panelLabel(0)->width(), 200);
   EXPECT_EQ(table.panelLabel(0)->caption(), QStringLiteral("現在"));
   EXPECT_EQ(table.panelLabel(1)->caption(), QStringLiteral("隠者"));
 }
