@@ -13,6 +13,7 @@
 #include "display/sounds.h"
 #include "display/spread_display.h"
 #include "display/table_scene.h"
+#include "platform/screen_units.h"
 
 namespace quillory {
 namespace {
@@ -32,15 +33,13 @@ struct RowPlaces {
   int upperTop = 0;
 };
 
-int WorkingCount(const AppContext& context) { return std::clamp<int>(context.spread.DeckCount, 0, kTarotCards); }
 
-int Rounded(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 RowPlaces NoteRow(const AppContext& context, const TableScene& table) {
   const PictureBox* first = table.cardBox(1);
-  const int n = std::max(1, WorkingCount(context));
-  return RowPlaces{Rounded(first->left()), Rounded(table.cardBox(n)->left()),
-                   Rounded(first->top()) - first->height() - kUpperRowGap};
+  const int n = std::max(1, WorkingDeckSize(context.spread));
+  return RowPlaces{RoundHalfEven(first->left()), RoundHalfEven(table.cardBox(n)->left()),
+                   RoundHalfEven(first->top()) - first->height() - kUpperRowGap};
 }
 
 // The mode flags of each operation: its mode, its trigger and its done value.
@@ -92,7 +91,7 @@ class RowOperation {
   RunTicket ticket() const { return ticket_; }
   Flags& flags() { return flags_; }
   const RowPlaces& row() const { return row_; }
-  int n() const { return WorkingCount(context_); }
+  int n() const { return WorkingDeckSize(context_.spread); }
 
   // Ended by a stop: nothing of the application under way is kept.
   void abandon() {

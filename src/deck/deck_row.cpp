@@ -9,20 +9,19 @@
 #include "display/sounds.h"
 #include "display/spread_display.h"
 #include "display/table_scene.h"
+#include "platform/screen_units.h"
 
 namespace quillory {
 namespace {
 
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-int DeckSize(const AppContext& context) { return std::clamp<int>(context.spread.DeckCount, 0, kTarotCards); }
 
 }  // namespace
 
 DeckRowPlace DeckRowPlaceOnTable(AppContext& context, const TableScene& table) {
   ComputeTableMetrics(context, table);
   const QPixmap back = UprightBack(table, context.spread.Kind);
-  const int n = DeckSize(context);
+  const int n = WorkingDeckSize(context.spread);
   const AppState& state = context.state;
   return DeckRowPlace{RoundHalfEven(state.TableCentreX + (kDeckRowStep * n - back.width()) / 2.0),
                       RoundHalfEven(state.TableCentreY - back.height() / 2.0)};
@@ -36,7 +35,7 @@ QCoro::Task<> ShowDeckRow(AppContext& context, TableScene& table) {
   ClearTable(context, table);
   const DeckRowPlace row = DeckRowPlaceOnTable(context, table);
   const QPixmap back = UprightBack(table, context.spread.Kind);
-  const int n = DeckSize(context);
+  const int n = WorkingDeckSize(context.spread);
 
   for (int i = 1; i <= n; ++i) {
     if (ticket.stopped()) {

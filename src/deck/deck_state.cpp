@@ -1,5 +1,7 @@
 #include "deck/deck_state.h"
 
+#include <algorithm>
+
 #include "app/app_state.h"
 #include "datafiles/field_numbers.h"
 #include "datafiles/spread_file.h"
@@ -124,6 +126,8 @@ std::optional<QChar> ImageOrientationOf(const DeckState& deck, const SpreadDef& 
   if (position.Placement == 0) return reversed ? QChar('N') : QChar('P');
   return reversed ? QChar('R') : QChar('L');
 }
+
+int WorkingDeckSize(const SpreadDef& spread) { return std::clamp<int>(spread.DeckCount, 0, 78); }
 
 QString DeckCountText(const SpreadDef& spread) {
   return QStringLiteral("使用カード枚数  %1 / %2").arg(spread.DeckCount).arg(spread.Kind == 1 ? 25 : 78);

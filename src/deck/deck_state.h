@@ -51,6 +51,9 @@ qint16 FlipOrientation(qint16 orientation);
 // reading mode, placement or orientation holds a value outside the table.
 std::optional<QChar> ImageOrientationOf(const DeckState& deck, const SpreadDef& spread, int slot);
 
+// DeckCount within the 78 places of the working deck: how many deck positions the operations use.
+int WorkingDeckSize(const SpreadDef& spread);
+
 // "使用カード枚数  " DeckCount " / " 78 or 25.
 QString DeckCountText(const SpreadDef& spread);
 

@@ -17,6 +17,7 @@
 #include "display/spread_display.h"
 #include "display/table_scene.h"
 #include "platform/clock.h"
+#include "platform/screen_units.h"
 
 namespace quillory {
 namespace {
@@ -28,9 +29,7 @@ constexpr int kHintAboveRaisedRow = 50;
 constexpr int kButtonBelowRow = 20;
 constexpr auto kWaitForSound = static_cast<int>(SoundMode::Wait);
 
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-int WorkingCount(const AppContext& context) { return std::clamp<int>(context.spread.DeckCount, 0, kTarotCards); }
 int PositionCount(const AppContext& context) { return std::clamp<int>(context.spread.PositionCount, 0, kMaxPositions); }
 
 // Where the drawn cards gather: the upright back centred on the table.
@@ -53,7 +52,7 @@ QCoro::Task<> RaiseDrawnCards(AppContext& context, TableScene& table, int rowTop
 }
 
 void LowerRow(AppContext& context, TableScene& table, int rowTop) {
-  for (int k = 1; k <= WorkingCount(context); ++k) {
+  for (int k = 1; k <= WorkingDeckSize(context.spread); ++k) {
     if (IsRaised(table, k, rowTop)) LowerCard(table, k, rowTop);
   }
 }
@@ -63,7 +62,7 @@ QCoro::Task<> GatherDrawnCards(AppContext& context, TableScene& table, int rowTo
   const RunTicket ticket(context.state);
   AppState& state = context.state;
   Pacing& pacing = context.pacing();
-  const int n = WorkingCount(context);
+  const int n = WorkingDeckSize(context.spread);
   const QPoint target = GatheringPoint(context, table);
   if (context.settings.ShowCardMotion != 1) {
     for (int j = 1; j <= n; ++j) {
@@ -105,7 +104,7 @@ QCoro::Task<> GatherDrawnCards(AppContext& context, TableScene& table, int rowTo
 QCoro::Task<> DrawWalk(AppContext& context, int step) {
   const RunTicket ticket(context.state);
   DeckState& deck = context.deck;
-  const int n = WorkingCount(context);
+  const int n = WorkingDeckSize(context.spread);
   std::array<bool, kTarotCards + 1> taken{};
   int i = 0;
   int b = step;
@@ -158,7 +157,7 @@ QCoro::Task<> DrawAtInterval(AppContext& context, TableScene& table) {
     if (ticket.stopped()) co_return stopped();
     // The deck itself now lies in the order drawn.
     DeckState& deck = context.deck;
-    for (int k = 1; k <= WorkingCount(context); ++k) {
+    for (int k = 1; k <= WorkingDeckSize(context.spread); ++k) {
       deck.DeckOrder[k] = deck.SlotCard[k];
       deck.DeckOrientation[k] = deck.SlotOrientation[k];
     }
@@ -206,7 +205,7 @@ QCoro::Task<> DrawAtChosenPositions(AppContext& context, TableScene& table) {
     co_await context.pacing().waitForUser();
     if (ticket.stopped()) co_return finish();
     const int g = modes.ClickedBox;
-    if (modes.ChosenClick != 1 || g < 1 || g > WorkingCount(context)) continue;
+    if (modes.ChosenClick != 1 || g < 1 || g > WorkingDeckSize(context.spread)) continue;
     if (IsInRow(table, g, rowTop)) {
       // With every position chosen a further card is not taken.
       if (modes.ChosenCount < positions) {
@@ -274,7 +273,7 @@ QCoro::Task<> DrawAtRandom(AppContext& context, TableScene& table) {
   ShowCentredAt(context, table, *button, kSelectButton, first->top() + first->height() + kButtonBelowRow);
   BEV_M(context.messages, table, button, FrameState::Raised, false);
 
-  const int n = WorkingCount(context);
+  const int n = WorkingDeckSize(context.spread);
   const int positions = PositionCount(context);
   modes.RandomDone = 0;
   while (modes.RandomDone != -1) {

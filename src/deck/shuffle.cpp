@@ -17,8 +17,6 @@ int Draw(RandomGenerator& random, double n, double offset) {
   return static_cast<int>(std::floor(n * random.next() + offset));
 }
 
-// Never more working cards than the deck has places.
-int WorkingCount(const SpreadDef& spread) { return std::clamp<int>(spread.DeckCount, 0, kTarotCards); }
 
 }  // namespace
 
@@ -50,7 +48,7 @@ void ShuffleDeckList(const AppState& state, RandomGenerator& random, DeckState& 
     }
     source = result;
   }
-  const int count = WorkingCount(spread);
+  const int count = WorkingDeckSize(spread);
   for (int i = 1; i <= count; ++i) {
     deck.DeckOrder[i] = static_cast<qint16>(LeadingNumber(QStringView(source).mid(2 * (i - 1), 2)));
   }
@@ -58,7 +56,7 @@ void ShuffleDeckList(const AppState& state, RandomGenerator& random, DeckState& 
 }
 
 void ShuffleOrientations(const AppState& state, RandomGenerator& random, DeckState& deck, const SpreadDef& spread) {
-  const int count = WorkingCount(spread);
+  const int count = WorkingDeckSize(spread);
   for (int i = 1; i <= count && state.StopRequested != 1; ++i) {
     std::array<int, 100> table{};
     for (int& value : table) value = Draw(random, 78, 1);

@@ -19,6 +19,7 @@
 #include "display/spread_display.h"
 #include "display/table_scene.h"
 #include "platform/clock.h"
+#include "platform/screen_units.h"
 
 namespace quillory {
 namespace {
@@ -29,8 +30,6 @@ constexpr int kTicksPerShuffle = 10;
 constexpr qint64 kMostValuesDrawnWhileWaiting = 10'000'000;
 constexpr auto kWaitForSound = static_cast<int>(SoundMode::Wait);
 
-int Rounded(double value) { return static_cast<int>(std::nearbyint(value)); }
-int WorkingCount(const AppContext& context) { return std::clamp<int>(context.spread.DeckCount, 0, kTarotCards); }
 
 void BringBarsToFront(TableScene& table) {
   table.bringToFront(table.strip());
@@ -44,8 +43,8 @@ void PrepareShuffleTable(AppContext& context, TableScene& table) {
   PictureBox* box = table.cardBox(1);
   const QPixmap back = UprightBack(table, context.spread.Kind);
   box->setPicture(back);
-  box->moveTo(context.state.TableCentreX - Rounded(back.width() / 2.0),
-              context.state.TableCentreY - Rounded(back.height() / 2.0));
+  box->moveTo(context.state.TableCentreX - RoundHalfEven(back.width() / 2.0),
+              context.state.TableCentreY - RoundHalfEven(back.height() / 2.0));
   table.bringToFront(box);
   box->show();
 }
@@ -88,8 +87,8 @@ void StepAlongOrbit(AppContext& context, TableScene& table, int i) {
   }
   const double radians = orbit.angle * std::numbers::pi / 180.0;
   const AppState& state = context.state;
-  orbit.x = Rounded(std::cos(radians) * orbit.radius + (state.TableCentreX - state.HalfCardWidth));
-  orbit.y = Rounded(std::sin(radians) * orbit.radius + (state.TableCentreY - state.HalfCardHeight));
+  orbit.x = RoundHalfEven(std::cos(radians) * orbit.radius + (state.TableCentreX - state.HalfCardWidth));
+  orbit.y = RoundHalfEven(std::sin(radians) * orbit.radius + (state.TableCentreY - state.HalfCardHeight));
   box->moveTo(orbit.x, orbit.y);
   table.sendToBack(box);
   box->show();
@@ -102,7 +101,7 @@ QCoro::Task<> EndAnimation(AppContext& context, TableScene& table, RunTicket tic
     if (context.settings.ShowCardMotion == 1) {
       co_await GatherDeck(context, table);
     } else {
-      for (int i = 1; i <= WorkingCount(context) && !ticket.stopped(); ++i) {
+      for (int i = 1; i <= WorkingDeckSize(context.spread) && !ticket.stopped(); ++i) {
         table.cardBox(i)->hide();
         co_await context.pacing().busyWait(context.settings.CardMotionDelay);
       }
@@ -180,7 +179,7 @@ QCoro::Task<bool> ShuffleManual(AppContext& context, TableScene& table) {
     if (ticket.stopped()) break;
     // A card moves for each time the mouse is seen to have moved; a resting mouse moves none.
     if (m.PointerMoves > 0 && m.CardStepBusy == 0 && m.ManualShuffleEnd != -1) {
-      if (m.ManualShuffleCard == WorkingCount(context) + 1) m.ManualShuffleCard = 1;
+      if (m.ManualShuffleCard == WorkingDeckSize(context.spread) + 1) m.ManualShuffleCard = 1;
       OrbitStep(context, table);
       m.ManualShuffleCard = static_cast<qint16>(m.ManualShuffleCard + 1);
     }
@@ -200,9 +199,9 @@ QCoro::Task<> StackDeck(AppContext& context, TableScene& table) {
   ClearTable(context, table);
   ComputeTableMetrics(context, table);
   const QPixmap back = UprightBack(table, context.spread.Kind);
-  const int bx = Rounded(context.state.TableCentreX - back.width() / 2.0);
-  const int by = Rounded(context.state.TableCentreY - back.height() / 2.0);
-  const int n = WorkingCount(context);
+  const int bx = RoundHalfEven(context.state.TableCentreX - back.width() / 2.0);
+  const int by = RoundHalfEven(context.state.TableCentreY - back.height() / 2.0);
+  const int n = WorkingDeckSize(context.spread);
   for (int i = 1; i <= n; ++i) {
     if (ticket.stopped()) {
       if (!ticket.superseded()) {
@@ -231,7 +230,7 @@ QCoro::Task<> OrbitFrame(AppContext& context, TableScene& table) {
     context.pacing().stopTicks();
   }
   m.CardStepBusy = 1;
-  for (int i = 1; i <= WorkingCount(context); ++i) {
+  for (int i = 1; i <= WorkingDeckSize(context.spread); ++i) {
     if (ticket.stopped()) {
       if (!ticket.superseded()) {
         m.CardStepBusy = 0;
@@ -251,7 +250,7 @@ QCoro::Task<> OrbitFrame(AppContext& context, TableScene& table) {
 void OrbitStep(AppContext& context, TableScene& table) {
   DeckModes& m = context.modes;
   const int i = m.ManualShuffleCard;
-  if (i < 1 || i > WorkingCount(context)) return;
+  if (i < 1 || i > WorkingDeckSize(context.spread)) return;
   m.CardStepBusy = 1;
   table.cardBox(i)->hide();
   StepAlongOrbit(context, table, i);
@@ -264,17 +263,17 @@ QCoro::Task<> GatherDeck(AppContext& context, TableScene& table) {
   Pacing& pacing = context.pacing();
   state.MotionBusy = 1;
   const QPixmap back = UprightBack(table, context.spread.Kind);
-  const int hw = Rounded(back.width() / 2.0);
-  const int hh = Rounded(back.height() / 2.0);
+  const int hw = RoundHalfEven(back.width() / 2.0);
+  const int hh = RoundHalfEven(back.height() / 2.0);
   ComputeTableMetrics(context, table);
   const int px = state.TableCentreX - hw;
   const int py = state.TableCentreY - hh;
-  const int n = WorkingCount(context);
+  const int n = WorkingDeckSize(context.spread);
   std::array<int, kTarotCards + 1> dx{};
   std::array<int, kTarotCards + 1> dy{};
   for (int i = 1; i <= n; ++i) {
-    dx[i] = px - Rounded(table.cardBox(i)->left());
-    dy[i] = py - Rounded(table.cardBox(i)->top());
+    dx[i] = px - RoundHalfEven(table.cardBox(i)->left());
+    dy[i] = py - RoundHalfEven(table.cardBox(i)->top());
   }
   const int frames = context.settings.CardMoveFrames;
   for (int i = 1; i <= n; ++i) {

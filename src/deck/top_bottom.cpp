@@ -16,6 +16,7 @@
 #include "display/sounds.h"
 #include "display/spread_display.h"
 #include "display/table_scene.h"
+#include "platform/screen_units.h"
 
 namespace quillory {
 namespace {
@@ -31,8 +32,6 @@ const std::vector<int> kTwoPiles{0, 2};
 const std::vector<int> kThreePiles{0, 1, 2};
 constexpr auto kWaitForSound = static_cast<int>(SoundMode::Wait);
 
-int Rounded(double value) { return static_cast<int>(std::nearbyint(value)); }
-int WorkingCount(const AppContext& context) { return std::clamp<int>(context.spread.DeckCount, 0, kTarotCards); }
 
 QString Range(int from, int to) { return QStringLiteral("%1 ～ %2").arg(from).arg(to); }
 
@@ -72,7 +71,7 @@ class PileCut {
   qint16& mode() { return mode_; }
   qint16& chosen() { return chosen_; }
   qint16& done() { return done_; }
-  int n() const { return WorkingCount(context_); }
+  int n() const { return WorkingDeckSize(context_.spread); }
 
   void abandon() {
     if (ticket_.superseded()) return;
@@ -112,9 +111,9 @@ class PileCut {
     ComputeTableMetrics(context_, table_);
     const AppState& state = context_.state;
     const PictureBox* first = table_.cardBox(1);
-    const int targetX = Rounded(state.TableCentreX - first->width() / 2.0);
+    const int targetX = RoundHalfEven(state.TableCentreX - first->width() / 2.0);
     const double pileCentre = s == 0 ? state.TableCentreY / 2.0 : state.TableCentreY + state.TableCentreY / 2.0;
-    const int targetY = Rounded(pileCentre - first->height() / 2.0);
+    const int targetY = RoundHalfEven(pileCentre - first->height() / 2.0);
     Pacing& pacing = context_.pacing();
     if (context_.settings.ShowCardMotion == 1) {
       context_.state.MotionBusy = 1;
@@ -177,10 +176,10 @@ class PileCut {
     const int frames = context_.settings.CardMoveFrames;
     for (int s : {2, 0}) {
       PictureBox* pile = table_.pileBox(s);
-      const int x0 = Rounded(pile->left());
-      const int y0 = Rounded(pile->top());
-      const int tx = Rounded(centreOf.x() - pile->width() / 2.0);
-      const int ty = Rounded(centreOf.y() - pile->height() / 2.0);
+      const int x0 = RoundHalfEven(pile->left());
+      const int y0 = RoundHalfEven(pile->top());
+      const int tx = RoundHalfEven(centreOf.x() - pile->width() / 2.0);
+      const int ty = RoundHalfEven(centreOf.y() - pile->height() / 2.0);
       for (int i = 1; i <= frames; ++i) {
         if (stopped()) co_return;
         pile->moveTo(x0 + std::floor(double(tx - x0) / frames * i), y0 + std::floor(double(ty - y0) / frames * i));
@@ -218,8 +217,8 @@ void DISP_UD(AppContext& context, TableScene& table, int s) {
   }
   PictureBox* pile = table.pileBox(s);
   const double centreY = s == 0 ? cy / 2.0 : s == 1 ? cy : cy + cy / 2.0;
-  const int left = Rounded(cx - table.pileBox(0)->width() / 2.0);
-  const int top = Rounded(centreY - pile->height() / 2.0);
+  const int left = RoundHalfEven(cx - table.pileBox(0)->width() / 2.0);
+  const int top = RoundHalfEven(centreY - pile->height() / 2.0);
   pile->moveTo(left, top);
   TableLabel* button = table.topBottomButton(s);
   TableLabel* range = table.rangeLabel(s);

@@ -9,11 +9,11 @@
 #include "display/image_sets.h"
 #include "display/sounds.h"
 #include "display/table_scene.h"
+#include "platform/screen_units.h"
 
 namespace quillory {
 namespace {
 
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 const QString& CardName(const AppContext& context, int card) {
   static const QString kNone;
