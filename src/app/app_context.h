@@ -55,6 +55,8 @@ class AppContext {
   std::function<void()> spreadLoaded;
   // Saves the picture of the table and the HTML page of the reading, when the program has them.
   std::function<void()> saveResultImage;
+  // Told when the text of the displayed reading was composed, so an open results window shows it.
+  std::function<void()> resultTextComposed;
 
  private:
   std::unique_ptr<SoundPlayer> sounds_;

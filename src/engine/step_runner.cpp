@@ -19,6 +19,7 @@
 #include "display/table_scene.h"
 #include "engine/spread_start.h"
 #include "results/meaning_panel.h"
+#include "results/reading_result.h"
 
 namespace quillory {
 namespace {
@@ -185,7 +186,10 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       if (code == 23) co_await DrawAtInterval(context_, table_);
       if (code == 24) co_await DrawAtChosenPositions(context_, table_);
       if (code == 25) co_await DrawAtRandom(context_, table_);
+      // A draw ended by a stop records nothing: the table may hold another spread by now.
+      if (ticket.stopped()) break;
       DetermineKeyCard(context_, table_);
+      RecordReading(context_);
       break;
     case 26:
       state.MoveWhileOpening = 1;

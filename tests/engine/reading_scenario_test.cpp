@@ -146,6 +146,10 @@ TEST_F(ReadingScenario, AUserShufflesCutsTurnsPilesAndDrawsUntilTheCardsLieFaceD
   EXPECT_EQ(runner.runsUnderWay(), 0);
   EXPECT_EQ(context.deck.SlotSource[1], 3);
   EXPECT_EQ(context.deck.SlotSource[2], 6);
+  // The draw was recorded as the newest reading.
+  EXPECT_EQ(context.history.HistoryIndex, 1);
+  EXPECT_TRUE(context.history.ResultText.contains(QStringLiteral("スプレッド1")));
+  EXPECT_EQ(context.history.DisplayedResult.Positions.size(), 3u);
   for (int i = 1; i <= 3; ++i) {
     EXPECT_TRUE(table.cardBox(i)->isVisible()) << i;
     EXPECT_EQ(table.cardBox(i)->left(), 150 * i + 100 - 20) << i;

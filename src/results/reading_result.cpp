@@ -1,0 +1,223 @@
+#include "results/reading_result.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+#include "app/app_context.h"
+#include "datafiles/field_numbers.h"
+
+namespace quillory {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kSeparator = QString(45, QLatin1Char('-'));
+constexpr int kHeadFields = 5;
+constexpr int kPositionFields = 6;
+constexpr int kTailFields = 18;
+
+QString Number(int value) { return QString::number(value); }
+
+void AppendCard(QStringList& fields, const DeckState& deck, const SpreadDef& spread, int slot) {
+  fields << Number(deck.SlotCard[slot]) << Number(spread.Positions[slot].ReadingMode)
+         << Number(deck.SlotOrientation[slot]) << Number(spread.Positions[slot].Placement);
+}
+
+// Reads the fields of a record in order; a missing or non-numeric field reads as 0.
+class FieldReader {
+ public:
+  explicit FieldReader(const QStringList& fields) : fields_(fields) {}
+  QString text() { return at_ < fields_.size() ? fields_[at_++] : (++at_, QString()); }
+  qint16 number() {
+    qint16 value = 0;
+    if (!StoreNumberField(text(), value)) value = 0;
+    return value;
+  }
+  ResultCard card() {
+    ResultCard c;
+    c.CardNo = number();
+    c.ReadingMode = number();
+    c.Orientation = number();
+    c.Placement = number();
+    return c;
+  }
+  qsizetype left() const { return std::max<qsizetype>(0, fields_.size() - at_); }
+
+ private:
+  const QStringList& fields_;
+  qsizetype at_ = 0;
+};
+
+enum class Reading { Upright, Reversed, Common, None };
+
+Reading ReadingOf(const ReadingResult& result, const ResultCard& card) {
+  if (result.CommonMeaning == 1) return Reading::Common;
+  if (card.ReadingMode == 1 || (card.ReadingMode == 0 && card.Orientation == 0)) return Reading::Upright;
+  if (card.ReadingMode == 2 || (card.ReadingMode == 0 && card.Orientation == 1)) return Reading::Reversed;
+  return Reading::None;
+}
+
+const CardMeaning& TextsOf(const AppContext& context, int kind, int card) {
+  static const CardMeaning kNone;
+  if (kind == 1) return card >= 1 && card <= kRuneCards ? context.cards.Rune[card] : kNone;
+  if (kind == 0) return card >= 1 && card <= kTarotCards ? context.cards.Tarot[card] : kNone;
+  return kNone;
+}
+
+// One card's section: the separator, the bracketed title, the name and the meaning as it is read.
+QString Section(const AppContext& context, const ReadingResult& result, const QString& title, const ResultCard& card,
+                bool special) {
+  const CardMeaning& texts = TextsOf(context, result.CardKind, card.CardNo);
+  QString section = kCrLf + kSeparator + kCrLf + kCrLf;
+  section += QStringLiteral("[  ") + title + QStringLiteral("  ]") + kCrLf + kCrLf;
+  section += texts.Name + kCrLf + (special ? QString() : kCrLf);
+  switch (ReadingOf(result, card)) {
+    case Reading::Upright:
+      section += QStringLiteral("<  正位置  >") + kCrLf + kCrLf + texts.Upright + kCrLf;
+      break;
+    case Reading::Reversed:
+      section += QStringLiteral("<  逆位置  >") + kCrLf + kCrLf + texts.Reversed + kCrLf;
+      break;
+    case Reading::Common:
+      section += texts.Common + kCrLf;
+      break;
+    case Reading::None:
+      break;
+  }
+  return section;
+}
+
+}  // namespace
+
+QString ResultDateText(const QDateTime& when) {
+  const QLocale locale = QLocale::system();
+  const QTime time = when.time();
+  const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+  return QStringLiteral("%1,%2,%3 / %4 %5:%6 %7")
+      .arg(when.date().day(), 2, 10, QLatin1Char('0'))
+      .arg(locale.monthName(when.date().month(), QLocale::ShortFormat))
+      .arg(when.date().year(), 4, 10, QLatin1Char('0'))
+      .arg(locale.dayName(when.date().dayOfWeek(), QLocale::LongFormat))
+      .arg(hour, 2, 10, QLatin1Char('0'))
+      .arg(time.minute(), 2, 10, QLatin1Char('0'))
+      .arg(time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
+std::optional<QString> ResultRecord(const AppContext& context, const QDateTime& when) {
+  const AppState& state = context.state;
+  const SpreadDef& spread = context.spread;
+  const DeckState& deck = context.deck;
+  const int meaningUsed = state.MeaningCardInUse == 1 ? 1 : 0;
+  const int significatorUsed = state.SignificatorChosen == 1 ? 1 : 0;
+  const int positions = std::clamp<int>(spread.PositionCount, 0, kMaxPositions);
+  QStringList head;
+  head << ResultDateText(when) << BalanceBrackets(spread.Name) << Number(spread.DeckCount + meaningUsed + significatorUsed)
+       << Number(positions) << Number(meaningUsed);
+  for (int i = 1; i <= positions; ++i) {
+    if (state.StopRequested == 1) return std::nullopt;
+    head << BalanceBrackets(spread.Positions[i].LabelText) << Number(spread.Positions[i].Excluded);
+    AppendCard(head, deck, spread, i);
+  }
+  QStringList tail;
+  AppendCard(tail, deck, spread, kMeaningCardSlot);
+  const int mode = spread.MeaningDisplayMode;
+  tail << Number(mode >= 4 && mode <= 6 ? 1 : 0) << Number(spread.Kind) << Number(context.history.UprightCount)
+       << Number(context.history.ReversedCount);
+  AppendCard(tail, deck, spread, kSignificatorSlot);
+  tail << Number(significatorUsed);
+  AppendCard(tail, deck, spread, kKeyCardSlot);
+  tail << Number(spread.KeyCardPlanned == 1 ? 1 : 0);
+  return PackFields(head) + kCrLf + PackFields(tail);
+}
+
+bool SerialiseReading(AppContext& context, const QDateTime& when) {
+  const std::optional<QString> record = ResultRecord(context, when);
+  if (!record) return false;
+  ReadingHistory& history = context.history;
+  history.HistoryIndex = (history.HistoryIndex + 1) % kHistorySlots;
+  history.Entries[static_cast<size_t>(history.HistoryIndex)] = *record;
+  return true;
+}
+
+ReadingResult ParseResultRecord(const QString& record) {
+  const QStringList fields = ParseFields(record);
+  FieldReader read(fields);
+  ReadingResult r;
+  r.DateText = read.text();
+  r.SpreadName = read.text();
+  r.CardsInUse = read.number();
+  const qint16 positions = read.number();
+  r.MeaningCardUsed = read.number();
+  // A damaged record shows the positions it holds, never more.
+  const qsizetype room = std::max<qsizetype>(0, (read.left() - kTailFields) / kPositionFields);
+  const int count = static_cast<int>(std::clamp<qsizetype>(positions, 0, std::min<qsizetype>(room, kMaxPositions)));
+  for (int i = 0; i < count; ++i) {
+    ResultPosition p;
+    p.Label = read.text();
+    p.Excluded = read.number();
+    p.Card = read.card();
+    r.Positions.push_back(p);
+  }
+  r.PositionCount = static_cast<qint16>(count);
+  r.MeaningCard = read.card();
+  r.CommonMeaning = read.number();
+  r.CardKind = read.number();
+  r.UprightCount = read.number();
+  r.ReversedCount = read.number();
+  r.Significator = read.card();
+  r.SignificatorUsed = read.number();
+  r.KeyCard = read.card();
+  r.KeyCardUsed = read.number();
+  return r;
+}
+
+bool LoadHistoryEntry(AppContext& context, int slot) {
+  if (slot < 0 || slot >= kHistorySlots) return false;
+  const QString& record = context.history.Entries[static_cast<size_t>(slot)];
+  if (record.isEmpty()) return false;
+  context.history.DisplayedResult = ParseResultRecord(record);
+  return true;
+}
+
+void ComposeResultText(AppContext& context) {
+  ReadingHistory& history = context.history;
+  const ReadingResult& r = history.DisplayedResult;
+  QString text = kCrLf + kCrLf + context.state.Title + kCrLf + kCrLf + r.DateText + kCrLf + kCrLf + r.SpreadName +
+                 kCrLf + kCrLf;
+  if (r.CardKind == 0 || r.CardKind == 1) {
+    text += QStringLiteral("使用カード枚数  %1 / %2").arg(r.CardsInUse).arg(r.CardKind == 1 ? 25 : 78) + kCrLf;
+  }
+  text += QStringLiteral("スプレッドカード枚数  %1").arg(r.PositionCount) + kCrLf + kCrLf;
+  int upright = 0;
+  int reversed = 0;
+  for (const ResultPosition& p : r.Positions) {
+    if (p.Excluded != 0) continue;
+    const ResultCard& c = p.Card;
+    if (c.ReadingMode == 1 || (c.ReadingMode == 0 && c.Orientation == 0)) ++upright;
+    if (c.ReadingMode == 2 || (c.ReadingMode == 0 && c.Orientation == 1)) ++reversed;
+  }
+  history.UprightCount = static_cast<qint16>(upright);
+  history.ReversedCount = static_cast<qint16>(reversed);
+  if (r.CommonMeaning == 0) {
+    text += QStringLiteral("正位置カード　%1枚").arg(upright) + kCrLf;
+    text += QStringLiteral("逆位置カード　%1枚").arg(reversed) + kCrLf;
+  }
+  for (const ResultPosition& p : r.Positions) {
+    if (context.state.StopRequested == 1) return;
+    if (p.Excluded == 0) text += Section(context, r, p.Label, p.Card, false);
+  }
+  if (r.MeaningCardUsed == 1) text += Section(context, r, QStringLiteral("意味札"), r.MeaningCard, true);
+  if (r.SignificatorUsed == 1) text += Section(context, r, QStringLiteral("象徴札"), r.Significator, true);
+  if (r.KeyCardUsed == 1) text += Section(context, r, QStringLiteral("鍵札"), r.KeyCard, true);
+  text += kCrLf + kCrLf + kSeparator + kCrLf;
+  history.ResultText = text;
+  if (context.resultTextComposed) context.resultTextComposed();
+}
+
+void RecordReading(AppContext& context) {
+  if (!SerialiseReading(context, QDateTime::currentDateTime())) return;
+  if (!LoadHistoryEntry(context, context.history.HistoryIndex)) return;
+  ComposeResultText(context);
+}
+
+}  // namespace quillory
