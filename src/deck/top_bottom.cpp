@@ -188,6 +188,29 @@ class PileCut {
     }
   }
 
+  // The deck saved and dealt as a row under the operation's name, then the first cut waited for:
+  // true once it is made; false when the user proceeded (the row is put away) or the run stopped.
+  QCoro::Task<bool> dealAndWaitForFirstCut(QString name) {
+    mode_ = 1;
+    ClearTable(context_, table_);
+    ResetPileButtons(table_);
+    saveDeck();
+    co_await ShowDeckRow(context_, table_);
+    if (stopped()) co_return false;
+    ShowOperationName(context_, table_, name);
+    chosen_ = 0;
+    done_ = 0;
+    showCutHint();
+    const std::optional<bool> cutMade = co_await waitForCut();
+    if (!cutMade) co_return false;
+    if (!*cutMade) {
+      co_await putRowAway(true);
+      co_return false;
+    }
+    HideHint(table_);
+    co_return true;
+  }
+
   void saveDeck() {
     for (int i = 1; i <= n(); ++i) {
       m_.SavedOrder[i] = context_.deck.DeckOrder[i];
@@ -262,24 +285,8 @@ QCoro::Task<> ChooseTopBottom(AppContext& context, TableScene& table) {
 QCoro::Task<> CutTwoChooseTopBottom(AppContext& context, TableScene& table) {
   PileCut cut(context, table, false);
   DeckModes& m = context.modes;
-  cut.mode() = 1;
-  ClearTable(context, table);
-  ResetPileButtons(table);
-  cut.saveDeck();
-  co_await ShowDeckRow(context, table);
-  if (cut.stopped()) co_return cut.abandon();
-  ShowOperationName(context, table, QStringLiteral("２分割してパイルの天地を選択"));
-  cut.chosen() = 0;
-  cut.done() = 0;
-  cut.showCutHint();
-
-  const std::optional<bool> cutMade = co_await cut.waitForCut();
+  const bool cutMade = co_await cut.dealAndWaitForFirstCut(QStringLiteral("２分割してパイルの天地を選択"));
   if (!cutMade) co_return cut.abandon();
-  if (!*cutMade) {
-    co_await cut.putRowAway(true);
-    co_return cut.abandon();
-  }
-  HideHint(table);
   const int n = cut.n();
   const int k = std::clamp<int>(m.ClickedBox, 2, std::max(2, n));
   cut.chosen() = 0;
@@ -306,24 +313,8 @@ QCoro::Task<> CutTwoChooseTopBottom(AppContext& context, TableScene& table) {
 QCoro::Task<> CutThreeChooseTopBottom(AppContext& context, TableScene& table) {
   PileCut cut(context, table, true);
   DeckModes& m = context.modes;
-  cut.mode() = 1;
-  ClearTable(context, table);
-  ResetPileButtons(table);
-  cut.saveDeck();
-  co_await ShowDeckRow(context, table);
-  if (cut.stopped()) co_return cut.abandon();
-  ShowOperationName(context, table, QStringLiteral("３分割してパイルの天地を選択"));
-  cut.chosen() = 0;
-  cut.done() = 0;
-  cut.showCutHint();
-
-  const std::optional<bool> firstCut = co_await cut.waitForCut();
+  const bool firstCut = co_await cut.dealAndWaitForFirstCut(QStringLiteral("３分割してパイルの天地を選択"));
   if (!firstCut) co_return cut.abandon();
-  if (!*firstCut) {
-    co_await cut.putRowAway(true);
-    co_return cut.abandon();
-  }
-  HideHint(table);
   const int n = cut.n();
   const int k1 = std::clamp<int>(m.ClickedBox, 2, std::max(2, n - 1));
   cut.chosen() = 0;

@@ -14,6 +14,7 @@
 
 #include "app/app_context.h"
 #include "display/bevel_button.h"
+#include "display/commit_line_edit.h"
 #include "display/image_sets.h"
 #include "platform/bitmap_files.h"
 #include "platform/clipboard.h"
@@ -39,30 +40,6 @@ const char kLetters[] = {'P', 'N', 'L', 'R'};
 QString ForDisplay(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 QString FromDisplay(QString text) { return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
 QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-// Enter confirms the caption; losing the focus leaves it.
-class CaptionEditor : public QLineEdit {
- public:
-  CaptionEditor(QWidget* parent, std::function<void()> commit, std::function<void()> cancel)
-      : QLineEdit(parent), commit_(std::move(commit)), cancel_(std::move(cancel)) {}
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-      commit_();
-      return;
-    }
-    QLineEdit::keyPressEvent(event);
-  }
-  void focusOutEvent(QFocusEvent* event) override {
-    QLineEdit::focusOutEvent(event);
-    cancel_();
-  }
-
- private:
-  std::function<void()> commit_;
-  std::function<void()> cancel_;
-};
 
 }  // namespace
 
@@ -144,7 +121,7 @@ void CardSettingsWindow::buildLists() {
     connect(button, &BevelButton::clicked, this, [this, n] { selectTarot(n); });
     tarotButtons_[n - 1] = button;
   }
-  tarotEditor_ = new CaptionEditor(this, [this] { commitCaptionEdit(false); }, [this] { cancelCaptionEdit(false); });
+  tarotEditor_ = new CommitLineEdit(this, [this] { commitCaptionEdit(false); }, [this] { cancelCaptionEdit(false); });
   tarotEditor_->setObjectName(QStringLiteral("Text2"));
   tarotEditor_->setFrame(false);
   tarotEditor_->hide();
@@ -169,7 +146,7 @@ void CardSettingsWindow::buildLists() {
     connect(button, &BevelButton::clicked, this, [this, n] { selectRune(n); });
     runeButtons_[n - 1] = button;
   }
-  runeEditor_ = new CaptionEditor(runePanel_, [this] { commitCaptionEdit(true); }, [this] { cancelCaptionEdit(true); });
+  runeEditor_ = new CommitLineEdit(runePanel_, [this] { commitCaptionEdit(true); }, [this] { cancelCaptionEdit(true); });
   runeEditor_->setObjectName(QStringLiteral("Text3"));
   runeEditor_->setFrame(false);
   runeEditor_->hide();

@@ -6,11 +6,12 @@
 #include <QLineEdit>
 
 #include "app/app_context.h"
+#include "display/bar_buttons.h"
 #include "display/bevel_button.h"
 #include "display/colour_settings.h"
+#include "display/commit_line_edit.h"
 #include "display/image_sets.h"
 #include "display/table_scene.h"
-#include "display/bar_buttons.h"
 #include "engine/spread_start.h"
 #include "engine/spread_strip.h"
 #include "platform/fonts.h"
@@ -25,30 +26,6 @@ constexpr int kBarHeight = 405;
 constexpr int kEntryWidth = 1815;
 constexpr int kEntryHeight = 225;
 const char16_t* const kPageCaptions[] = {u"1 ～ 50", u"51 ～ 100", u"101 ～ 150", u"151 ～ 200", u"201 ～ 250"};
-
-// Enter stores the new name; Escape and losing the focus leave it.
-class SlotNameEditor : public QLineEdit {
- public:
-  SlotNameEditor(QWidget* parent, std::function<void()> commit, std::function<void()> cancel)
-      : QLineEdit(parent), commit_(std::move(commit)), cancel_(std::move(cancel)) {}
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-      commit_();
-      return;
-    }
-    QLineEdit::keyPressEvent(event);
-  }
-  void focusOutEvent(QFocusEvent* event) override {
-    QLineEdit::focusOutEvent(event);
-    cancel_();
-  }
-
- private:
-  std::function<void()> commit_;
-  std::function<void()> cancel_;
-};
 
 }  // namespace
 
@@ -116,7 +93,7 @@ SpreadListWindow::SpreadListWindow(AppContext& context, TableScene& table, Sprea
     entries_[i - 1] = entry;
   }
 
-  editor_ = new SlotNameEditor(this, [this] { commitRename(); }, [this] { cancelRename(); });
+  editor_ = new CommitLineEdit(this, [this] { commitRename(); }, [this] { cancelRename(); });
   editor_->setFrame(false);
   editor_->hide();
 

@@ -9,6 +9,7 @@
 
 #include "app/app_context.h"
 #include "display/bar_buttons.h"
+#include "display/commit_line_edit.h"
 #include "display/table_scene.h"
 #include "engine/spread_start.h"
 
@@ -17,30 +18,6 @@ namespace {
 
 const QString kStripBar = QStringLiteral("Picture2");
 const QString kStripButton = QStringLiteral("Label1");
-
-// Enter stores the new name; losing the focus cancels.
-class RenameEditor : public QLineEdit {
- public:
-  RenameEditor(std::function<void()> commit, std::function<void()> cancel)
-      : commit_(std::move(commit)), cancel_(std::move(cancel)) {}
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-      commit_();
-      return;
-    }
-    QLineEdit::keyPressEvent(event);
-  }
-  void focusOutEvent(QFocusEvent* event) override {
-    QLineEdit::focusOutEvent(event);
-    cancel_();
-  }
-
- private:
-  std::function<void()> commit_;
-  std::function<void()> cancel_;
-};
 
 }  // namespace
 
@@ -52,7 +29,7 @@ int BarColumnLeft(int screenWidth, int k) {
 
 SpreadStrip::SpreadStrip(AppContext& context, TableScene& table, QObject* parent)
     : QObject(parent), context_(context), table_(table) {
-  editor_ = new RenameEditor([this] { commitRename(); }, [this] { cancelRename(); });
+  editor_ = new CommitLineEdit(nullptr, [this] { commitRename(); }, [this] { cancelRename(); });
   editor_->setFrame(false);
   editorItem_ = table_.addWidget(editor_);
   editorItem_->hide();

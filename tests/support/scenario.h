@@ -69,15 +69,7 @@ class ScenarioFixture : public ::testing::Test {
     context.useSounds(std::move(recording));
     for (int i = 1; i <= 250; ++i) context.settings.SpreadNames[i] = QStringLiteral("スプレッド%1").arg(i);
     table.setTableSize(QSize(800, 573), QSize(816, 612));
-    auto& backs = table.backImages();
-    backs[0] = SolidPicture({40, 60}, Qt::red);
-    backs[1] = SolidPicture({40, 60}, Qt::darkRed);
-    backs[2] = SolidPicture({60, 40}, Qt::green);
-    backs[3] = SolidPicture({60, 40}, Qt::darkGreen);
-    backs[4] = SolidPicture({30, 50}, Qt::blue);
-    backs[5] = SolidPicture({30, 50}, Qt::darkBlue);
-    backs[6] = SolidPicture({50, 30}, Qt::yellow);
-    backs[7] = SolidPicture({50, 30}, Qt::darkYellow);
+    UseColouredBacks(table);
     table.setScreenWidth(1280);
     strip.load(1280);
     menuBar.load(1280);

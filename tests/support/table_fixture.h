@@ -21,6 +21,20 @@ inline QPixmap SolidPicture(QSize size, QColor colour) {
   return QPixmap::fromImage(image);
 }
 
+// Distinct card backs: tarot upright 40×60 red, sideways 60×40 green; rune upright 30×50 blue,
+// sideways 50×30 yellow (the reversed ones darker).
+inline void UseColouredBacks(TableScene& table) {
+  auto& backs = table.backImages();
+  backs[0] = SolidPicture({40, 60}, Qt::red);
+  backs[1] = SolidPicture({40, 60}, Qt::darkRed);
+  backs[2] = SolidPicture({60, 40}, Qt::green);
+  backs[3] = SolidPicture({60, 40}, Qt::darkGreen);
+  backs[4] = SolidPicture({30, 50}, Qt::blue);
+  backs[5] = SolidPicture({30, 50}, Qt::darkBlue);
+  backs[6] = SolidPicture({50, 30}, Qt::yellow);
+  backs[7] = SolidPicture({50, 30}, Qt::darkYellow);
+}
+
 // A table without a window over a throw-away program folder, paced at once by a script, with
 // distinct card backs: tarot upright 40×60 red, sideways 60×40 green; rune upright 30×50 blue,
 // sideways 50×30 yellow.
@@ -34,15 +48,7 @@ class TableFixture : public ::testing::Test {
     sounds = recording.get();
     context.useSounds(std::move(recording));
     table.setTableSize(QSize(800, 573), QSize(816, 612));
-    auto& backs = table.backImages();
-    backs[0] = SolidPicture({40, 60}, Qt::red);
-    backs[1] = SolidPicture({40, 60}, Qt::darkRed);
-    backs[2] = SolidPicture({60, 40}, Qt::green);
-    backs[3] = SolidPicture({60, 40}, Qt::darkGreen);
-    backs[4] = SolidPicture({30, 50}, Qt::blue);
-    backs[5] = SolidPicture({30, 50}, Qt::darkBlue);
-    backs[6] = SolidPicture({50, 30}, Qt::yellow);
-    backs[7] = SolidPicture({50, 30}, Qt::darkYellow);
+    UseColouredBacks(table);
   }
 
   TempAppDir dir;
