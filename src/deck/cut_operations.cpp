@@ -11,7 +11,6 @@
 #include "deck/proceed.h"
 #include "display/control_look.h"
 #include "display/sounds.h"
-#include "display/spread_display.h"
 #include "display/table_scene.h"
 #include "platform/screen_units.h"
 
@@ -186,7 +185,6 @@ QCoro::Task<> CutRepeatedly(AppContext& context, TableScene& table, Operation op
   Flags& flags = op.flags();
   flags.mode = 1;
   flags.done = 0;
-  ClearTable(context, table);
   co_await op.deal();
   if (op.stopped()) co_return op.abandon();
   TableLabel* hint = table.selectedNumber();
@@ -242,7 +240,6 @@ QCoro::Task<> ReverseCardOrder(AppContext& context, TableScene& table) {
   Flags& flags = op.flags();
   flags.mode = 1;
   flags.done = 0;
-  ClearTable(context, table);
   co_await op.deal();
   if (op.stopped()) co_return op.abandon();
   TableLabel* button = table.reverseButton();

@@ -21,9 +21,9 @@ struct DeckRowPlace {
 // The row of the current deck centred on the table (the table centre is recomputed first).
 DeckRowPlace DeckRowPlaceOnTable(AppContext& context, const TableScene& table);
 
-// Deals the deck face down as a row across the middle of the table, deck position 1 leftmost and
-// on top, then reveals it from the right end with effect sound 1 per card. A stop leaves the cards
-// not yet revealed hidden.
+// Clears the table and deals the deck face down as a row across its middle, deck position 1
+// leftmost and on top, then reveals it from the right end with effect sound 1 per card. A stop
+// leaves the cards not yet revealed hidden.
 QCoro::Task<> ShowDeckRow(AppContext& context, TableScene& table);
 
 // Moves card box k towards (tx, ty) in the given number of frames, each step computed from the

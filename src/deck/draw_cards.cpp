@@ -138,7 +138,6 @@ QCoro::Task<> DrawAtInterval(AppContext& context, TableScene& table) {
     modes.IntervalMode = 0;
     modes.IntervalChosen = 0;
   };
-  ClearTable(context, table);
   co_await ShowDeckRow(context, table);
   if (ticket.stopped()) co_return stopped();
   const int rowTop = DeckRowPlaceOnTable(context, table).top;
@@ -189,7 +188,6 @@ QCoro::Task<> DrawAtChosenPositions(AppContext& context, TableScene& table) {
   };
   modes.ChosenList.fill(0);
   modes.ChosenMode = 1;
-  ClearTable(context, table);
   co_await ShowDeckRow(context, table);
   if (ticket.stopped()) co_return finish();
   const int rowTop = DeckRowPlaceOnTable(context, table).top;
@@ -263,7 +261,6 @@ QCoro::Task<> DrawAtRandom(AppContext& context, TableScene& table) {
   };
   std::array<qint16, kTarotCards + 1> available{};
   modes.RandomMode = 1;
-  ClearTable(context, table);
   co_await ShowDeckRow(context, table);
   if (ticket.stopped()) co_return finish();
   const int rowTop = DeckRowPlaceOnTable(context, table).top;

@@ -192,7 +192,6 @@ class PileCut {
   // true once it is made; false when the user proceeded (the row is put away) or the run stopped.
   QCoro::Task<bool> dealAndWaitForFirstCut(QString name) {
     mode_ = 1;
-    ClearTable(context_, table_);
     ResetPileButtons(table_);
     saveDeck();
     co_await ShowDeckRow(context_, table_);
