@@ -48,6 +48,8 @@ struct AppState {
   qint16 SettingsListPage = 0;
   qint16 SpreadListOpen = 0;
   qint16 ResultsOpen = 0;
+  QString ShownText;          // the results window's text as the program last put it there
+  qint16 ImageJustSaved = 0;  // 1/0: the page being written goes with a fresh table picture
   qint16 DescriptionOpen = 0;
   qint16 SettingsOpen = 0;
   qint16 CardSettingsOpen = 0;

@@ -31,6 +31,8 @@
 #include "engine/spread_strip.h"
 #include "engine/step_runner.h"
 #include "results/meaning_panel.h"
+#include "results/result_image.h"
+#include "results/results_window.h"
 #include "platform/pointer.h"
 #include "platform/screen_units.h"
 
@@ -88,6 +90,8 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
 
 MainWindow::~MainWindow() {
   context_.spreadLoaded = nullptr;
+  context_.resultTextComposed = nullptr;
+  context_.saveResultImage = nullptr;
   // A reading still waiting for a click ends now, while the table it works on still exists.
   StopAllRuns(context_.state, context_.pacing());
   context_.pacing().closeDown();
@@ -102,6 +106,14 @@ void MainWindow::connectMenuCommands() {
   commands.showDescription = [this] { showDescription(); };
   runner_->windows.showDescription = [this] { showDescription(); };
   context_.spreadLoaded = [this] { refreshDescription(); };
+  commands.showResults = [this] { showResults(); };
+  runner_->windows.showResults = [this] {
+    if (context_.state.CurrentSpread != 0) showResults();
+  };
+  context_.resultTextComposed = [this] {
+    if (results_ && context_.state.ResultsOpen == 1) results_->showComposedText();
+  };
+  context_.saveResultImage = [this] { SaveResultImage(context_, *table_); };
   commands.showCardSettings = [this] { showCardSettings(); };
   commands.showVersion = [this] { showVersion(); };
   strip_->openSpreadList = [this] { showSpreadList(); };
@@ -147,6 +159,12 @@ void MainWindow::showDescription() {
   });
 }
 
+void MainWindow::showResults() {
+  openSubWindow(results_, 1, [this] {
+    return new ResultsWindow(context_, *table_, table_->menuBar()->backPicture(), table_->strip()->backPicture(), this);
+  });
+}
+
 void MainWindow::refreshDescription() {
   if (description_ && context_.state.DescriptionOpen == 1) description_->showSpreadDescriptions();
 }
@@ -172,6 +190,7 @@ void MainWindow::showSpreadList() {
 }
 
 DescriptionWindow* MainWindow::descriptionWindow() const { return description_; }
+ResultsWindow* MainWindow::resultsWindow() const { return results_; }
 CardSettingsWindow* MainWindow::cardSettingsWindow() const { return cardSettings_; }
 VersionWindow* MainWindow::versionWindow() const { return version_; }
 SpreadListWindow* MainWindow::spreadListWindow() const { return spreadList_; }

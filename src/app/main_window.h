@@ -18,6 +18,7 @@ class DescriptionWindow;
 class SpreadListWindow;
 class VersionWindow;
 class HelpWindow;
+class ResultsWindow;
 class MenuBar;
 class SplashWindow;
 class SpreadStrip;
@@ -52,6 +53,7 @@ class MainWindow : public QWidget {
 
   // The sub-windows: each opens once; asked again, the open one comes to the front.
   void showDescription();
+  void showResults();
   void showCardSettings();
   void showVersion();
   void showSpreadList();
@@ -59,6 +61,7 @@ class MainWindow : public QWidget {
   // A spread was loaded: an open description window shows its two sections.
   void refreshDescription();
   DescriptionWindow* descriptionWindow() const;
+  ResultsWindow* resultsWindow() const;
   CardSettingsWindow* cardSettingsWindow() const;
   VersionWindow* versionWindow() const;
   SpreadListWindow* spreadListWindow() const;
@@ -93,6 +96,7 @@ class MainWindow : public QWidget {
   TableDrag* drag_ = nullptr;
   std::unique_ptr<HelpWindow> help_;
   QPointer<DescriptionWindow> description_;
+  QPointer<ResultsWindow> results_;
   QPointer<CardSettingsWindow> cardSettings_;
   QPointer<VersionWindow> version_;
   QPointer<SpreadListWindow> spreadList_;

@@ -5,8 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextBlockFormat>
-#include <QTextCursor>
 #include <QTextEdit>
 
 #include <cmath>
@@ -16,6 +14,7 @@
 #include "display/bevel_button.h"
 #include "display/commit_line_edit.h"
 #include "display/image_sets.h"
+#include "display/text_area.h"
 #include "platform/bitmap_files.h"
 #include "platform/clipboard.h"
 #include "platform/message_boxes.h"
@@ -37,8 +36,6 @@ const char16_t* const kRotations[] = {u"180°回転", u"右90°回転", u"左90�
 const char16_t* const kImageCommands[] = {u"画像貼り付け", u"画像コピー", u"画像クリア", u"画像保存"};
 const char kLetters[] = {'P', 'N', 'L', 'R'};
 
-QString ForDisplay(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-QString FromDisplay(QString text) { return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
 QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
@@ -230,7 +227,7 @@ void CardSettingsWindow::drawSelection() {
   }
 }
 
-QString CardSettingsWindow::textAreaContents() const { return FromDisplay(text_->toPlainText()); }
+QString CardSettingsWindow::textAreaContents() const { return FromTextArea(text_->toPlainText()); }
 
 void CardSettingsWindow::showCardText() {
   QString text;
@@ -240,13 +237,7 @@ void CardSettingsWindow::showCardText() {
   } else if (editorKind_ == 1 && selectedCard_ >= 1 && selectedCard_ <= kRuneCards) {
     text = TextOfKind(context_.cards.Rune[selectedCard_], kind);
   }
-  text_->setPlainText(ForDisplay(text));
-  QTextCursor cursor(text_->document());
-  cursor.select(QTextCursor::Document);
-  QTextBlockFormat centred;
-  centred.setAlignment(Qt::AlignHCenter);
-  cursor.mergeBlockFormat(centred);
-  text_->document()->setModified(false);
+  SetCentredText(text_, text);
 }
 
 void CardSettingsWindow::showCardPicture() {
@@ -342,7 +333,7 @@ void CardSettingsWindow::toggleKind() {
 void CardSettingsWindow::runTextCommand(int k) {
   switch (k) {
     case PasteText:
-      text_->setPlainText(ForDisplay(ClipboardText()));
+      text_->setPlainText(ForTextArea(ClipboardText()));
       text_->document()->setModified(true);
       break;
     case CopyText: SetClipboardText(textAreaContents()); break;

@@ -1,14 +1,13 @@
 #include "editors/description_window.h"
 
 #include <QCloseEvent>
-#include <QTextBlockFormat>
-#include <QTextCursor>
 #include <QTextEdit>
 
 #include "app/app_context.h"
 #include "datafiles/spread_file_writer.h"
 #include "display/bevel_button.h"
 #include "display/colour_value.h"
+#include "display/text_area.h"
 #include "editors/spread_template.h"
 #include "platform/clipboard.h"
 #include "platform/message_boxes.h"
@@ -28,10 +27,6 @@ const int kButtonLefts[] = {7800, 6330, 4860, 3390, 1920};
 const char16_t* const kTabCaptions[] = {u"１項", u"２項"};
 const char16_t* const kButtonCaptions[] = {u"閉じる", u"保存", u"雛形", u"コピー", u"貼り付け"};
 constexpr qint32 kBackColour = 0x00C0E0FF;
-
-// The sections hold CR LF line breaks; the text area breaks paragraphs at LF.
-QString ForDisplay(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-QString FromDisplay(QString text) { return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
 
 }  // namespace
 
@@ -114,19 +109,9 @@ void DescriptionWindow::showSpreadDescriptions() {
   setSectionText(2, context_.spread.Description2);
 }
 
-void DescriptionWindow::setSectionText(int section, const QString& text) {
-  QTextEdit* edit = sectionText(section);
-  edit->setPlainText(ForDisplay(text));
-  QTextCursor cursor(edit->document());
-  cursor.select(QTextCursor::Document);
-  QTextBlockFormat centred;
-  centred.setAlignment(Qt::AlignHCenter);
-  cursor.mergeBlockFormat(centred);
-  edit->document()->setModified(false);
-  edit->moveCursor(QTextCursor::Start);
-}
+void DescriptionWindow::setSectionText(int section, const QString& text) { SetCentredText(sectionText(section), text); }
 
-QString DescriptionWindow::sectionContents(int section) const { return FromDisplay(sectionText(section)->toPlainText()); }
+QString DescriptionWindow::sectionContents(int section) const { return FromTextArea(sectionText(section)->toPlainText()); }
 
 void DescriptionWindow::showSection(int section) {
   shown_ = section == 2 ? 2 : 1;
@@ -168,7 +153,7 @@ void DescriptionWindow::copySection() { SetClipboardText(sectionContents(shown_)
 void DescriptionWindow::pasteIntoSection() {
   // Pasted at the cursor, as typing would; the area's undo takes it back.
   QTextEdit* edit = sectionText(shown_);
-  edit->insertPlainText(ForDisplay(ClipboardText()));
+  edit->insertPlainText(ForTextArea(ClipboardText()));
 }
 
 bool DescriptionWindow::saveSections() {

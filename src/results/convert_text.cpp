@@ -1,6 +1,25 @@
 #include "results/convert_text.h"
 
 namespace quillory {
+namespace {
+
+// The markup characters as entities; false for any other character.
+bool AppendEscaped(QString& out, QChar c) {
+  if (c == QLatin1Char('<')) {
+    out += QStringLiteral("&LT;");
+  } else if (c == QLatin1Char('>')) {
+    out += QStringLiteral("&GT;");
+  } else if (c == QLatin1Char('"')) {
+    out += QStringLiteral("&QUOT;");
+  } else if (c == QLatin1Char('&')) {
+    out += QStringLiteral("&AMP;");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 QString ConvertText(const QString& text, int mode) {
   if (mode < 1 || mode > 3) return text;
@@ -11,15 +30,7 @@ QString ConvertText(const QString& text, int mode) {
       case 1:
         if (c == QLatin1Char('\r')) {
           converted += QStringLiteral("<BR>\r");
-        } else if (c == QLatin1Char('<')) {
-          converted += QStringLiteral("&LT;");
-        } else if (c == QLatin1Char('>')) {
-          converted += QStringLiteral("&GT;");
-        } else if (c == QLatin1Char('"')) {
-          converted += QStringLiteral("&QUOT;");
-        } else if (c == QLatin1Char('&')) {
-          converted += QStringLiteral("&AMP;");
-        } else {
+        } else if (!AppendEscaped(converted, c)) {
           converted += c;
         }
         break;
@@ -32,6 +43,15 @@ QString ConvertText(const QString& text, int mode) {
     }
   }
   return converted;
+}
+
+QString EscapeMarkup(const QString& text) {
+  QString escaped;
+  escaped.reserve(text.size());
+  for (const QChar c : text) {
+    if (!AppendEscaped(escaped, c)) escaped += c;
+  }
+  return escaped;
 }
 
 }  // namespace quillory

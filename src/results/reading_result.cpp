@@ -6,6 +6,7 @@
 
 #include "app/app_context.h"
 #include "datafiles/field_numbers.h"
+#include "results/reading_rules.h"
 
 namespace quillory {
 namespace {
@@ -48,40 +49,24 @@ class FieldReader {
   qsizetype at_ = 0;
 };
 
-enum class Reading { Upright, Reversed, Common, None };
-
-Reading ReadingOf(const ReadingResult& result, const ResultCard& card) {
-  if (result.CommonMeaning == 1) return Reading::Common;
-  if (card.ReadingMode == 1 || (card.ReadingMode == 0 && card.Orientation == 0)) return Reading::Upright;
-  if (card.ReadingMode == 2 || (card.ReadingMode == 0 && card.Orientation == 1)) return Reading::Reversed;
-  return Reading::None;
-}
-
-const CardMeaning& TextsOf(const AppContext& context, int kind, int card) {
-  static const CardMeaning kNone;
-  if (kind == 1) return card >= 1 && card <= kRuneCards ? context.cards.Rune[card] : kNone;
-  if (kind == 0) return card >= 1 && card <= kTarotCards ? context.cards.Tarot[card] : kNone;
-  return kNone;
-}
-
 // One card's section: the separator, the bracketed title, the name and the meaning as it is read.
 QString Section(const AppContext& context, const ReadingResult& result, const QString& title, const ResultCard& card,
                 bool special) {
-  const CardMeaning& texts = TextsOf(context, result.CardKind, card.CardNo);
+  const CardMeaning& texts = ResultCardTexts(context, result.CardKind, card.CardNo);
   QString section = kCrLf + kSeparator + kCrLf + kCrLf;
   section += QStringLiteral("[  ") + title + QStringLiteral("  ]") + kCrLf + kCrLf;
   section += texts.Name + kCrLf + (special ? QString() : kCrLf);
-  switch (ReadingOf(result, card)) {
-    case Reading::Upright:
+  switch (EffectiveReading(result, card)) {
+    case CardReading::Upright:
       section += QStringLiteral("<  正位置  >") + kCrLf + kCrLf + texts.Upright + kCrLf;
       break;
-    case Reading::Reversed:
+    case CardReading::Reversed:
       section += QStringLiteral("<  逆位置  >") + kCrLf + kCrLf + texts.Reversed + kCrLf;
       break;
-    case Reading::Common:
+    case CardReading::Common:
       section += texts.Common + kCrLf;
       break;
-    case Reading::None:
+    case CardReading::None:
       break;
   }
   return section;
@@ -188,14 +173,9 @@ void ComposeResultText(AppContext& context) {
     text += QStringLiteral("使用カード枚数  %1 / %2").arg(r.CardsInUse).arg(r.CardKind == 1 ? 25 : 78) + kCrLf;
   }
   text += QStringLiteral("スプレッドカード枚数  %1").arg(r.PositionCount) + kCrLf + kCrLf;
-  int upright = 0;
-  int reversed = 0;
-  for (const ResultPosition& p : r.Positions) {
-    if (p.Excluded != 0) continue;
-    const ResultCard& c = p.Card;
-    if (c.ReadingMode == 1 || (c.ReadingMode == 0 && c.Orientation == 0)) ++upright;
-    if (c.ReadingMode == 2 || (c.ReadingMode == 0 && c.Orientation == 1)) ++reversed;
-  }
+  const ReadingCounts counts = CountReadings(r);
+  const int upright = counts.upright;
+  const int reversed = counts.reversed;
   history.UprightCount = static_cast<qint16>(upright);
   history.ReversedCount = static_cast<qint16>(reversed);
   if (r.CommonMeaning == 0) {

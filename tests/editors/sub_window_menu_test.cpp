@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTextEdit>
 
 #include "app/app_context.h"
 #include "app/main_window.h"
@@ -14,6 +15,9 @@
 #include "editors/version_window.h"
 #include "engine/spread_list_window.h"
 #include "engine/spread_strip.h"
+#include "engine/step_runner.h"
+#include "results/reading_result.h"
+#include "results/results_window.h"
 #include "support/saved_settings.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
@@ -47,6 +51,7 @@ TEST_F(SubWindowMenuTest, EachMenuEntryOpensItsWindowOnceAndMarksItselfWhileOpen
     qint16* open;
   };
   const Case cases[] = {
+      {1, [&] { return static_cast<QWidget*>(window.resultsWindow()); }, &context.state.ResultsOpen},
       {3, [&] { return static_cast<QWidget*>(window.descriptionWindow()); }, &context.state.DescriptionOpen},
       {6, [&] { return static_cast<QWidget*>(window.cardSettingsWindow()); }, &context.state.CardSettingsOpen},
       {9, [&] { return static_cast<QWidget*>(window.versionWindow()); }, &context.state.VersionOpen},
@@ -121,6 +126,31 @@ TEST_F(SubWindowMenuTest, AnOpenDescriptionFollowsTheLoadedSpread) {
   context.spread.Description1 = QStringLiteral("新しい説明");
   window.refreshDescription();
   EXPECT_EQ(window.descriptionWindow()->sectionContents(1), QStringLiteral("新しい説明"));
+}
+
+TEST_F(SubWindowMenuTest, ResultsOpenFromAProgramOnlyWithASpreadAndFollowEveryNewReading) {
+  window.runner().windows.showResults();
+  EXPECT_EQ(window.resultsWindow(), nullptr) << "no spread chosen";
+  context.state.CurrentSpread = 4;
+  window.runner().windows.showResults();
+  ResultsWindow* results = window.resultsWindow();
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(results->textArea()->toPlainText().isEmpty());
+
+  context.spread.Name = QStringLiteral("いま引いた札");
+  RecordReading(context);
+  EXPECT_TRUE(results->textArea()->toPlainText().contains(QStringLiteral("いま引いた札")));
+  EXPECT_EQ(context.state.ShownText, context.history.ResultText);
+}
+
+TEST_F(SubWindowMenuTest, TheFinishedReadingLeavesItsPictureAndPageWhenTheSettingsAskForThem) {
+  context.spread.Name = QStringLiteral("絵と頁");
+  RecordReading(context);
+  context.settings.ExportResultHtml = 1;
+  ASSERT_TRUE(context.saveResultImage);
+  context.saveResultImage();
+  EXPECT_TRUE(dir.exists(QStringLiteral("結果.BMP")));
+  EXPECT_TRUE(dir.exists(QStringLiteral("結果.HTM")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "results/reading_result.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
+#include "support/test_data.h"
 
 namespace quillory {
 namespace {
@@ -126,6 +127,71 @@ TEST_F(ReadingResultTest, NamesAndMeaningsAreThoseOfTheCardTextsWhenTheTextIsCom
   ComposeResultText(context);
   EXPECT_TRUE(context.history.ResultText.contains(QStringLiteral("新しい名")));
 }
+
+// Whole texts written by hand from the rules, beside the small reading of the fixture above.
+struct WholeTextCase {
+  const char* file;
+  void (*arrange)(AppContext&);
+};
+
+void RuneReadingWithItsCommonMeaningAndTwoSpecialCards(AppContext& c) {
+  SpreadDef& s = c.spread;
+  s = SpreadDef();
+  s.Name = QStringLiteral("ルーン二枚");
+  s.Kind = 1;
+  s.MeaningDisplayMode = 5;
+  s.PositionCount = 2;
+  s.DeckCount = 21;
+  s.Positions[1].LabelText = QStringLiteral("始まり");
+  s.Positions[2].LabelText = QStringLiteral("結末");
+  s.Positions[2].ReadingMode = 2;
+  s.Positions[2].Placement = 1;
+  c.state.MeaningCardInUse = 1;
+  c.state.SignificatorChosen = 1;
+  c.deck.SlotCard[1] = 3;
+  c.deck.SlotOrientation[1] = 1;
+  c.deck.SlotCard[2] = 7;
+  c.deck.SlotCard[79] = 12;
+  c.deck.SlotCard[80] = 1;
+  c.cards.Rune[1] = CardMeaning{QStringLiteral("フェフ"), QStringLiteral("富"), QStringLiteral("損失"), QStringLiteral("家畜")};
+  c.cards.Rune[3] = CardMeaning{QStringLiteral("スリサズ"), QStringLiteral("防御"), QStringLiteral("無防備"), QStringLiteral("門")};
+  c.cards.Rune[7] = CardMeaning{QStringLiteral("ギューフ"), QStringLiteral("贈り物"), QString(), QStringLiteral("協力\r\n結びつき")};
+  c.cards.Rune[12] = CardMeaning{QStringLiteral("ジェラ"), QStringLiteral("収穫"), QString(), QStringLiteral("一年の実り")};
+}
+
+void TarotReadingWithEveryPositionExcluded(AppContext& c) {
+  SpreadDef& s = c.spread;
+  s = SpreadDef();
+  s.Name = QStringLiteral("除外だけ");
+  s.PositionCount = 2;
+  s.DeckCount = 78;
+  s.Positions[1].Excluded = 1;
+  s.Positions[2].Excluded = 1;
+  c.deck.SlotCard[1] = 5;
+  c.deck.SlotCard[2] = 6;
+  c.deck.SlotOrientation[2] = 1;
+}
+
+class WholeResultTextTest : public ::testing::TestWithParam<WholeTextCase> {
+ protected:
+  testing::TempAppDir dir;
+  testing::ScriptedMessageBoxes messages;
+  AppContext context{dir.root(), messages};
+};
+
+TEST_P(WholeResultTextTest, MatchesTheTextWrittenByHand) {
+  GetParam().arrange(context);
+  ASSERT_TRUE(SerialiseReading(context, kWhen));
+  ASSERT_TRUE(LoadHistoryEntry(context, context.history.HistoryIndex));
+  ComposeResultText(context);
+  const QString expected = testing::ExpectedText(QStringLiteral(QUILLORY_RESULTS_TEST_DATA), QLatin1String(GetParam().file))
+                               .replace(QStringLiteral("{DATE}"), ResultDateText(kWhen));
+  EXPECT_EQ(context.history.ResultText, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, WholeResultTextTest,
+                         ::testing::Values(WholeTextCase{"rune_common_text.txt", RuneReadingWithItsCommonMeaningAndTwoSpecialCards},
+                                           WholeTextCase{"all_excluded_text.txt", TarotReadingWithEveryPositionExcluded}));
 
 }  // namespace
 }  // namespace quillory

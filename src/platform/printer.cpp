@@ -1,0 +1,68 @@
+#include "platform/printer.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <memory>
+
+namespace quillory {
+namespace {
+
+std::unique_ptr<QPrinter> OpenPrinter(const PrintTarget& target, PrintOutcome& outcome) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  const QPrinterInfo info = target.usePrinters ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
+  if (!info.isNull()) {
+    printer->setPrinterName(info.printerName());
+  } else {
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(target.pdfPath);
+    outcome.toPdf = true;
+    outcome.pdfPath = target.pdfPath;
+  }
+  printer->setDocName(QStringLiteral("Quillory"));
+  return printer;
+}
+
+}  // namespace
+
+PrintOutcome PrintTextLines(const QStringList& lines, const QFont& font, const PrintTarget& target) {
+  PrintOutcome outcome;
+  std::unique_ptr<QPrinter> printer = OpenPrinter(target, outcome);
+  QPainter painter;
+  if (!painter.begin(printer.get())) return {};
+  painter.setFont(font);
+  const QFontMetrics metrics(painter.font(), printer.get());
+  const int pageHeight = printer->pageLayout().paintRectPixels(printer->resolution()).height();
+  const int lineHeight = std::max(1, metrics.lineSpacing());
+  int y = 0;
+  for (const QString& line : lines) {
+    if (y + lineHeight > pageHeight && y > 0) {
+      if (!printer->newPage()) return {};
+      y = 0;
+    }
+    painter.drawText(0, y + metrics.ascent(), line);
+    y += lineHeight;
+  }
+  outcome.done = painter.end();
+  return outcome;
+}
+
+PrintOutcome PrintPicture(const QImage& picture, const PrintTarget& target) {
+  PrintOutcome outcome;
+  if (picture.isNull()) return {};
+  std::unique_ptr<QPrinter> printer = OpenPrinter(target, outcome);
+  QPainter painter;
+  if (!painter.begin(printer.get())) return {};
+  // A screen pixel as the screen shows it (96 per inch), unless the page is too small for that.
+  const QSize page = printer->pageLayout().paintRectPixels(printer->resolution()).size();
+  const double scale = printer->resolution() / 96.0;
+  QSizeF size = QSizeF(picture.size()) * scale;
+  if (size.width() > page.width() || size.height() > page.height()) size.scale(QSizeF(page), Qt::KeepAspectRatio);
+  painter.drawImage(QRectF(QPointF(0, 0), size), picture);
+  outcome.done = painter.end();
+  return outcome;
+}
+
+}  // namespace quillory

@@ -1,0 +1,228 @@
+#include "results/result_html.h"
+
+#include "app/app_context.h"
+#include "deck/deck_state.h"
+#include "display/table_scene.h"
+#include "platform/text_files.h"
+#include "results/convert_text.h"
+#include "results/reading_rules.h"
+
+namespace quillory {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kRule = QStringLiteral("<!") + QString(56, QLatin1Char('-')) + QStringLiteral(">");
+constexpr int kStripHeight = TableScene::kBarHeight;
+const char kImageLetters[] = {'P', 'N', 'L', 'R'};
+
+QString Number(int value) { return QString::number(value); }
+
+const CardMeaning& Texts(const AppContext& context, const ReadingResult& r, const ResultCard& card) {
+  return ResultCardTexts(context, r.CardKind, card.CardNo);
+}
+
+// The link to a card's own picture: the upright or reversed image of its placement, always named
+// as a bitmap below the picture folders, with forward slashes.
+QString ImageLine(const AppContext& context, const ReadingResult& r, const ResultCard& card, bool reversed) {
+  const int index = (card.Placement == 1 ? 2 : 0) + (reversed ? 1 : 0);
+  const QString letter = QChar(QLatin1Char(kImageLetters[index]));
+  const QString number = QStringLiteral("%1").arg(card.CardNo, 2, 10, QLatin1Char('0'));
+  QString line = QStringLiteral("<A HREF=\"#PICT\"><IMG SRC=\"");
+  if (r.CardKind == 1) {
+    line += QStringLiteral("RUNE/RUNE_") + letter + QStringLiteral("/RUNE_") + letter + number;
+  } else {
+    line += QStringLiteral("PICT/") + context.state.ImageSetFolders[size_t(index)] + QStringLiteral("/CARD_") + letter +
+            number;
+  }
+  return line + QStringLiteral(".BMP\" BORDER=0> <BR></A><BR>") + kCrLf + kCrLf;
+}
+
+QString Heading(bool reversed) {
+  return reversed ? QStringLiteral("<FONT COLOR=RED>&lt;  逆位置  &gt;</FONT><BR>") + kCrLf + kCrLf
+                  : QStringLiteral("<FONT COLOR=BLUE>&lt;  正位置  &gt;</FONT><BR>") + kCrLf + kCrLf;
+}
+
+QString Purple(const QString& meaning) {
+  return QStringLiteral("<FONT COLOR=PURPLE>") + kCrLf + ConvertText(meaning, 1) + kCrLf + QStringLiteral("</FONT>") +
+         kCrLf;
+}
+
+// A position's heading, picture and meaning as it is read. Under the common meaning the picture
+// shows the card the way it lay.
+QString OrientationBlock(const AppContext& context, const ReadingResult& r, const ResultCard& card) {
+  if (card.Placement != 0 && card.Placement != 1) return {};
+  const CardMeaning& texts = Texts(context, r, card);
+  switch (EffectiveReading(r, card)) {
+    case CardReading::Upright:
+      return Heading(false) + ImageLine(context, r, card, false) + Purple(texts.Upright);
+    case CardReading::Reversed:
+      return Heading(true) + ImageLine(context, r, card, true) + Purple(texts.Reversed);
+    case CardReading::Common:
+      return ImageLine(context, r, card, card.Orientation == 1) + Purple(texts.Common);
+    case CardReading::None:
+      break;
+  }
+  return {};
+}
+
+// A special card's block: its meaning without the purple frame; under the common meaning only a
+// card its place does not fix gets one.
+QString SpecialOrientationBlock(const AppContext& context, const ReadingResult& r, const ResultCard& card) {
+  if (card.Placement != 0 && card.Placement != 1) return {};
+  const CardMeaning& texts = Texts(context, r, card);
+  switch (EffectiveReading(r, card)) {
+    case CardReading::Upright:
+      return Heading(false) + ImageLine(context, r, card, false) + ConvertText(texts.Upright, 1) + kCrLf;
+    case CardReading::Reversed:
+      return Heading(true) + ImageLine(context, r, card, true) + ConvertText(texts.Reversed, 1) + kCrLf;
+    case CardReading::Common:
+      if (card.ReadingMode != 0 || (card.Orientation != 0 && card.Orientation != 1)) return {};
+      return ImageLine(context, r, card, card.Orientation == 1) + ConvertText(texts.Common, 1) + kCrLf;
+    case CardReading::None:
+      break;
+  }
+  return {};
+}
+
+QString SectionTitle(const QString& title) {
+  return QStringLiteral("<FONT COLOR=GREEN><B>[  ") + title + QStringLiteral("  ]</B></FONT><BR>") + kCrLf + kCrLf;
+}
+
+QString Area(const QRect& box, const QString& anchor, const QString& title, const QString& name) {
+  return QStringLiteral("<AREA SHAPE=\"rect\" COORDS=\"") + Number(box.left()) + QLatin1Char(',') +
+         Number(box.top() - kStripHeight) + QLatin1Char(',') + Number(box.left() + box.width()) + QLatin1Char(',') +
+         Number(box.top() + box.height() - kStripHeight) + QStringLiteral("\" HREF=\"#") + anchor +
+         QStringLiteral("\"  ALT=\"") + EscapeMarkup(title) + kCrLf + kCrLf + EscapeMarkup(name) +
+         QStringLiteral("\"> ") + kCrLf;
+}
+
+struct Special {
+  const ResultCard& card;
+  qint16 used;
+  const char16_t* anchor;
+  const char16_t* title;
+};
+
+std::array<Special, 3> SpecialsOf(const ReadingResult& r) {
+  return {Special{r.MeaningCard, r.MeaningCardUsed, u"SCARD", u"意味札"},
+          Special{r.Significator, r.SignificatorUsed, u"KCARD", u"象徴札"},
+          Special{r.KeyCard, r.KeyCardUsed, u"LCARD", u"鍵札"}};
+}
+
+QString Head(const AppContext& context, const ReadingResult& r) {
+  QString page = QStringLiteral("<!--") + kCrLf;
+  page += QStringLiteral("このファイルはQuilloryの結果表示専用です。") + kCrLf;
+  page += QStringLiteral("HPなどに流用する場合にはフォント指定や画像ファイルの指定などをHPに合わせて変更してください。") + kCrLf;
+  page += QStringLiteral("結果.BMPと各カード画像をJPGまたはJIFに変換して、このファイルの画像指定部分をそれらに合わせて下さい。") +
+          kCrLf;
+  page += QStringLiteral("-->") + kCrLf;
+  page += QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\"><HTML>") + kCrLf;
+  page += QStringLiteral("<HEAD>") + kCrLf;
+  page += QStringLiteral("<TITLE>Quillory</TITLE>") + kCrLf;
+  page += QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html;charset=Shift_JIS\"></HEAD>") + kCrLf;
+  page += QStringLiteral("<BODY BGCOLOR=TAN TEXT=INDIGO><BASEFONT SIZE=3><FONT FACE=\"") +
+          EscapeMarkup(context.settings.FontNames[16]) + QStringLiteral("\"><CENTER>") + kCrLf;
+  page += kCrLf + kCrLf;
+  page += QStringLiteral("<FONT COLOR=BLUE SIZE=5><B>") + EscapeMarkup(context.state.Title) +
+          QStringLiteral("</B></FONT><BR>") + kCrLf;
+  page += EscapeMarkup(r.DateText) + QStringLiteral("<BR>") + kCrLf + kCrLf;
+  page += QStringLiteral("<FONT COLOR=BLUE><B>") + EscapeMarkup(r.SpreadName) + QStringLiteral("</B></FONT><BR>") + kCrLf +
+          kCrLf;
+  if (r.CardKind == 0 || r.CardKind == 1) {
+    page += QStringLiteral("使用カード枚数  ") + Number(r.CardsInUse) + QStringLiteral(" / ") +
+            (r.CardKind == 1 ? QStringLiteral("25") : QStringLiteral("78")) + QStringLiteral("<BR>") + kCrLf;
+  }
+  page += QStringLiteral("スプレッドカード枚数  ") + Number(r.PositionCount) + QStringLiteral("<BR>") + kCrLf + kCrLf;
+  return page;
+}
+
+}  // namespace
+
+ResultPictureMap MapOfTable(const TableScene& table, int positionCount) {
+  ResultPictureMap map;
+  const int count = std::clamp(positionCount, 0, kMaxPositions);
+  for (int k = 1; k <= count; ++k) {
+    const PictureBox* box = table.cardBox(k);
+    map.positions.emplace_back(qRound(box->left()), qRound(box->top()), box->width(), box->height());
+    map.labels << table.positionLabel(k)->caption();
+  }
+  for (int s = 0; s < 3; ++s) {
+    const PictureBox* box = table.specialBox(kMeaningCardSlot + s);
+    map.specials[size_t(s)] = QRect(qRound(box->left()), qRound(box->top()), box->width(), box->height());
+  }
+  return map;
+}
+
+std::optional<QString> ComposeResultHtml(AppContext& context, const ResultPictureMap* map) {
+  const ReadingResult& r = context.history.DisplayedResult;
+  QString page = Head(context, r);
+  // The same counts as the result text: the cards the page shows.
+  const ReadingCounts counts = CountReadings(r);
+  context.history.UprightCount = static_cast<qint16>(counts.upright);
+  context.history.ReversedCount = static_cast<qint16>(counts.reversed);
+  if (r.CommonMeaning == 0) {
+    page += QStringLiteral("<FONT COLOR=BLUE>正位置カード ") + Number(counts.upright) + QStringLiteral("枚</FONT><BR>") +
+            kCrLf + kCrLf;
+    page += QStringLiteral("<FONT COLOR=RED>逆位置カード ") + Number(counts.reversed) + QStringLiteral("枚</FONT><BR>") +
+            kCrLf + kCrLf;
+  }
+  page += QStringLiteral("<A NAME =\"PICT\">") + kCrLf;
+
+  if (map != nullptr && context.state.ImageJustSaved == 1) {
+    page += QStringLiteral("<IMG SRC=\"結果.BMP\" BORDER=0 USEMAP=\"#COMP\"><BR>") + kCrLf + kCrLf;
+    page += QStringLiteral("<MAP NAME=\"COMP\">") + kCrLf;
+    for (int k = r.PositionCount; k >= 1; --k) {
+      const ResultPosition& p = r.Positions[size_t(k - 1)];
+      if (p.Excluded != 0) continue;
+      const size_t at = size_t(k - 1);
+      const QRect box = at < map->positions.size() ? map->positions[at] : QRect();
+      const QString label = at < size_t(map->labels.size()) ? map->labels[qsizetype(at)] : QString();
+      page += Area(box, Number(k), label, Texts(context, r, p.Card).Name);
+    }
+    int s = 0;
+    for (const Special& special : SpecialsOf(r)) {
+      if (special.used == 1) {
+        page += Area(map->specials[size_t(s)], QString::fromUtf16(special.anchor), QString::fromUtf16(special.title),
+                     Texts(context, r, special.card).Name);
+      }
+      ++s;
+    }
+    page += QStringLiteral("</MAP>") + kCrLf;
+  }
+  context.state.ImageJustSaved = 0;
+
+  for (int k = 1; k <= r.PositionCount; ++k) {
+    page += kRule + kCrLf;
+    if (context.state.StopRequested == 1) return std::nullopt;
+    const ResultPosition& p = r.Positions[size_t(k - 1)];
+    if (p.Excluded != 0) continue;
+    page += QStringLiteral("<BR>") + kCrLf + QStringLiteral("<HR>") + kCrLf + kCrLf;
+    page += QStringLiteral("<A NAME =") + Number(k) + QStringLiteral(">") + kCrLf;
+    page += SectionTitle(EscapeMarkup(p.Label));
+    page += ConvertText(Texts(context, r, p.Card).Name, 1) + QStringLiteral("<BR>") + kCrLf;
+    page += OrientationBlock(context, r, p.Card);
+  }
+  page += kRule + kCrLf;
+  for (const Special& special : SpecialsOf(r)) {
+    if (special.used != 1) continue;
+    page += kCrLf + QStringLiteral("<HR>") + kCrLf + kCrLf;
+    page += QStringLiteral("<A NAME =") + QString::fromUtf16(special.anchor) + QStringLiteral(">") + kCrLf;
+    page += SectionTitle(QString::fromUtf16(special.title));
+    page += ConvertText(Texts(context, r, special.card).Name, 1) + QStringLiteral("<BR>") + kCrLf;
+    page += SpecialOrientationBlock(context, r, special.card);
+  }
+  page += kCrLf + kCrLf + QStringLiteral("<HR>") + kCrLf + kCrLf + kRule + kCrLf;
+  page += QStringLiteral("</CENTER>") + kCrLf + QStringLiteral("</FONT>") + kCrLf + QStringLiteral("</BODY>") + kCrLf +
+          QStringLiteral("</HTML>") + kCrLf + kRule + kCrLf;
+  return page;
+}
+
+bool WriteResultHtml(AppContext& context, const TableScene& table) {
+  std::optional<ResultPictureMap> map;
+  if (context.state.ImageJustSaved == 1) map = MapOfTable(table, context.history.DisplayedResult.PositionCount);
+  const std::optional<QString> page = ComposeResultHtml(context, map ? &*map : nullptr);
+  if (!page) return false;
+  return WriteTextFile(*page, context.appDir.path(u"結果.HTM"), context.messages);
+}
+
+}  // namespace quillory

@@ -1,0 +1,229 @@
+#include "results/results_window.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QTextEdit>
+
+#include "app/app_context.h"
+#include "display/bevel_button.h"
+#include "display/colour_value.h"
+#include "display/text_area.h"
+#include "platform/clipboard.h"
+#include "platform/message_boxes.h"
+#include "platform/printer.h"
+#include "platform/screen_units.h"
+#include "results/reading_result.h"
+#include "results/result_html.h"
+#include "results/result_image.h"
+
+namespace quillory {
+namespace {
+
+constexpr int kBarHeight = 405;
+constexpr int kDesignHeight = 7080;
+constexpr int kMinimumHeight = 1230;
+constexpr int kButtonTop = 90;
+constexpr int kButtonHeight = 225;
+constexpr int kCommandWidth = 1305;
+const int kCommandLefts[] = {7800, 6330, 4860, 3390, 1920};
+const char16_t* const kCommandCaptions[] = {u"閉じる", u"コピー", u"テキスト印刷", u"イメージ印刷", u"HTM"};
+constexpr qint32 kBackColour = 0x00C0E0FF;
+
+// The printer's lines: a line ends at each CR and line feeds are dropped. A last line without a
+// CR is printed too rather than lost.
+QStringList PrinterLines(const QString& text) {
+  QStringList lines;
+  QString line;
+  for (const QChar c : text) {
+    if (c == QLatin1Char('\r')) {
+      lines << line;
+      line.clear();
+    } else if (c != QLatin1Char('\n')) {
+      line += c;
+    }
+  }
+  if (!line.isEmpty()) lines << line;
+  return lines;
+}
+
+}  // namespace
+
+ResultsWindow::ResultsWindow(AppContext& context, TableScene& table, const QImage& historyBarPicture,
+                             const QImage& commandBarPicture, QWidget* parent)
+    : SubWindow(parent), context_(context), table_(table) {
+  setObjectName(QStringLiteral("COMP_P"));
+  setWindowTitle(QStringLiteral("結果一覧表示"));
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ColourFromNumber(kBackColour));
+  palette.setColor(QPalette::Base, ColourFromNumber(kBackColour));
+  palette.setColor(QPalette::Text, Qt::black);
+  setPalette(palette);
+  setAutoFillBackground(true);
+  const AppState& state = context_.state;
+  setOuterSizeRangeTwips(state.SubWindowWidth > 0 ? state.SubWindowWidth : 10650, kMinimumHeight,
+                         state.SubWindowHeight > 0 ? state.SubWindowHeight : 7485, kDesignHeight);
+
+  historyBar_ = new PictureFrame(this);
+  historyBar_->setObjectName(QStringLiteral("Picture1"));
+  historyBar_->setToolTip(QStringLiteral("履歴"));
+  historyBar_->setPicture(historyBarPicture, PictureFrame::Fit::TopLeft);
+  commandBar_ = new PictureFrame(this);
+  commandBar_->setObjectName(QStringLiteral("Picture2"));
+  commandBar_->setPicture(commandBarPicture, PictureFrame::Fit::TopLeft);
+
+  for (int n = 0; n < 11; ++n) {
+    auto* button = new BevelButton(state, context_.messages, n == 0 ? QStringLiteral("今回") : QString::number(n),
+                                   historyBar_);
+    button->setObjectName(QStringLiteral("Label2_%1").arg(n));
+    button->setFrameHost(historyBar_, BevelButton::Host::Box);
+    if (n == 0) {
+      PlaceTwips(button, 1320, kButtonTop, 885, kButtonHeight);
+    } else {
+      PlaceTwips(button, 2250 + 600 * (n - 1), kButtonTop, 555, kButtonHeight);
+    }
+    // The choice is made on the press; the release only redraws the button.
+    connect(button, &BevelButton::pressed, this, [this, n](Qt::MouseButton pressedWith) {
+      if (pressedWith == Qt::LeftButton) showHistory(n);
+    });
+    history_[size_t(n)] = button;
+  }
+  clear_ = new BevelButton(state, context_.messages, QStringLiteral("クリア"), historyBar_);
+  clear_->setObjectName(QStringLiteral("Label3"));
+  clear_->setFrameHost(historyBar_, BevelButton::Host::Box);
+  PlaceTwips(clear_, 8250, kButtonTop, 825, kButtonHeight);
+  connect(clear_, &BevelButton::clicked, this, [this] { clearHistory(); });
+
+  for (int b = 0; b < 5; ++b) {
+    auto* button = new BevelButton(state, context_.messages, QString::fromUtf16(kCommandCaptions[b]), commandBar_);
+    button->setObjectName(QStringLiteral("Label1_%1").arg(b));
+    button->setFrameHost(commandBar_, BevelButton::Host::Box);
+    PlaceTwips(button, kCommandLefts[b], kButtonTop, kCommandWidth, kButtonHeight);
+    buttons_[size_t(b)] = button;
+  }
+  connect(buttons_[Close], &BevelButton::clicked, this, &QWidget::close);
+  connect(buttons_[Copy], &BevelButton::clicked, this, &ResultsWindow::copyText);
+  connect(buttons_[PrintText], &BevelButton::clicked, this, &ResultsWindow::printText);
+  connect(buttons_[PrintImage], &BevelButton::clicked, this, &ResultsWindow::printImage);
+  connect(buttons_[Html], &BevelButton::clicked, this, &ResultsWindow::writeHtml);
+
+  text_ = new QTextEdit(this);
+  text_->setObjectName(QStringLiteral("Text1"));
+  text_->setAcceptRichText(false);
+  text_->setFrameShape(QFrame::NoFrame);
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  applyFonts();
+
+  layOutText();
+  for (BevelButton* button : history_) button->showPressed(false);
+  clear_->showPressed(false);
+  for (BevelButton* button : buttons_) button->showPressed(false);
+  centreOnScreen();
+}
+
+void ResultsWindow::applyFonts() {
+  ApplySettingFont(context_.settings, 16, text_);
+  for (BevelButton* button : history_) ApplySettingFont(context_.settings, 0, button);
+  ApplySettingFont(context_.settings, 0, clear_);
+  for (BevelButton* button : buttons_) ApplySettingFont(context_.settings, 0, button);
+}
+
+void ResultsWindow::open() {
+  // Always from the newest reading; an empty history shows an empty text.
+  if (LoadHistoryEntry(context_, context_.history.HistoryIndex)) {
+    ComposeResultText(context_);
+    showText(context_.history.ResultText);
+  } else {
+    showText(QString());
+  }
+  context_.state.ResultsOpen = 1;
+  show();
+}
+
+void ResultsWindow::showComposedText() { showText(context_.history.ResultText); }
+
+void ResultsWindow::showText(const QString& text) {
+  SetCentredText(text_, text);
+  context_.state.ShownText = text;
+}
+
+QString ResultsWindow::textAreaContents() const { return FromTextArea(text_->toPlainText()); }
+
+void ResultsWindow::showHistory(int n) {
+  if (n < 0 || n >= kHistorySlots) return;
+  int slot = context_.history.HistoryIndex - n;
+  if (slot < 0) slot += kHistorySlots;
+  // An empty slot shows nothing; the reading shown before stays the one the page is written from.
+  if (LoadHistoryEntry(context_, slot)) {
+    ComposeResultText(context_);
+    showText(context_.history.ResultText);
+  } else {
+    showText(QString());
+  }
+}
+
+bool ResultsWindow::clearHistory() {
+  if (!context_.messages.confirm(QStringLiteral("結果表示をすべて消去します。よろしいですか？"), false)) return false;
+  for (QString& entry : context_.history.Entries) entry.clear();
+  context_.history.HistoryIndex = 0;
+  showText(QString());
+  return true;
+}
+
+void ResultsWindow::copyText() { SetClipboardText(textAreaContents()); }
+
+void ResultsWindow::tellPdf(bool done, bool toPdf, const QString& path) {
+  if (!done || !toPdf) return;
+  context_.messages.inform(QStringLiteral("既定のプリンタがないため、PDF ファイルに出力しました。") +
+                           context_.state.NewLine + QDir::toNativeSeparators(path));
+}
+
+void ResultsWindow::printText() {
+  if (!context_.messages.confirm(QStringLiteral("結果のテキストをプリンタに送ります。よろしいですか？"), true)) return;
+  // The text as the program put it there: edits in the area are not printed.
+  const QStringList lines = PrinterLines(context_.state.ShownText);
+  if (lines.isEmpty()) return;
+  const PrintTarget target{context_.appDir.path(u"結果テキスト.PDF"), usePrinters_};
+  const PrintOutcome outcome = PrintTextLines(lines, text_->font(), target);
+  tellPdf(outcome.done, outcome.toPdf, outcome.pdfPath);
+}
+
+void ResultsWindow::printImage() {
+  if (!context_.messages.confirm(QStringLiteral("画面のイメージをプリンタに送ります。よろしいですか？"), true)) return;
+  const PrintTarget target{context_.appDir.path(u"結果イメージ.PDF"), usePrinters_};
+  const PrintOutcome outcome = PrintPicture(TablePicture(table_, false), target);
+  tellPdf(outcome.done, outcome.toPdf, outcome.pdfPath);
+}
+
+void ResultsWindow::writeHtml() {
+  const QString& crLf = context_.state.NewLine;
+  if (!context_.messages.confirm(QStringLiteral("表示されている内容で結果.HTMを更新します。") + crLf +
+                                     QStringLiteral("この操作では結果.BMPは更新されません。") + crLf +
+                                     QStringLiteral("よろしいですか？"),
+                                 true)) {
+    return;
+  }
+  // A page written from here never carries the picture, even when one exists.
+  context_.state.ImageJustSaved = 0;
+  WriteResultHtml(context_, table_);
+}
+
+void ResultsWindow::layOutText() {
+  const int barHeight = TwipsToPixels(kBarHeight);
+  historyBar_->setGeometry(0, 0, width(), barHeight);
+  commandBar_->setGeometry(0, height() - barHeight, width(), barHeight);
+  text_->setGeometry(0, barHeight, width(), std::max(0, height() - 2 * barHeight));
+}
+
+void ResultsWindow::resizeEvent(QResizeEvent* event) {
+  SubWindow::resizeEvent(event);
+  if (text_ != nullptr) layOutText();
+}
+
+void ResultsWindow::closeEvent(QCloseEvent* event) {
+  context_.state.ResultsOpen = 0;
+  SubWindow::closeEvent(event);
+}
+
+}  // namespace quillory

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QImage>
+
+#include <array>
+
+#include "display/sub_window.h"
+
+class QTextEdit;
+
+namespace quillory {
+
+class AppContext;
+class BevelButton;
+class TableScene;
+
+// COMP_P, "結果一覧表示": the text of the newest reading or one of the ten before it, sent to the
+// clipboard, the printer or the page "結果.HTM".
+class ResultsWindow : public SubWindow {
+  Q_OBJECT
+
+ public:
+  enum Command { Close = 0, Copy = 1, PrintText = 2, PrintImage = 3, Html = 4 };
+
+  // The history bar shows the table's lower bar picture, the command bar its upper one.
+  ResultsWindow(AppContext& context, TableScene& table, const QImage& historyBarPicture,
+                const QImage& commandBarPicture, QWidget* parent = nullptr);
+
+  // Shows the window with the newest reading and sets ResultsOpen.
+  void open();
+  // A reading's text was composed: the window shows it.
+  void showComposedText();
+  void applyFonts();
+
+  // History button n: 0 the newest reading, 1-10 the ones before it.
+  void showHistory(int n);
+  // Empties the history after asking; true when it was emptied.
+  bool clearHistory();
+  void copyText();
+  void printText();
+  void printImage();
+  void writeHtml();
+
+  // False keeps printers out of it: prints always go to the PDF file (for a machine where printing
+  // must not reach paper).
+  void setUsePrinters(bool use) { usePrinters_ = use; }
+
+  QTextEdit* textArea() const { return text_; }
+  BevelButton* historyButton(int n) const { return history_.at(n); }
+  BevelButton* clearButton() const { return clear_; }
+  BevelButton* button(Command c) const { return buttons_.at(c); }
+  // What the text area holds now, edits included, with CR LF line breaks.
+  QString textAreaContents() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void showText(const QString& text);
+  void layOutText();
+  // A print written to a PDF file for want of a printer: the user is told where it went.
+  void tellPdf(bool done, bool toPdf, const QString& path);
+
+  AppContext& context_;
+  TableScene& table_;
+  PictureFrame* historyBar_ = nullptr;
+  PictureFrame* commandBar_ = nullptr;
+  QTextEdit* text_ = nullptr;
+  std::array<BevelButton*, 11> history_{};
+  BevelButton* clear_ = nullptr;
+  std::array<BevelButton*, 5> buttons_{};
+  bool usePrinters_ = true;
+};
+
+}  // namespace quillory
