@@ -25,6 +25,12 @@ std::unique_ptr<QPrinter> OpenPrinter(const PrintTarget& target, PrintOutcome& o
   return printer;
 }
 
+// Screen fonts are sized in pixels at 96 per inch; on paper the same size is kept in points.
+QFont PaperFont(QFont font) {
+  if (font.pixelSize() > 0) font.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
+  return font;
+}
+
 }  // namespace
 
 PrintOutcome PrintTextLines(const QStringList& lines, const QFont& font, const PrintTarget& target) {
@@ -32,7 +38,7 @@ PrintOutcome PrintTextLines(const QStringList& lines, const QFont& font, const P
   std::unique_ptr<QPrinter> printer = OpenPrinter(target, outcome);
   QPainter painter;
   if (!painter.begin(printer.get())) return {};
-  painter.setFont(font);
+  painter.setFont(PaperFont(font));
   const QFontMetrics metrics(painter.font(), printer.get());
   const int pageHeight = printer->pageLayout().paintRectPixels(printer->resolution()).height();
   const int lineHeight = std::max(1, metrics.lineSpacing());

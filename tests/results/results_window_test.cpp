@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -165,6 +166,9 @@ TEST_F(ResultsWindowTest, ClearAsksThenEmptiesEverySlotAndTheNextReadingGoesToSl
 }
 
 TEST_F(ResultsWindowTest, CopyTakesTheEditsWhileTextPrintingTakesTheTextAsShown) {
+  context.settings.FontNames[16] = QStringLiteral("IPAGothic");
+  context.settings.FontSizes[16] = 12.0f;
+  window.applyFonts();
   fillHistory(1);
   window.open();
   QTextEdit* area = window.textArea();
@@ -187,6 +191,14 @@ TEST_F(ResultsWindowTest, CopyTakesTheEditsWhileTextPrintingTakesTheTextAsShown)
   EXPECT_TRUE(printed.contains(QStringLiteral("読み1")));
   EXPECT_TRUE(printed.contains(QStringLiteral("スプレッドカード枚数")));
   EXPECT_FALSE(printed.contains(QStringLiteral("手書きのメモ")));
+  // On paper the text keeps the size of the text area's font, in points.
+  const QString boxes = OutputOf(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  const QRegularExpressionMatch word = QRegularExpression(QStringLiteral(
+      "yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Quillory<")).match(boxes);
+  ASSERT_TRUE(word.hasMatch()) << boxes.toStdString();
+  const double height = word.captured(2).toDouble() - word.captured(1).toDouble();
+  EXPECT_GT(height, 9.0);
+  EXPECT_LT(height, 18.0);
 }
 
 TEST_F(ResultsWindowTest, EachCommandAsksWordForWordAndNoDoesNothing) {
