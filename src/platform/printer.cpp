@@ -40,16 +40,20 @@ PrintOutcome PrintTextLines(const QStringList& lines, const QFont& font, const P
   if (!painter.begin(printer.get())) return {};
   painter.setFont(PaperFont(font));
   const QFontMetrics metrics(painter.font(), printer.get());
-  const int pageHeight = printer->pageLayout().paintRectPixels(printer->resolution()).height();
+  const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
   const int lineHeight = std::max(1, metrics.lineSpacing());
+  // A line wider than the paper goes on below rather than off the edge.
+  constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
   int y = 0;
   for (const QString& line : lines) {
-    if (y + lineHeight > pageHeight && y > 0) {
+    const QRect needed = metrics.boundingRect(QRect(0, 0, page.width(), page.height()), kFlags, line);
+    const int height = std::max(lineHeight, needed.height());
+    if (y + height > page.height() && y > 0) {
       if (!printer->newPage()) return {};
       y = 0;
     }
-    painter.drawText(0, y + metrics.ascent(), line);
-    y += lineHeight;
+    painter.drawText(QRect(0, y, page.width(), height), kFlags, line);
+    y += height;
   }
   outcome.done = painter.end();
   return outcome;
