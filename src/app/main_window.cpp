@@ -9,6 +9,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "app/app_context.h"
 #include "app/help_window.h"
 #include "app/menu_bar.h"
@@ -18,6 +20,8 @@
 #include "deck/table_drag.h"
 #include "deck/table_handlers.h"
 #include "display/backgrounds.h"
+#include "display/bevel_button.h"
+#include "display/colour_value.h"
 #include "display/bar_buttons.h"
 #include "display/colour_settings.h"
 #include "display/image_sets.h"
@@ -26,6 +30,8 @@
 #include "engine/spread_start.h"
 #include "editors/card_settings_window.h"
 #include "editors/description_window.h"
+#include "editors/settings_spread_page.h"
+#include "editors/settings_window.h"
 #include "editors/version_window.h"
 #include "engine/spread_list_window.h"
 #include "engine/spread_strip.h"
@@ -116,6 +122,11 @@ void MainWindow::connectMenuCommands() {
   context_.saveResultImage = [this] { SaveResultImage(context_, *table_); };
   commands.showCardSettings = [this] { showCardSettings(); };
   commands.showVersion = [this] { showVersion(); };
+  commands.showSettings = [this] { showSettings(); };
+  // The settings window's names follow a rename on the strip or in the spread list.
+  strip_->spreadRenamed = [this](int spread, const QString& name) {
+    if (settings_) settings_->spreadPage()->followRename(spread, name);
+  };
   strip_->openSpreadList = [this] { showSpreadList(); };
   strip_->closeSpreadList = [this] { closeSpreadList(); };
   // While the spread list is open, the mouse moving over the table's contents brings it forward.
@@ -185,6 +196,59 @@ void MainWindow::showVersion() {
   openSubWindow(version_, 9, [this] { return new VersionWindow(context_, this); });
 }
 
+void MainWindow::showSettings() {
+  ShowBusyPointer();
+  openSubWindow(settings_, 5, [this] {
+    auto* window = new SettingsWindow(context_, *table_, *strip_, this);
+    window->applyFontsToOtherWindows = [this] { applyFontsToOpenWindows(); };
+    window->applyColours = [this] { applyColoursToWindows(); };
+    return window;
+  });
+  ShowNormalPointer();
+}
+
+void MainWindow::applyFontsToOpenWindows() {
+  if (version_) version_->applyFonts();
+  if (cardSettings_) cardSettings_->applyFonts();
+  if (description_) description_->applyFonts();
+  if (spreadList_) spreadList_->applyFonts();
+}
+
+void MainWindow::applyColoursToWindows() {
+  const AppState& state = context_.state;
+  const QColor selectedFore = ColourFromNumber(state.ButtonSelectedFore);
+  const QColor selectedBack = ColourFromNumber(state.ButtonSelectedBack);
+  const auto showsSelected = [&](const TableLabel* button) {
+    return button != nullptr && button->foreColour() == selectedFore && button->backColour() == selectedBack &&
+           button->opaque() == (state.ButtonSelectedStyle == 1);
+  };
+  std::vector<TableLabel*> selected;
+  for (int i = 1; i <= kSpreadsPerPage; ++i) {
+    if (showsSelected(table_->stripButton(i))) selected.push_back(table_->stripButton(i));
+  }
+  for (int i = 0; i < 15; ++i) {
+    if (showsSelected(table_->menuButton(i))) selected.push_back(table_->menuButton(i));
+  }
+  ApplyTableColours(context_, *table_);
+  for (TableLabel* button : selected) ShowButtonSelected(context_, *button);
+
+  const auto refresh = [](QWidget* window) {
+    if (window == nullptr) return;
+    for (BevelButton* button : window->findChildren<BevelButton*>()) {
+      if (button->selectedLook()) {
+        button->showSelectedLook();
+      } else {
+        button->showNormalLook();
+      }
+    }
+  };
+  refresh(version_);
+  refresh(cardSettings_);
+  refresh(description_);
+  refresh(spreadList_);
+  if (settings_) settings_->refreshButtonLooks();
+}
+
 void MainWindow::showSpreadList() {
   openSubWindow(spreadList_, -1, [this] { return new SpreadListWindow(context_, *table_, *strip_, this); });
 }
@@ -193,6 +257,7 @@ DescriptionWindow* MainWindow::descriptionWindow() const { return description_; 
 ResultsWindow* MainWindow::resultsWindow() const { return results_; }
 CardSettingsWindow* MainWindow::cardSettingsWindow() const { return cardSettings_; }
 VersionWindow* MainWindow::versionWindow() const { return version_; }
+SettingsWindow* MainWindow::settingsWindow() const { return settings_; }
 SpreadListWindow* MainWindow::spreadListWindow() const { return spreadList_; }
 
 void MainWindow::closeSpreadList() {

@@ -15,6 +15,7 @@ class AppContext;
 class CardSettingsWindow;
 class DeckTableHandlers;
 class DescriptionWindow;
+class SettingsWindow;
 class SpreadListWindow;
 class VersionWindow;
 class HelpWindow;
@@ -56,6 +57,7 @@ class MainWindow : public QWidget {
   void showResults();
   void showCardSettings();
   void showVersion();
+  void showSettings();
   void showSpreadList();
   void closeSpreadList();
   // A spread was loaded: an open description window shows its two sections.
@@ -64,6 +66,7 @@ class MainWindow : public QWidget {
   ResultsWindow* resultsWindow() const;
   CardSettingsWindow* cardSettingsWindow() const;
   VersionWindow* versionWindow() const;
+  SettingsWindow* settingsWindow() const;
   SpreadListWindow* spreadListWindow() const;
 
  protected:
@@ -80,6 +83,11 @@ class MainWindow : public QWidget {
   template <typename Window, typename Make>
   void openSubWindow(QPointer<Window>& window, int menuButton, Make make);
   void showStartMessage();
+  // The settings window's save: ApplyFonts for every other open window, and the colour settings
+  // on the table and on the buttons of every open window, the buttons that stand for an open
+  // window or the running spread keeping their selected look.
+  void applyFontsToOpenWindows();
+  void applyColoursToWindows();
   // The table follows the window's inner and outer size.
   void updateTableSize();
   void drawBarButtonsReleased();
@@ -99,6 +107,7 @@ class MainWindow : public QWidget {
   QPointer<ResultsWindow> results_;
   QPointer<CardSettingsWindow> cardSettings_;
   QPointer<VersionWindow> version_;
+  QPointer<SettingsWindow> settings_;
   QPointer<SpreadListWindow> spreadList_;
   bool loaded_ = false;
   bool saved_ = false;

@@ -1,6 +1,8 @@
 #include "platform/fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QString>
 
 #include <cmath>
@@ -12,6 +14,19 @@ QFont FontFromSetting(const QString& name, double points) {
   const double pixels = std::nearbyint(points * 96.0 / 72.0);
   font.setPixelSize(pixels >= 1.0 && pixels <= 1000.0 ? static_cast<int>(pixels) : 12);
   return font;
+}
+
+double RealisedPoints(const QFont& font) {
+  const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  return pixels * 72.0 / 96.0;
+}
+
+QStringList ScreenFontNames() {
+  QStringList names;
+  for (const QString& family : QFontDatabase::families()) {
+    if (!family.startsWith(QLatin1Char('@'))) names.append(family);
+  }
+  return names;
 }
 
 void RegisterFontSubstitutions() {

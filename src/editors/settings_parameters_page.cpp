@@ -1,0 +1,183 @@
+#include "editors/settings_parameters_page.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <cmath>
+#include <limits>
+
+#include "datafiles/field_numbers.h"
+#include "datafiles/settings_file.h"
+#include "display/sub_window.h"
+
+namespace quillory {
+namespace {
+
+constexpr double kMaxDelay = 100000000.0;
+constexpr double kMaxFrames = 1000.0;
+constexpr double kMaxShuffleSeconds = 600.0;
+constexpr int kBackgrounds = 10;
+constexpr int kImageSets = 5;
+
+const char16_t* const kCheckCaptions[] = {
+    u"起動時に背景画像を使用する。", u"起動時に全画面表示する。",   u"画面サイズを次回に引き継ぐ。",
+    u"カードの操作項目を表示する。", u"操作方法を表示する。",       u"終了時に結果を保存する。",
+    u"カード移動表示，効果音有効",   u"結果を 結果.HTM に出力する。", u"背景画像をストレッチする。",
+    u"カード位置自動調整"};
+const char* const kCheckNames[] = {"Check1_0", "Check1_1", "Check1_2", "Check1_3", "Check1_4",
+                                   "Check2",   "Check3",   "Check4",   "Check5",   "Check6"};
+const char16_t* const kNumberCaptions[] = {u"カード動作遅延", u"シャッフル動作遅延", u"カード移動フレーム数",
+                                           u"シャッフル終了時間（秒）"};
+const char16_t* const kLimitCaptions[] = {u"MAX 100000000", u"MAX 100000000", u"MAX 1000", u"MAX 600（10分）"};
+const char* const kNumberNames[] = {"Text2", "Text3", "Text5", "Text6"};
+const int kNumberTops[] = {3420, 3750, 4080, 4410};
+
+qint16 Checked(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
+
+// A whole number of the target's width: nearest, halves to even, held at the ends of the range.
+template <typename Int>
+Int RoundedWithin(double value) {
+  if (std::isnan(value)) return 0;
+  const double rounded = std::nearbyint(value);
+  if (rounded <= static_cast<double>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
+  if (rounded >= static_cast<double>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
+  return static_cast<Int>(rounded);
+}
+
+}  // namespace
+
+qint32 ClampedDelay(const QString& text) {
+  const double v = LeadingNumber(text);
+  if (v > kMaxDelay || v < 0.0) return static_cast<qint32>(kMaxDelay);
+  return RoundedWithin<qint32>(v);
+}
+
+qint16 ClampedFrames(const QString& text) {
+  const double v = LeadingNumber(text);
+  if (v > kMaxFrames) return static_cast<qint16>(kMaxFrames);
+  return RoundedWithin<qint16>(v);
+}
+
+qint32 ClampedShuffleEndTime(const QString& text) {
+  const double v = LeadingNumber(text);
+  if (v > kMaxShuffleSeconds) return static_cast<qint32>(kMaxShuffleSeconds * 100.0);
+  return RoundedWithin<qint32>(v * 100.0);
+}
+
+SettingsParametersPage::SettingsParametersPage(QWidget* parent) : FramedWindow(parent) {
+  setObjectName(QStringLiteral("ParametersPage"));
+  for (int c = 0; c < CheckCount; ++c) {
+    auto* box = new QCheckBox(QString::fromUtf16(kCheckCaptions[c]), this);
+    box->setObjectName(QString::fromLatin1(kCheckNames[c]));
+    // The first shares its row with the background list.
+    PlaceTwips(box, 210, 630 + 270 * c, c == 0 ? 2940 : 5000, 240);
+    checks_[c] = box;
+  }
+  // Kept and written back, but never offered.
+  checks_[ShowOperationHelp]->hide();
+
+  combo1_ = new QComboBox(this);
+  combo1_->setObjectName(QStringLiteral("Combo1"));
+  for (int k = 1; k <= kBackgrounds; ++k) {
+    combo1_->addItem(QStringLiteral("BACK%1.BMP").arg(k, 2, 10, QLatin1Char('0')));
+  }
+  PlaceTwips(combo1_, 3180, 570, 1875, 300);
+
+  for (int n = 0; n < NumberCount; ++n) {
+    auto* caption = new QLabel(QString::fromUtf16(kNumberCaptions[n]), this);
+    PlaceTwips(caption, 210, kNumberTops[n], 2100, 225);
+    numberCaptions_[n] = caption;
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(kNumberNames[n]));
+    box->setFrame(false);
+    box->setAlignment(Qt::AlignRight);
+    PlaceTwips(box, 2400, kNumberTops[n], 1725, 225);
+    numbers_[n] = box;
+    auto* limit = new QLabel(QString::fromUtf16(kLimitCaptions[n]), this);
+    PlaceTwips(limit, 4290, kNumberTops[n], 1800, 225);
+    limits_[n] = limit;
+  }
+
+  deckFrame_ = new QGroupBox(QStringLiteral("使用デッキ"), this);
+  deckFrame_->setObjectName(QStringLiteral("Frame1"));
+  PlaceTwips(deckFrame_, 6390, 570, 3900, 1920);
+  auto* group = new QButtonGroup(this);
+  for (int k = 0; k < kImageSets; ++k) {
+    auto* option = new QRadioButton(QStringLiteral("デッキ%1").arg(k + 1), deckFrame_);
+    option->setObjectName(QStringLiteral("Option1_%1").arg(k));
+    PlaceTwips(option, 240, 330 + 300 * k, 2400, 240);
+    group->addButton(option, k);
+    options_[k] = option;
+  }
+
+  messageCaption_ = new QLabel(QStringLiteral("起動時のメッセージ"), this);
+  messageCaption_->setAlignment(Qt::AlignCenter);
+  PlaceTwips(messageCaption_, 6390, 2790, 3900, 225);
+  text4_ = new QTextEdit(this);
+  text4_->setObjectName(QStringLiteral("Text4"));
+  text4_->setAcceptRichText(false);
+  text4_->setFrameShape(QFrame::NoFrame);
+  PlaceTwips(text4_, 6390, 3090, 3900, 1545);
+}
+
+bool SettingsParametersPage::fill(const Settings& s) {
+  bool inRange = true;
+  numbers_[CardMotionDelay]->setText(QString::number(s.CardMotionDelay));
+  numbers_[ShuffleMotionDelay]->setText(QString::number(s.ShuffleMotionDelay));
+  numbers_[ShuffleEndTime]->setText(QString::number(s.ShuffleEndTime / 100.0));
+  numbers_[CardMoveFrames]->setText(QString::number(s.CardMoveFrames));
+  const qint16 values[] = {s.UseStartBackground, s.MaximiseAtStart,  s.KeepWindowGeometry, s.ShowCardOperations,
+                           s.ShowOperationHelp,  s.KeepResultLogs,   s.ShowCardMotion,     s.ExportResultHtml,
+                           s.StretchBackground,  s.AutoAdjustPositions};
+  for (int c = 0; c < CheckCount; ++c) checks_[c]->setChecked(values[c] == 1);
+
+  // The message is centred line by line; its CR LF breaks become paragraphs.
+  text4_->setPlainText(QString(s.StartMessage).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  QTextCursor cursor(text4_->document());
+  cursor.select(QTextCursor::Document);
+  QTextBlockFormat centred;
+  centred.setAlignment(Qt::AlignHCenter);
+  cursor.mergeBlockFormat(centred);
+
+  if (s.ImageSet >= 0 && s.ImageSet < kImageSets) {
+    options_[s.ImageSet]->setChecked(true);
+  } else {
+    auto* group = options_[0]->group();
+    group->setExclusive(false);
+    for (QRadioButton* option : options_) option->setChecked(false);
+    group->setExclusive(true);
+    inRange = false;
+  }
+  if (s.StartBackground >= 0 && s.StartBackground < kBackgrounds) {
+    combo1_->setCurrentIndex(s.StartBackground);
+  } else {
+    combo1_->setCurrentIndex(-1);
+    inRange = false;
+  }
+  return inRange;
+}
+
+void SettingsParametersPage::store(Settings& s) const {
+  s.ShuffleMotionDelay = ClampedDelay(numbers_[ShuffleMotionDelay]->text());
+  s.CardMotionDelay = ClampedDelay(numbers_[CardMotionDelay]->text());
+  if (combo1_->currentIndex() >= 0) s.StartBackground = static_cast<qint16>(combo1_->currentIndex());
+  qint16* targets[] = {&s.UseStartBackground, &s.MaximiseAtStart,  &s.KeepWindowGeometry, &s.ShowCardOperations,
+                       &s.ShowOperationHelp,  &s.KeepResultLogs,   &s.ShowCardMotion,     &s.ExportResultHtml,
+                       &s.StretchBackground,  &s.AutoAdjustPositions};
+  for (int c = 0; c < CheckCount; ++c) *targets[c] = Checked(checks_[c]);
+  s.StartMessage = text4_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  s.CardMoveFrames = ClampedFrames(numbers_[CardMoveFrames]->text());
+  s.ShuffleEndTime = ClampedShuffleEndTime(numbers_[ShuffleEndTime]->text());
+  const int chosen = options_[0]->group()->checkedId();
+  if (chosen >= 0) s.ImageSet = static_cast<qint16>(chosen);
+}
+
+}  // namespace quillory

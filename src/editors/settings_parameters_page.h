@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+
+#include "display/control_look.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTextEdit;
+
+namespace quillory {
+
+struct Settings;
+
+// The basic parameters page of the settings window: start-up options, motion and timing values,
+// the image set and the start message. It holds its values in its controls until stored.
+class SettingsParametersPage : public FramedWindow {
+  Q_OBJECT
+
+ public:
+  // The check boxes in the order of their places: Check1 0-4, then Check2 to Check6.
+  enum Check {
+    UseStartBackground = 0,
+    MaximiseAtStart,
+    KeepWindowGeometry,
+    ShowCardOperations,
+    ShowOperationHelp,
+    KeepResultLogs,
+    ShowCardMotion,
+    ExportResultHtml,
+    StretchBackground,
+    AutoAdjustPositions,
+    CheckCount
+  };
+  // The number boxes: Text2, Text3, Text5, Text6.
+  enum Number { CardMotionDelay = 0, ShuffleMotionDelay, CardMoveFrames, ShuffleEndTime, NumberCount };
+
+  explicit SettingsParametersPage(QWidget* parent = nullptr);
+
+  // The controls from the settings; false when the start background or the image set is out of
+  // range (that control is then left without a choice).
+  bool fill(const Settings& settings);
+  // Every value of the page into the settings, the numbers clamped to their limits. A list or
+  // option left without a choice keeps the stored value.
+  void store(Settings& settings) const;
+
+  QCheckBox* check(Check c) const { return checks_.at(c); }
+  QComboBox* backgroundList() const { return combo1_; }
+  QLineEdit* numberBox(Number n) const { return numbers_.at(n); }
+  QLabel* numberCaption(Number n) const { return numberCaptions_.at(n); }
+  QLabel* limitLabel(Number n) const { return limits_.at(n); }
+  QRadioButton* deckOption(int k) const { return options_.at(k); }
+  QGroupBox* deckFrame() const { return deckFrame_; }
+  QTextEdit* startMessageBox() const { return text4_; }
+
+ private:
+  std::array<QCheckBox*, CheckCount> checks_{};
+  std::array<QLineEdit*, NumberCount> numbers_{};
+  std::array<QLabel*, NumberCount> numberCaptions_{};
+  std::array<QLabel*, NumberCount> limits_{};
+  std::array<QRadioButton*, 5> options_{};
+  QComboBox* combo1_ = nullptr;
+  QGroupBox* deckFrame_ = nullptr;
+  QLabel* messageCaption_ = nullptr;
+  QTextEdit* text4_ = nullptr;
+};
+
+// The clamping of the number boxes: the box's text read as a number (text that does not read as
+// one counts as 0) and brought into the stored range.
+qint32 ClampedDelay(const QString& text);
+qint16 ClampedFrames(const QString& text);
+qint32 ClampedShuffleEndTime(const QString& text);  // hundredths of a second
+
+}  // namespace quillory

@@ -1,0 +1,457 @@
+#include "editors/settings_screen_page.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+
+#include "datafiles/field_numbers.h"
+#include "display/bevel_button.h"
+#include "display/colour_value.h"
+#include "display/sub_window.h"
+#include "editors/click_label.h"
+#include "platform/fonts.h"
+#include "platform/pointer.h"
+#include "platform/screen_units.h"
+
+namespace quillory {
+namespace {
+
+constexpr qint32 kSwatchColours[kSwatches] = {
+    0x00FFFFFF, 0x00C0C0C0, 0x00808080, 0x00E0E0E0, 0x00404040, 0x00000000, 0x00C0C0FF, 0x008080FF,
+    0x000000FF, 0x00C0E0FF, 0x0080C0FF, 0x000080FF, 0x00E0FFFF, 0x0080FFFF, 0x0000FFFF, 0x00C0FFC0,
+    0x0080FF80, 0x0000FF00, 0x00FFFFC0, 0x00FFFF80, 0x00FFFF00, 0x00FFC0C0, 0x00FF8080, 0x00FF0000,
+    0x00FFC0FF, 0x00FF80FF, 0x00FF00FF, 0x000000C0, 0x00000080, 0x00000040, 0x000040C0, 0x00004080,
+    0x00404080, 0x0000C0C0, 0x00008080, 0x00004040, 0x0000C000, 0x00008000, 0x00004000, 0x00C0C000,
+    0x00808000, 0x00404000, 0x00C00000, 0x00800000, 0x00400000, 0x00C000C0, 0x00800080, 0x00400040};
+
+// What a colour item writes: the table's or the panel's back colour, a group's text or back
+// colour, the bars' colours (always opaque) or the line colour.
+enum class Kind { ScreenBack, PanelBack, Text, Back, BarText, BarBack, Line };
+
+// The colour groups the items write into, by number.
+enum Group {
+  NoGroup = -1,
+  Labels,
+  CardNames,
+  Message,
+  Operation,
+  OperationHelp,
+  TopBar,
+  BottomBar,
+  MeaningLabel,
+  MeaningCardName,
+  MeaningOrientation,
+  MeaningText,
+  ButtonNormal,
+  ButtonSelected
+};
+
+struct ColourItem {
+  const char16_t* caption;
+  Kind kind;
+  Group group;
+  bool onPanel;  // the sample shows the meaning panel's back colour
+};
+
+constexpr ColourItem kColourItemTable[kColourItems] = {
+    {u"画面背景色", Kind::ScreenBack, NoGroup, false},
+    {u"ラベル（　文字色　）", Kind::Text, Labels, false},
+    {u"ラベル（　背景色　）", Kind::Back, Labels, false},
+    {u"カード名称（　文字色　）", Kind::Text, CardNames, false},
+    {u"カード名称（　背景色　）", Kind::Back, CardNames, false},
+    {u"メッセージ（　文字色　）", Kind::Text, Message, false},
+    {u"メッセージ（　背景色　）", Kind::Back, Message, false},
+    {u"操作表示（　文字色　）", Kind::Text, Operation, false},
+    {u"操作表示（　背景色　）", Kind::Back, Operation, false},
+    {u"操作説明表示（　文字色　）", Kind::Text, OperationHelp, false},
+    {u"操作説明表示（　背景色　）", Kind::Back, OperationHelp, false},
+    {u"ライン色", Kind::Line, NoGroup, false},
+    {u"意味表示上バー（　文字色　）", Kind::BarText, TopBar, false},
+    {u"意味表示上バー（　背景色　）", Kind::BarBack, TopBar, false},
+    {u"意味表示下バー（　文字色　）", Kind::BarText, BottomBar, false},
+    {u"意味表示下バー（　背景色　）", Kind::BarBack, BottomBar, false},
+    {u"意味表示パネル背景色", Kind::PanelBack, NoGroup, true},
+    {u"意味表示パネル（　ラベル文字色　）", Kind::Text, MeaningLabel, true},
+    {u"意味表示パネル（　ラベル背景色　）", Kind::Back, MeaningLabel, true},
+    {u"意味表示パネル（　カード名称／文字色　）", Kind::Text, MeaningCardName, true},
+    {u"意味表示パネル（　カード名称／背景色　）", Kind::Back, MeaningCardName, true},
+    {u"意味表示パネル（　正逆／文字色　）", Kind::Text, MeaningOrientation, true},
+    {u"意味表示パネル（　正逆／背景色　）", Kind::Back, MeaningOrientation, true},
+    {u"意味表示パネル（　意味／文字色　）", Kind::Text, MeaningText, true},
+    {u"意味表示パネル（　意味／背景色　）", Kind::Back, MeaningText, true},
+    {u"上下バーボタン（　通常時／文字色　）", Kind::Text, ButtonNormal, false},
+    {u"上下バーボタン（　通常時／背景色　）", Kind::Back, ButtonNormal, false},
+    {u"上下バーボタン（　選択時／文字色　）", Kind::Text, ButtonSelected, false},
+    {u"上下バーボタン（　選択時／背景色　）", Kind::Back, ButtonSelected, false},
+};
+
+const char16_t* const kFontItemCaptions[kFontItems] = {
+    u"共通", u"ラベル", u"カード名称", u"メッセージ", u"操作表示", u"操作説明表示", u"意味表示上バー",
+    u"意味表示下バー", u"意味表示パネル（　ラベル　）", u"意味表示パネル（　カード名称　）",
+    u"意味表示パネル（　正逆　）", u"意味表示パネル（　意味　）", u"上バー（　スプレッド名称　）",
+    u"下バー（　操作表示　）", u"起動時のメッセージ", u"カード設定（意味編集）", u"結果一覧表示", u"スプレッド説明"};
+
+struct GroupRef {
+  QString* fore = nullptr;
+  QString* back = nullptr;
+  QString* style = nullptr;  // none for the bars
+};
+
+GroupRef GroupOf(Settings& s, Group g) {
+  const auto triple = [](ColourTriple& t) { return GroupRef{&t.Fore, &t.Back, &t.Style}; };
+  const auto pair = [](ColourPair& p) { return GroupRef{&p.Fore, &p.Back, nullptr}; };
+  switch (g) {
+    case Labels: return triple(s.LabelColours);
+    case CardNames: return triple(s.CardNameColours);
+    case Message: return triple(s.MessageColours);
+    case Operation: return triple(s.OperationColours);
+    case OperationHelp: return triple(s.OperationHelpColours);
+    case TopBar: return pair(s.MeaningTopBarColours);
+    case BottomBar: return pair(s.MeaningBottomBarColours);
+    case MeaningLabel: return triple(s.MeaningLabelColours);
+    case MeaningCardName: return triple(s.MeaningCardNameColours);
+    case MeaningOrientation: return triple(s.MeaningOrientationColours);
+    case MeaningText: return triple(s.MeaningTextColours);
+    case ButtonNormal: return {&s.ButtonNormalFore, &s.ButtonNormalBack, &s.ButtonNormalStyle};
+    case ButtonSelected: return {&s.ButtonSelectedFore, &s.ButtonSelectedBack, &s.ButtonSelectedStyle};
+    case NoGroup: break;
+  }
+  return {};
+}
+
+void CopyColours(const Settings& from, Settings& to) {
+  to.ScreenBackColour = from.ScreenBackColour;
+  to.LabelColours = from.LabelColours;
+  to.CardNameColours = from.CardNameColours;
+  to.MessageColours = from.MessageColours;
+  to.OperationColours = from.OperationColours;
+  to.OperationHelpColours = from.OperationHelpColours;
+  to.LineColour = from.LineColour;
+  to.LineDrawMode = from.LineDrawMode;
+  to.MeaningTopBarColours = from.MeaningTopBarColours;
+  to.MeaningBottomBarColours = from.MeaningBottomBarColours;
+  to.MeaningPanelBackColour = from.MeaningPanelBackColour;
+  to.MeaningLabelColours = from.MeaningLabelColours;
+  to.MeaningCardNameColours = from.MeaningCardNameColours;
+  to.MeaningOrientationColours = from.MeaningOrientationColours;
+  to.MeaningTextColours = from.MeaningTextColours;
+  to.ButtonNormalFore = from.ButtonNormalFore;
+  to.ButtonNormalBack = from.ButtonNormalBack;
+  to.ButtonNormalStyle = from.ButtonNormalStyle;
+  to.ButtonSelectedFore = from.ButtonSelectedFore;
+  to.ButtonSelectedBack = from.ButtonSelectedBack;
+  to.ButtonSelectedStyle = from.ButtonSelectedStyle;
+}
+
+void ShowLook(QLabel* label, QColor fore, QColor back, bool opaque) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, fore);
+  palette.setColor(QPalette::Window, back);
+  label->setPalette(palette);
+  label->setAutoFillBackground(opaque);
+}
+
+QListWidget* MakeList(const QString& name, QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(name);
+  list->setFrameShape(QFrame::NoFrame);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  return list;
+}
+
+}  // namespace
+
+qint32 SwatchColour(int i) { return i >= 0 && i < kSwatches ? kSwatchColours[i] : 0; }
+
+void ColourSampleBox::setSample(QColor background, QColor line, int lineMode) {
+  background_ = background;
+  line_ = line;
+  lineMode_ = lineMode;
+  update();
+}
+
+void ColourSampleBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), background_);
+  painter.setPen(QPen(line_, 5, Qt::SolidLine, Qt::FlatCap));
+  if (lineMode_ == 6) painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+  const int y = TwipsToPixels(120);
+  painter.drawLine(TwipsToPixels(630), y, TwipsToPixels(3150), y);
+}
+
+SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& messages, QWidget* parent)
+    : FramedWindow(parent), state_(state), messages_(messages) {
+  setObjectName(QStringLiteral("ScreenPage"));
+  const char16_t* const headings[] = {u"色設定", u"フォント設定", u"現在のフォント", u"サイズ"};
+  const QPoint headingPlaces[] = {{3150, 30}, {3150, 3000}, {5640, 3360}, {9240, 3360}};
+  for (int k = 0; k < 4; ++k) {
+    auto* heading = new QLabel(QString::fromUtf16(headings[k]), this);
+    heading->setObjectName(QStringLiteral("Label16_%1").arg(k));
+    PlaceTwips(heading, headingPlaces[k].x(), headingPlaces[k].y(), k < 2 ? 2400 : 1200, 240);
+    headings_[k] = heading;
+  }
+
+  list1_ = MakeList(QStringLiteral("List1"), this);
+  for (const ColourItem& item : kColourItemTable) list1_->addItem(QString::fromUtf16(item.caption));
+  PlaceTwips(list1_, 90, 390, 5385, 2175);
+  connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) chooseColourItem(row);
+  });
+
+  picture3_ = new ColourSampleBox(this);
+  picture3_->setObjectName(QStringLiteral("Picture3"));
+  PlaceTwips(picture3_, 6030, 390, 3705, 795);
+  label8_ = new QLabel(QStringLiteral("テスト文字"), picture3_);
+  label8_->setObjectName(QStringLiteral("Label8"));
+  label8_->setAlignment(Qt::AlignCenter);
+  PlaceTwips(label8_, 1230, 360, 1245, 300);
+
+  transparent_ = new ClickLabel(QStringLiteral("透明色"), this, [this] { toggleTransparent(); });
+  transparent_->setObjectName(QStringLiteral("Label6_0"));
+  invert_ = new ClickLabel(QStringLiteral("反転色"), this, [this] { toggleInvert(); });
+  invert_->setObjectName(QStringLiteral("Label6_1"));
+  for (ClickLabel* toggle : {transparent_, invert_}) toggle->setAlignment(Qt::AlignCenter);
+  PlaceTwips(transparent_, 5610, 1335, 825, 225);
+  PlaceTwips(invert_, 6510, 1335, 825, 225);
+  transparent_->hide();
+  invert_->hide();
+
+  for (int i = 0; i < kSwatches; ++i) {
+    auto* swatch = new ClickLabel(QString(), this, [this, i] { clickSwatch(i); });
+    swatch->setObjectName(QStringLiteral("Picture2_%1").arg(i));
+    ShowLook(swatch, Qt::black, ColourFromNumber(kSwatchColours[i]), true);
+    swatch->setFrameShape(QFrame::Box);
+    PlaceTwips(swatch, 5610 + 300 * (i / 3), 1665 + 300 * (i % 3), 285, 285);
+    swatches_[i] = swatch;
+  }
+
+  list2_ = MakeList(QStringLiteral("List2"), this);
+  for (const char16_t* caption : kFontItemCaptions) list2_->addItem(QString::fromUtf16(caption));
+  PlaceTwips(list2_, 90, 3330, 5385, 2175);
+  connect(list2_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) chooseFontItem(row);
+  });
+
+  label11_ = new QLabel(this);
+  label11_->setObjectName(QStringLiteral("Label11"));
+  label12_ = new QLabel(this);
+  label12_->setObjectName(QStringLiteral("Label12"));
+  for (QLabel* box : {label11_, label12_}) {
+    box->setAutoFillBackground(true);
+    box->setAlignment(Qt::AlignCenter);
+    box->setBackgroundRole(QPalette::Base);
+    box->setForegroundRole(QPalette::Text);
+  }
+  PlaceTwips(label11_, 5640, 3690, 3375, 255);
+  PlaceTwips(label12_, 9270, 3690, 1005, 255);
+
+  list3_ = MakeList(QStringLiteral("List3"), this);
+  PlaceTwips(list3_, 5640, 4110, 3375, 1395);
+  connect(list3_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseFont(item->text()); });
+  connect(list3_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { chooseFont(item->text()); });
+
+  const auto makeButton = [&](const QString& caption, const QString& name, int top) {
+    auto* button = new BevelButton(state_, messages_, caption, this);
+    button->setObjectName(name);
+    button->setFrameHost(this, BevelButton::Host::Box);
+    button->setAlwaysOpaque(true);
+    PlaceTwips(button, 9270, top, 1005, 225);
+    return button;
+  };
+  up_ = makeButton(QStringLiteral("UP"), QStringLiteral("Label14"), 4110);
+  down_ = makeButton(QStringLiteral("DOWN"), QStringLiteral("Label15"), 4440);
+  survey_ = makeButton(QStringLiteral("フォント調査"), QStringLiteral("Label13"), 5220);
+  connect(up_, &BevelButton::clicked, this, &SettingsScreenPage::sizeUp);
+  connect(down_, &BevelButton::clicked, this, &SettingsScreenPage::sizeDown);
+  connect(survey_, &BevelButton::clicked, this, &SettingsScreenPage::surveyFonts);
+
+  label10_ = new QLabel(QStringLiteral("テスト文字　ABC.abc"), this);
+  label10_->setObjectName(QStringLiteral("Label10"));
+  label10_->move(TwipsToPixels(4380), TwipsToPixels(5790));
+  label10_->adjustSize();
+}
+
+void SettingsScreenPage::drawFrames() {
+  clearFrames();
+  for (QWidget* boxed : std::initializer_list<QWidget*>{list1_, list2_, list3_, picture3_, label11_, label12_}) {
+    DrawDialogFrame(this, boxed, FrameState::Sunken, true);
+  }
+  for (BevelButton* button : {up_, down_, survey_}) button->drawFrame(button->sunken() ? FrameState::Sunken : FrameState::Raised);
+}
+
+void SettingsScreenPage::fill(const Settings& settings) {
+  CopyColours(settings, colours_);
+  for (int k = 0; k < kFontItems; ++k) {
+    fontNames_[k] = settings.FontNames[k];
+    fontSizes_[k] = settings.FontSizes[k];
+  }
+  currentColourItem_ = -1;
+  currentFontItem_ = -1;
+  list1_->setCurrentRow(-1);
+  list2_->setCurrentRow(-1);
+  transparent_->hide();
+  invert_->hide();
+  showInvertToggle();
+  picture3_->setSample(ColourFromSetting(colours_.ScreenBackColour), ColourFromSetting(colours_.ScreenBackColour), 13);
+  ShowLook(label8_, ColourFromSetting(colours_.ScreenBackColour), Qt::white, false);
+}
+
+void SettingsScreenPage::store(Settings& settings) const {
+  CopyColours(colours_, settings);
+  for (int k = 0; k < kFontItems; ++k) {
+    settings.FontNames[k] = fontNames_[k];
+    settings.FontSizes[k] = fontSizes_[k];
+  }
+}
+
+void SettingsScreenPage::showSample() {
+  if (currentColourItem_ < 0) return;
+  const ColourItem& item = kColourItemTable[currentColourItem_];
+  const QColor background =
+      ColourFromSetting(item.onPanel ? colours_.MeaningPanelBackColour : colours_.ScreenBackColour);
+  switch (item.kind) {
+    case Kind::ScreenBack:
+    case Kind::PanelBack:
+      picture3_->setSample(background, background, 13);
+      ShowLook(label8_, background, background, false);
+      break;
+    case Kind::Line: {
+      const QColor line = ColourFromSetting(colours_.LineColour);
+      picture3_->setSample(background, line, static_cast<int>(LeadingNumber(colours_.LineDrawMode)));
+      ShowLook(label8_, line, line, true);
+      break;
+    }
+    default: {
+      const GroupRef group = GroupOf(colours_, item.group);
+      const bool opaque = group.style == nullptr || *group.style == QStringLiteral("1");
+      picture3_->setSample(background, background, 13);
+      ShowLook(label8_, ColourFromSetting(*group.fore), ColourFromSetting(*group.back), opaque);
+      break;
+    }
+  }
+}
+
+void SettingsScreenPage::showTransparentToggle(bool opaque) {
+  // Opaque it shows dark text on light blue; transparent, the window's orange on its grey.
+  ShowLook(transparent_, opaque ? Qt::black : QColor(0xFF, 0x80, 0x00), QColor(0xC0, 0xFF, 0xFF), opaque);
+}
+
+void SettingsScreenPage::showInvertToggle() {
+  if (colours_.LineDrawMode == QStringLiteral("6")) {
+    ShowLook(invert_, Qt::white, Qt::black, true);
+  } else if (colours_.LineDrawMode == QStringLiteral("13")) {
+    ShowLook(invert_, Qt::black, Qt::white, true);
+  }
+}
+
+void SettingsScreenPage::chooseColourItem(int k) {
+  if (k < 0 || k >= kColourItems) return;
+  transparent_->hide();
+  invert_->hide();
+  currentColourItem_ = k;
+  const ColourItem& item = kColourItemTable[k];
+  if (item.kind == Kind::Back) {
+    const GroupRef group = GroupOf(colours_, item.group);
+    showTransparentToggle(*group.style == QStringLiteral("1"));
+    transparent_->show();
+  } else if (item.kind == Kind::Line) {
+    showInvertToggle();
+    invert_->show();
+  }
+  showSample();
+}
+
+void SettingsScreenPage::clickSwatch(int i) {
+  if (currentColourItem_ < 0 || i < 0 || i >= kSwatches) return;
+  const QString colour = QString::number(kSwatchColours[i]);
+  const ColourItem& item = kColourItemTable[currentColourItem_];
+  const GroupRef group = GroupOf(colours_, item.group);
+  switch (item.kind) {
+    case Kind::ScreenBack: colours_.ScreenBackColour = colour; break;
+    case Kind::PanelBack: colours_.MeaningPanelBackColour = colour; break;
+    case Kind::Line: colours_.LineColour = colour; break;
+    case Kind::Text:
+    case Kind::BarText: *group.fore = colour; break;
+    case Kind::BarBack: *group.back = colour; break;
+    case Kind::Back:
+      *group.back = colour;
+      *group.style = QStringLiteral("1");
+      showTransparentToggle(true);
+      break;
+  }
+  showSample();
+}
+
+void SettingsScreenPage::toggleTransparent() {
+  if (currentColourItem_ < 0 || kColourItemTable[currentColourItem_].kind != Kind::Back) return;
+  QString& style = *GroupOf(colours_, kColourItemTable[currentColourItem_].group).style;
+  const bool nowOpaque = style != QStringLiteral("1");
+  style = nowOpaque ? QStringLiteral("1") : QStringLiteral("0");
+  showTransparentToggle(nowOpaque);
+  showSample();
+}
+
+void SettingsScreenPage::toggleInvert() {
+  if (currentColourItem_ < 0 || kColourItemTable[currentColourItem_].kind != Kind::Line) return;
+  if (colours_.LineDrawMode == QStringLiteral("13")) {
+    colours_.LineDrawMode = QStringLiteral("6");
+  } else if (colours_.LineDrawMode == QStringLiteral("6")) {
+    colours_.LineDrawMode = QStringLiteral("13");
+  }
+  showInvertToggle();
+  showSample();
+}
+
+void SettingsScreenPage::setSampleFont(const QFont& font) {
+  label10_->setFont(font);
+  label10_->adjustSize();
+}
+
+void SettingsScreenPage::chooseFontItem(int k) {
+  if (k < 0 || k >= kFontItems) return;
+  currentFontItem_ = k;
+  label11_->setText(fontNames_[k]);
+  label12_->setText(FormatSingle(fontSizes_[k]));
+  const QFont current = label10_->font();
+  const QString family = fontNames_[k].isEmpty() ? current.family() : fontNames_[k];
+  if (fontSizes_[k] > 0.0f) {
+    setSampleFont(FontFromSetting(family, fontSizes_[k]));
+  } else {
+    QFont font = current;
+    font.setFamily(family);
+    setSampleFont(font);
+  }
+}
+
+void SettingsScreenPage::chooseFont(const QString& name) {
+  if (currentFontItem_ < 0 || name.isEmpty()) return;
+  QFont font = label10_->font();
+  font.setFamily(name);
+  setSampleFont(font);
+  label11_->setText(name);
+  fontNames_[currentFontItem_] = name;
+  fontSizes_[currentFontItem_] = static_cast<float>(LeadingNumber(label12_->text()));
+}
+
+void SettingsScreenPage::changeSize(double step) {
+  if (currentFontItem_ < 0) return;
+  const double points = RealisedPoints(label10_->font()) + step;
+  // Below one pixel there is nothing left to draw.
+  if (points < 0.75) return;
+  setSampleFont(FontFromSetting(label10_->font().family(), points));
+  const auto realised = static_cast<float>(RealisedPoints(label10_->font()));
+  label12_->setText(FormatSingle(realised));
+  fontSizes_[currentFontItem_] = realised;
+}
+
+void SettingsScreenPage::sizeUp() { changeSize(1.0); }
+void SettingsScreenPage::sizeDown() { changeSize(-0.5); }
+
+void SettingsScreenPage::surveyFonts() {
+  ShowBusyPointer();
+  // Not emptied first: a second survey lists every font again.
+  list3_->addItems(ScreenFontNames());
+  ShowNormalPointer();
+}
+
+}  // namespace quillory

@@ -1,0 +1,192 @@
+#include "editors/settings_window.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTextEdit>
+
+#include "app/app_context.h"
+#include "display/bevel_button.h"
+#include "display/colour_settings.h"
+#include "display/image_sets.h"
+#include "display/table_scene.h"
+#include "editors/settings_parameters_page.h"
+#include "editors/settings_screen_page.h"
+#include "editors/settings_spread_page.h"
+#include "engine/spread_strip.h"
+#include "platform/message_boxes.h"
+#include "platform/pointer.h"
+#include "platform/screen_units.h"
+
+namespace quillory {
+namespace {
+
+constexpr int kBottomButtonTop = 6780;
+constexpr int kBottomButtonWidth = 1305;
+constexpr int kBottomButtonHeight = 225;
+constexpr int kSeparatorTop = 6600;
+constexpr int kPageHeight = 6570;
+const int kButtonLefts[] = {7680, 9090, 6270, 4860, 3450};
+const char16_t* const kButtonCaptions[] = {u"保存", u"閉じる", u"画面設定", u"ﾊﾟﾗﾒｰﾀ設定", u"ｽﾌﾟﾚｯﾄﾞ登録"};
+const QColor kWindowBack(0x40, 0x40, 0x40);
+// The window's own labels: orange text on the window's grey.
+const QColor kLabelText(0xFF, 0x80, 0x00);
+
+}  // namespace
+
+SettingsWindow::SettingsWindow(AppContext& context, TableScene& table, SpreadStrip& strip, QWidget* parent)
+    : SubWindow(parent), context_(context), table_(table), strip_(strip) {
+  setObjectName(QStringLiteral("SET_P"));
+  setWindowTitle(QStringLiteral("基本設定"));
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  const AppState& state = context_.state;
+  setOuterSizeTwips(state.SubWindowWidth > 0 ? state.SubWindowWidth : 10650,
+                    state.SubWindowHeight > 0 ? state.SubWindowHeight : 7485);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kWindowBack);
+  palette.setColor(QPalette::WindowText, kLabelText);
+  palette.setColor(QPalette::ButtonText, kLabelText);
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  spread_ = new SettingsSpreadPage(context_, table_, this);
+  parameters_ = new SettingsParametersPage(this);
+  screen_ = new SettingsScreenPage(state, context_.messages, this);
+  for (QWidget* page : std::initializer_list<QWidget*>{spread_, parameters_, screen_}) {
+    page->setGeometry(0, 0, width(), TwipsToPixels(kPageHeight));
+  }
+  spread_->storeAndWrite = [this] {
+    storeSettings();
+    WriteSettings(context_.dataFiles(), context_.settings);
+    applyColourSettings();
+  };
+  // The combo boxes drop their lists in the system's colours, not the window's orange.
+  for (QComboBox* list : findChildren<QComboBox*>()) list->setPalette(QPalette());
+
+  for (int b = 0; b < 5; ++b) {
+    auto* button = new BevelButton(state, context_.messages, QString::fromUtf16(kButtonCaptions[b]), this);
+    button->setObjectName(QStringLiteral("Label4_%1").arg(b));
+    button->setFrameHost(this, BevelButton::Host::Window);
+    button->setAlwaysOpaque(true);
+    PlaceTwips(button, kButtonLefts[b], kBottomButtonTop, kBottomButtonWidth, kBottomButtonHeight);
+    buttons_[b] = button;
+  }
+  connect(buttons_[Save], &BevelButton::clicked, this, &SettingsWindow::save);
+  connect(buttons_[Close], &BevelButton::clicked, this, &QWidget::close);
+  connect(buttons_[ScreenPageButton], &BevelButton::clicked, this, [this] { showPage(Page::Screen); });
+  connect(buttons_[ParametersPageButton], &BevelButton::clicked, this, [this] { showPage(Page::Parameters); });
+  connect(buttons_[SpreadPageButton], &BevelButton::clicked, this, [this] { showPage(Page::Spread); });
+  centreOnScreen();
+}
+
+void SettingsWindow::open() {
+  load();
+  show();
+  showPage(Page::Spread);
+}
+
+void SettingsWindow::load() {
+  ShowBusyPointer();
+  const Settings& settings = context_.settings;
+  // A stored background or image set outside the lists is reported; the page leaves that choice
+  // open and a save keeps the stored value.
+  const bool inRange = parameters_->fill(settings);
+  screen_->fill(settings);
+  applyFonts();
+  drawFrames();
+  spread_->fill(settings);
+  spread_->drawFrames();
+  ShowNormalPointer();
+  context_.state.SettingsOpen = 1;
+  if (!inRange) ShowInternalError(context_.messages, QStringLiteral("SET_P_LOAD"));
+}
+
+void SettingsWindow::drawFrames() {
+  clearFrames();
+  for (BevelButton* button : buttons_) button->drawFrame(FrameState::Raised);
+  BEV_C(context_.messages, this, QRect(0, kSeparatorTop, PixelsToTwips(width()), 15), FrameState::Sunken, false);
+  screen_->drawFrames();
+  parameters_->clearFrames();
+  for (QWidget* boxed : parameters_->findChildren<QWidget*>()) {
+    if (qobject_cast<QLineEdit*>(boxed) != nullptr || qobject_cast<QTextEdit*>(boxed) != nullptr) {
+      DrawDialogFrame(parameters_, boxed, FrameState::Sunken, false);
+    }
+  }
+}
+
+void SettingsWindow::showPage(Page page) {
+  page_ = page;
+  spread_->setVisible(page == Page::Spread);
+  parameters_->setVisible(page == Page::Parameters);
+  screen_->setVisible(page == Page::Screen);
+  switch (page) {
+    case Page::Spread: spread_->nameBox()->setFocus(); break;
+    case Page::Parameters: parameters_->startMessageBox()->setFocus(); break;
+    case Page::Screen: screen_->colourList()->setFocus(); break;
+  }
+}
+
+void SettingsWindow::applyFonts() {
+  const Settings& settings = context_.settings;
+  for (QWidget* child : findChildren<QWidget*>()) {
+    if (child == screen_->fontSample()) continue;
+    if (qobject_cast<QLabel*>(child) != nullptr || qobject_cast<QAbstractButton*>(child) != nullptr ||
+        qobject_cast<QLineEdit*>(child) != nullptr || qobject_cast<QTextEdit*>(child) != nullptr ||
+        qobject_cast<QListWidget*>(child) != nullptr || qobject_cast<QComboBox*>(child) != nullptr) {
+      ApplySettingFont(settings, 0, child);
+    }
+  }
+}
+
+void SettingsWindow::refreshButtonLooks() {
+  for (BevelButton* button : buttons_) button->showNormalLook();
+  for (BevelButton* button : {screen_->upButton(), screen_->downButton(), screen_->surveyButton()}) {
+    button->showNormalLook();
+  }
+  spread_->refreshLooks();
+}
+
+bool SettingsWindow::storeSettings() {
+  ShowBusyPointer();
+  Settings& settings = context_.settings;
+  AppState& state = context_.state;
+  spread_->store(settings);
+  // The strip always shows the page its buttons start spreads from.
+  strip_.showPage(state.ListPage);
+  parameters_->store(settings);
+  screen_->store(settings);
+  if (applyFontsToOtherWindows) applyFontsToOtherWindows();
+  // Switched without the completeness check and without new backs: face-down cards keep theirs.
+  SetImageSetFolders(state, settings.ImageSet);
+  ApplyTableFonts(context_, table_);
+  applyFonts();
+  ShowNormalPointer();
+  return true;
+}
+
+void SettingsWindow::applyColourSettings() {
+  if (applyColours) {
+    applyColours();
+  } else {
+    ApplyTableColours(context_, table_);
+    refreshButtonLooks();
+  }
+}
+
+void SettingsWindow::save() {
+  if (!storeSettings()) return;
+  WriteSettings(context_.dataFiles(), context_.settings);
+  applyColourSettings();
+  spread_->fillCopyLists();
+}
+
+void SettingsWindow::closeEvent(QCloseEvent* event) {
+  ShowNormalPointer();
+  context_.state.SettingsOpen = 0;
+  SubWindow::closeEvent(event);
+}
+
+}  // namespace quillory

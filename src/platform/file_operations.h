@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace quillory {
+
+// A file whose owner may not write it counts as read-only, as the attribute does on Windows:
+// it is neither deleted nor replaced.
+bool IsReadOnlyFile(const QString& path);
+
+// Deletes the file; false when it is read-only or the file system refuses.
+bool RemoveFile(const QString& path);
+
+// Replaces target with a copy of source (atomically, through the same replacement every data file
+// write uses); false when source cannot be read, target is read-only or the write fails.
+bool CopyFileOver(const QString& source, const QString& target);
+
+}  // namespace quillory
