@@ -210,6 +210,7 @@ void MainWindow::showSettings() {
 void MainWindow::applyFontsToOpenWindows() {
   if (version_) version_->applyFonts();
   if (cardSettings_) cardSettings_->applyFonts();
+  if (results_) results_->applyFonts();
   if (description_) description_->applyFonts();
   if (spreadList_) spreadList_->applyFonts();
 }
@@ -244,6 +245,7 @@ void MainWindow::applyColoursToWindows() {
   };
   refresh(version_);
   refresh(cardSettings_);
+  refresh(results_);
   refresh(description_);
   refresh(spreadList_);
   if (settings_) settings_->refreshButtonLooks();

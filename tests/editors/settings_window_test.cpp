@@ -24,6 +24,7 @@
 #include "editors/settings_screen_page.h"
 #include "editors/settings_spread_page.h"
 #include "editors/settings_window.h"
+#include "results/results_window.h"
 #include "editors/version_window.h"
 #include "engine/spread_strip.h"
 #include "platform/fonts.h"
@@ -655,6 +656,8 @@ TEST_F(SettingsFromMainWindowTest, TheMenuOpensItAndItsSaveGivesEveryOpenWindowT
   EXPECT_EQ(window.table().menuButton(5)->foreColour(), ColourFromNumber(context.state.ButtonSelectedFore));
   window.showVersion();
   ASSERT_NE(window.versionWindow(), nullptr);
+  window.showResults();
+  ASSERT_NE(window.resultsWindow(), nullptr);
 
   context.settings.FontSizes[0] = 18.0f;  // a stored size the window holds no copy of is not taken
   Click(settings->button(SettingsWindow::ScreenPageButton));
@@ -674,9 +677,14 @@ TEST_F(SettingsFromMainWindowTest, TheMenuOpensItAndItsSaveGivesEveryOpenWindowT
   EXPECT_EQ(window.table().surface()->backColour(), QColor(Qt::blue));
   EXPECT_EQ(RealisedPoints(window.table().stripButton(1)->labelFont()), strip);
   EXPECT_EQ(RealisedPoints(window.versionWindow()->okButton()->font()), common);
+  EXPECT_EQ(RealisedPoints(window.resultsWindow()->button(ResultsWindow::Copy)->font()), common);
+  EXPECT_EQ(window.resultsWindow()->button(ResultsWindow::Copy)->palette().color(QPalette::WindowText),
+            QColor(Qt::white));
   EXPECT_EQ(RealisedPoints(settings->button(SettingsWindow::Save)->font()), common);
   EXPECT_EQ(window.versionWindow()->okButton()->palette().color(QPalette::WindowText), QColor(Qt::white));
-  EXPECT_EQ(window.table().menuButton(1)->foreColour(), QColor(Qt::white));
+  EXPECT_EQ(window.table().menuButton(3)->foreColour(), QColor(Qt::white));
+  EXPECT_EQ(window.table().menuButton(1)->foreColour(), ColourFromNumber(context.state.ButtonSelectedFore))
+      << "the results window is open";
   EXPECT_EQ(window.table().menuButton(5)->foreColour(), ColourFromNumber(context.state.ButtonSelectedFore))
       << "still open";
 
