@@ -2,6 +2,8 @@
 
 #include <QGraphicsSceneMouseEvent>
 
+#include "platform/screen_units.h"
+
 namespace quillory {
 namespace {
 
@@ -108,10 +110,13 @@ void TableScene::dockBars() {
   menuBar_->ensureSize(QSize(width, kBarHeight));
   strip_->setPos(0, 0);
   menuBar_->setPos(0, inner_.height() - kBarHeight);
-  upperBar_->setFixedSize(QSize(width, kBarHeight));
-  lowerBar_->setFixedSize(QSize(width, kBarHeight));
+  // The meaning bars are lower than the strip and the menu bar they lie over, so a pointer coming
+  // from the table still touches those and brings them forward.
+  const int meaningBarHeight = TwipsToPixels(kMeaningBarHeightTwips);
+  upperBar_->setFixedSize(QSize(width, meaningBarHeight));
+  lowerBar_->setFixedSize(QSize(width, meaningBarHeight));
   upperBar_->setPos(0, 0);
-  lowerBar_->setPos(0, inner_.height() - kBarHeight);
+  lowerBar_->setPos(0, inner_.height() - meaningBarHeight);
 }
 
 void TableScene::bringToFront(QGraphicsItem* item) {

@@ -17,6 +17,7 @@ class TableScene : public QGraphicsScene {
 
  public:
   static constexpr int kBarHeight = 27;
+  static constexpr int kMeaningBarHeightTwips = 255;
 
   explicit TableScene(QObject* parent = nullptr);
 

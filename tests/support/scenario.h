@@ -84,10 +84,19 @@ class ScenarioFixture : public ::testing::Test {
 
   void writeSpread(int n, const SpreadDef& spread) { WriteSpreadFile(dir, n, spread); }
 
-  // A left click on the strip's button for spread slot 1-5 of the first group.
-  void pickSpread(int slot) { click(table.stripButton(slot), Qt::LeftButton); }
-  // A left click on the menu bar's start button.
-  void pressStart() { click(table.menuButton(kStartButtonIndex), Qt::LeftButton); }
+  // A left click on the strip's button for spread slot 1-5 of the first group, the pointer coming
+  // up from the table as a user's does.
+  void pickSpread(int slot) {
+    const QRectF button = table.stripButton(slot)->sceneBoundingRect();
+    moveMouseTo(QPointF(button.center().x(), TableScene::kBarHeight - 2));
+    click(table.stripButton(slot), Qt::LeftButton);
+  }
+  // A left click on the menu bar's start button, the pointer coming down from the table.
+  void pressStart() {
+    const QRectF button = table.menuButton(kStartButtonIndex)->sceneBoundingRect();
+    moveMouseTo(QPointF(button.center().x(), table.innerSize().height() - TableScene::kBarHeight + 2));
+    click(table.menuButton(kStartButtonIndex), Qt::LeftButton);
+  }
   // The right button on the bare table, away from every element.
   void rightClickTable() { clickAt(QPointF(5, 300), Qt::RightButton); }
   void leftClickTable() { clickAt(QPointF(5, 300), Qt::LeftButton); }
