@@ -51,12 +51,13 @@ int CharToSpecialByte(char16_t ch) {
 
 }  // namespace
 
-QString DecodeCp932(QByteArrayView bytes) {
+std::optional<QString> TryDecodeCp932(QByteArrayView bytes) {
   QString out;
   if (bytes.isEmpty()) return out;
+  IconvHandle cd("UTF-16LE", "CP932");
+  if (!cd.valid()) return std::nullopt;
   // Every byte yields at most one UTF-16 unit.
   out.resize(bytes.size());
-  IconvHandle cd("UTF-16LE", "CP932");
 
   char* in = const_cast<char*>(bytes.data());
   size_t inLeft = static_cast<size_t>(bytes.size());
@@ -86,20 +87,21 @@ QString DecodeCp932(QByteArrayView bytes) {
   return out;
 }
 
-QByteArray EncodeCp932(QStringView text) {
+QString DecodeCp932(QByteArrayView bytes) {
+  std::optional<QString> text = TryDecodeCp932(bytes);
+  return text ? *text : QString(bytes.size(), QChar(u'\uFFFD'));
+}
+
+std::optional<QByteArray> TryEncodeCp932(QStringView text) {
   QByteArray out;
   if (text.isEmpty()) return out;
-  out.reserve(text.size() * 2);
   IconvHandle cd("CP932", "UTF-16LE");
+  if (!cd.valid()) return std::nullopt;
+  out.reserve(text.size() * 2);
 
   auto convertRun = [&](qsizetype from, qsizetype to) {
     qsizetype pos = from;
     while (pos < to) {
-      if (!cd.valid()) {
-        out.append('?');
-        ++pos;
-        continue;
-      }
       char* in = reinterpret_cast<char*>(const_cast<QChar*>(text.data() + pos));
       size_t inLeft = static_cast<size_t>(to - pos) * sizeof(char16_t);
       const qsizetype oldSize = out.size();
@@ -129,6 +131,11 @@ QByteArray EncodeCp932(QStringView text) {
   }
   convertRun(runStart, text.size());
   return out;
+}
+
+QByteArray EncodeCp932(QStringView text) {
+  std::optional<QByteArray> bytes = TryEncodeCp932(text);
+  return bytes ? *bytes : QByteArray(text.size(), '?');
 }
 
 }  // namespace quillory

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace quillory {
 
 // Windows code page 932 text, converted the way Windows does so that files made there come back
@@ -13,5 +15,10 @@ namespace quillory {
 // Any other invalid byte decodes to U+FFFD; characters code page 932 lacks encode to "?".
 QString DecodeCp932(QByteArrayView bytes);
 QByteArray EncodeCp932(QStringView text);
+
+// The same, but nothing when the converter itself cannot be had (its module failed to load):
+// files are then neither read as garbage nor overwritten with it.
+std::optional<QString> TryDecodeCp932(QByteArrayView bytes);
+std::optional<QByteArray> TryEncodeCp932(QStringView text);
 
 }  // namespace quillory

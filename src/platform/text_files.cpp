@@ -19,7 +19,8 @@ QString ReadTextFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   if (file.size() > kMaxTextFileBytes) return {};
-  return DecodeCp932(file.readAll());
+  // Without its converter a file is unreadable rather than a page of replacement characters.
+  return TryDecodeCp932(file.readAll()).value_or(QString());
 }
 
 bool FileExists(const QString& path) {
@@ -53,6 +54,16 @@ int CreateTemporaryBeside(const QByteArray& target, QByteArray& tempName) {
   return -1;
 }
 
+// The rename reaches the disk only with the folder's entry; a failure here loses nothing that
+// was there before, so it is not reported.
+void SyncFolderOf(const QByteArray& target) {
+  const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 int ReplaceFileContents(const QString& path, const QByteArray& bytes) {
@@ -80,6 +91,7 @@ int ReplaceFileContents(const QString& path, const QByteArray& bytes) {
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && ::rename(tempName.constData(), target.constData()) != 0) error = errno;
     if (error != 0) ::unlink(tempName.constData());
+    if (error == 0) SyncFolderOf(target);
   }
 
   sigaction(SIGXFSZ, &previous, nullptr);
@@ -87,7 +99,8 @@ int ReplaceFileContents(const QString& path, const QByteArray& bytes) {
 }
 
 bool WriteTextFile(const QString& text, const QString& path, MessageBoxes& messages) {
-  const int error = ReplaceFileContents(path, EncodeCp932(text));
+  const std::optional<QByteArray> bytes = TryEncodeCp932(text);
+  const int error = bytes ? ReplaceFileContents(path, *bytes) : (errno != 0 ? errno : EIO);
   if (error == 0) return true;
   messages.inform(QStringLiteral("ファイル書込みエラー\r\nERROR CODE = ") + QString::number(error));
   return false;
