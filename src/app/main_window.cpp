@@ -41,6 +41,7 @@
 #include "results/results_window.h"
 #include "platform/pointer.h"
 #include "platform/screen_units.h"
+#include "platform/startup_probe.h"
 
 namespace quillory {
 namespace {
@@ -71,6 +72,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
   view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  WatchFirstPaint(view_->viewport());
   view_->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
   view_->setMouseTracking(true);
   auto* layout = new QVBoxLayout(this);

@@ -83,7 +83,7 @@ QCoro::Task<> MoveCardSmoothly(AppContext& context, TableScene& table, int k, in
     const double dx = std::floor(static_cast<double>(tx - x0) / frames * i);
     const double dy = std::floor(static_cast<double>(ty - y0) / frames * i);
     box->moveTo(x0 + dx, y0 + dy);
-    co_await pacing.yield();
+    co_await pacing.nextFrame();
   }
 }
 

@@ -18,6 +18,10 @@ class Pacing {
   // Lets the event loop run once: clicks are handled and the table is painted.
   virtual QCoro::Task<> yield() = 0;
 
+  // The end of one painted step of a motion: the run goes on when the screen shows its next frame,
+  // so every step of a glide is seen. Without a screen to follow it is a plain yield.
+  virtual QCoro::Task<> nextFrame() { co_await yield(); }
+
   // The motion delay between two steps of a card motion: count × 10 ns, so 100000000 is one
   // second. Consecutive delays keep their sum even where one alone is shorter than a timer tick.
   virtual QCoro::Task<> busyWait(qint64 count) = 0;

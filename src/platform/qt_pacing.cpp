@@ -1,5 +1,7 @@
 #include "platform/qt_pacing.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 namespace quillory {
@@ -23,6 +25,21 @@ class QtPacing::Suspension {
 QtPacing::~QtPacing() { closeDown(); }
 
 QCoro::Task<> QtPacing::yield() { co_await Suspension(*this, WaitKind::Timed, 0); }
+
+QCoro::Task<> QtPacing::nextFrame() {
+  // The primary screen's refresh rate, 60 per second where it reports none that makes sense.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double rate = screen != nullptr && screen->refreshRate() >= 30 && screen->refreshRate() <= 240
+                          ? screen->refreshRate()
+                          : 60.0;
+  const auto frame = std::chrono::nanoseconds(static_cast<qint64>(1e9 / rate));
+  const Clock::time_point now = Clock::now();
+  // A motion that fell behind by more than a frame goes on from now instead of rushing.
+  if (frameClock_ < now - frame) frameClock_ = now;
+  frameClock_ += frame;
+  const auto ahead = std::chrono::duration_cast<std::chrono::milliseconds>(frameClock_ - now);
+  co_await Suspension(*this, WaitKind::Timed, static_cast<int>(std::max<qint64>(0, ahead.count())));
+}
 
 QCoro::Task<> QtPacing::busyWait(qint64 count) {
   const Clock::time_point now = Clock::now();

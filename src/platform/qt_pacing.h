@@ -22,6 +22,7 @@ class QtPacing : public QObject, public Pacing {
   ~QtPacing() override;
 
   QCoro::Task<> yield() override;
+  QCoro::Task<> nextFrame() override;
   QCoro::Task<> busyWait(qint64 count) override;
   QCoro::Task<> sleep(std::chrono::milliseconds length) override;
   QCoro::Task<> waitForUser() override;
@@ -52,6 +53,7 @@ class QtPacing : public QObject, public Pacing {
   bool closing_ = false;
   quint64 nextId_ = 1;
   std::chrono::steady_clock::time_point motionClock_{};
+  std::chrono::steady_clock::time_point frameClock_{};
 };
 
 }  // namespace quillory
