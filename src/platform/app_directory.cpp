@@ -15,6 +15,22 @@ QString WithTrailingSeparator(const QString& folder) {
 
 AppDirectory::AppDirectory(QString root) : root_(WithTrailingSeparator(root)) {}
 
+QStringList AppDirectory::entriesOf(const QString& folder) const {
+  const QDateTime modified = QFileInfo(folder).lastModified();
+  const auto kept = listings_.constFind(folder);
+  if (kept != listings_.constEnd() && kept->modified == modified && modified.isValid()) return kept->entries;
+  const QStringList entries =
+      QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  // A folder changed within the last moments may change again within its clock's resolution:
+  // such a listing is not kept.
+  if (!modified.isValid() || modified > QDateTime::currentDateTime().addSecs(-2)) {
+    listings_.remove(folder);
+  } else {
+    listings_.insert(folder, Listing{modified, entries});
+  }
+  return entries;
+}
+
 QString AppDirectory::path(QStringView relative) const {
   QString normalised = relative.toString();
   normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -28,10 +44,7 @@ QString AppDirectory::path(QStringView relative) const {
     const QString& part = parts[i];
     QString chosen = part;
     if (!QFileInfo::exists(resolved + part)) {
-      const QDir dir(resolved.isEmpty() ? QStringLiteral(".") : resolved);
-      const QStringList entries =
-          dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-      for (const QString& entry : entries) {
+      for (const QString& entry : entriesOf(resolved.isEmpty() ? QStringLiteral(".") : resolved)) {
         if (entry.compare(part, Qt::CaseInsensitive) == 0) {
           chosen = entry;
           break;

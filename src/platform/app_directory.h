@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDateTime>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace quillory {
@@ -21,7 +24,16 @@ class AppDirectory {
   QString path(QStringView relative) const;
 
  private:
+  // A folder's entries for the search in any letter case. A listing is kept while the folder is
+  // unchanged, so looking for a missing picture again does not read the folder again.
+  QStringList entriesOf(const QString& folder) const;
+
+  struct Listing {
+    QDateTime modified;
+    QStringList entries;
+  };
   QString root_;
+  mutable QHash<QString, Listing> listings_;
 };
 
 // MYPATH: the running program's own folder with a trailing separator; on failure the internal

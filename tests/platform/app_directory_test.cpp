@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/time.h>
+
+#include <QFile>
+
 #include "platform/app_directory.h"
 #include "platform/message_boxes.h"
 #include "support/scripted_message_boxes.h"
@@ -38,6 +42,22 @@ TEST(AppDirectory, NamesMatchInAnyLetterCaseAndEitherSeparator) {
       {u"Missing/X.DAT", dir.path(QStringLiteral("Missing/X.DAT"))},
   };
   for (const Case& c : cases) EXPECT_EQ(app.path(c.asked), c.found) << QString::fromUtf16(c.asked).toStdString();
+}
+
+TEST(AppDirectory, AFolderListingKeptForTheSearchFollowsTheFolderWhenItChanges) {
+  TempAppDir dir;
+  dir.writeBytes(QStringLiteral("PICT/CARD_P/CARD_P01.BMP"), "x");
+  // An hour old: the listing of this folder is kept between look-ups.
+  const QByteArray folder = QFile::encodeName(dir.path(QStringLiteral("PICT/CARD_P")));
+  const timeval old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(::utimes(folder.constData(), old), 0);
+  const AppDirectory app = dir.appDirectory();
+  EXPECT_EQ(app.path(u"PICT/CARD_P/card_p02.gif"), dir.path(QStringLiteral("PICT/CARD_P/card_p02.gif")));
+  EXPECT_EQ(app.path(u"PICT/CARD_P/card_p01.bmp"), dir.path(QStringLiteral("PICT/CARD_P/CARD_P01.BMP")));
+
+  // A picture added since is found in any letter case.
+  dir.writeBytes(QStringLiteral("PICT/CARD_P/Card_P02.Gif"), "x");
+  EXPECT_EQ(app.path(u"PICT/CARD_P/card_p02.gif"), dir.path(QStringLiteral("PICT/CARD_P/Card_P02.Gif")));
 }
 
 TEST(AppDirectory, ProgramDirectoryIsTheExecutablesFolder) {
