@@ -53,7 +53,10 @@ def waiting_cpu():
     process, _, _ = start(program)
     env = dict(os.environ, DISPLAY=display)
     time.sleep(2)
+    # Spread 1 from the strip, then the start button: the reading runs to its first wait for a click.
     subprocess.run(["xdotool", "mousemove", "167", "13", "click", "1"], env=env, check=True)
+    time.sleep(2)
+    subprocess.run(["xdotool", "mousemove", "593", "787", "click", "1"], env=env, check=True)
     time.sleep(3)
     before = ticks(process.pid)
     time.sleep(10)
@@ -74,6 +77,6 @@ try:
     print(f"empty Qt window:                  median {floor_ms:.0f} ms (min {floor_min:.0f}, max {floor_max:.0f}), "
           f"peak {floor_kb / 1024:.1f} MiB")
     print(f"ratio: {app_ms / floor_ms:.2f} x the time, {app_kb / floor_kb:.2f} x the memory of the floor")
-    print(f"CPU while a spread waits for its start, 10 s: {waiting_cpu():.0f} ms")
+    print(f"CPU while a reading waits for a click, 10 s: {waiting_cpu():.0f} ms")
 finally:
     xvfb.terminate()
