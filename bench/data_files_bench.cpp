@@ -12,17 +12,12 @@
 #include "platform/app_directory.h"
 #include "platform/cp932.h"
 #include "platform/message_boxes.h"
+#include "silent_messages.h"
 #include "platform/text_files.h"
 
 namespace {
 
 using namespace quillory;
-
-class SilentMessages final : public MessageBoxes {
- public:
-  void inform(const QString&) override {}
-  bool confirm(const QString&, bool defaultYes) override { return defaultYes; }
-};
 
 QString SpreadText() {
   QStringList fields(kSpreadFieldCount, QStringLiteral("123"));

@@ -15,16 +15,11 @@
 #include "datafiles/spread_file.h"
 #include "display/image_sets.h"
 #include "platform/message_boxes.h"
+#include "silent_messages.h"
 
 namespace {
 
 using namespace quillory;
-
-class SilentMessages final : public MessageBoxes {
- public:
-  void inform(const QString&) override {}
-  bool confirm(const QString&, bool defaultYes) override { return defaultYes; }
-};
 
 const QString kRuntime = QStringLiteral(QUILLORY_BENCH_RUNTIME "/");
 

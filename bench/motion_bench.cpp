@@ -19,17 +19,12 @@
 #include "deck/deck_row.h"
 #include "display/table_scene.h"
 #include "platform/message_boxes.h"
+#include "silent_messages.h"
 #include "platform/qt_pacing.h"
 
 namespace {
 
 using namespace quillory;
-
-class SilentMessages final : public MessageBoxes {
- public:
-  void inform(const QString&) override {}
-  bool confirm(const QString&, bool defaultYes) override { return defaultYes; }
-};
 
 // The program's pacing, timing the work a run does between two of its suspensions.
 class TimedPacing : public Pacing {

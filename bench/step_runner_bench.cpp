@@ -20,18 +20,13 @@
 #include "engine/spread_start.h"
 #include "engine/step_runner.h"
 #include "platform/message_boxes.h"
+#include "silent_messages.h"
 #include "platform/text_files.h"
 
 namespace {
 
 using namespace quillory;
 using Clock = std::chrono::steady_clock;
-
-class SilentMessages final : public MessageBoxes {
- public:
-  void inform(const QString&) override {}
-  bool confirm(const QString&, bool defaultYes) override { return defaultYes; }
-};
 
 double CpuSeconds() {
   rusage usage{};

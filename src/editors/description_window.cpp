@@ -16,9 +16,6 @@
 namespace quillory {
 namespace {
 
-constexpr int kBarHeight = 405;
-constexpr int kDesignHeight = 7080;
-constexpr int kMinimumHeight = 1230;
 constexpr int kButtonTop = 90;
 constexpr int kButtonWidth = 1305;
 constexpr int kButtonHeight = 225;
@@ -26,35 +23,22 @@ const int kTabLefts[] = {3870, 5340};
 const int kButtonLefts[] = {7800, 6330, 4860, 3390, 1920};
 const char16_t* const kTabCaptions[] = {u"１項", u"２項"};
 const char16_t* const kButtonCaptions[] = {u"閉じる", u"保存", u"雛形", u"コピー", u"貼り付け"};
-constexpr qint32 kBackColour = 0x00C0E0FF;
 
 }  // namespace
 
 DescriptionWindow::DescriptionWindow(AppContext& context, const QImage& tabBarPicture,
                                      const QImage& commandBarPicture, QWidget* parent)
-    : SubWindow(parent), context_(context) {
+    : BarredWindow(context.state, tabBarPicture, commandBarPicture, parent), context_(context) {
   setObjectName(QStringLiteral("DOC_P"));
   setWindowTitle(QStringLiteral("スプレッド説明"));
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ColourFromNumber(kBackColour));
-  setPalette(palette);
-  setAutoFillBackground(true);
   const AppState& state = context_.state;
-  setOuterSizeRangeTwips(state.SubWindowWidth > 0 ? state.SubWindowWidth : 10650, kMinimumHeight,
-                         state.SubWindowHeight > 0 ? state.SubWindowHeight : 7485, kDesignHeight);
-
-  tabBar_ = new PictureFrame(this);
-  tabBar_->setObjectName(QStringLiteral("Picture1"));
-  tabBar_->setPicture(tabBarPicture, PictureFrame::Fit::TopLeft);
-  commandBar_ = new PictureFrame(this);
-  commandBar_->setObjectName(QStringLiteral("Picture2"));
-  commandBar_->setPicture(commandBarPicture, PictureFrame::Fit::TopLeft);
+  PictureFrame* tabBar = upperBar();
+  PictureFrame* commandBar = lowerBar();
 
   for (int k = 0; k < 2; ++k) {
-    auto* tab = new BevelButton(state, context_.messages, QString::fromUtf16(kTabCaptions[k]), tabBar_);
+    auto* tab = new BevelButton(state, context_.messages, QString::fromUtf16(kTabCaptions[k]), tabBar);
     tab->setObjectName(QStringLiteral("Label2_%1").arg(k));
-    tab->setFrameHost(tabBar_, BevelButton::Host::Box);
+    tab->setFrameHost(tabBar, BevelButton::Host::Box);
     PlaceTwips(tab, kTabLefts[k], kButtonTop, kButtonWidth, kButtonHeight);
     connect(tab, &BevelButton::pressed, this, [this, k](Qt::MouseButton button) {
       if (button == Qt::LeftButton) showSection(k + 1);
@@ -62,9 +46,9 @@ DescriptionWindow::DescriptionWindow(AppContext& context, const QImage& tabBarPi
     tabs_[k] = tab;
   }
   for (int b = 0; b < 5; ++b) {
-    auto* button = new BevelButton(state, context_.messages, QString::fromUtf16(kButtonCaptions[b]), commandBar_);
+    auto* button = new BevelButton(state, context_.messages, QString::fromUtf16(kButtonCaptions[b]), commandBar);
     button->setObjectName(QStringLiteral("Label1_%1").arg(b));
-    button->setFrameHost(commandBar_, BevelButton::Host::Box);
+    button->setFrameHost(commandBar, BevelButton::Host::Box);
     PlaceTwips(button, kButtonLefts[b], kButtonTop, kButtonWidth, kButtonHeight);
     buttons_[b] = button;
   }
@@ -120,16 +104,13 @@ void DescriptionWindow::showSection(int section) {
 }
 
 void DescriptionWindow::layOutTexts() {
-  const int barHeight = TwipsToPixels(kBarHeight);
-  tabBar_->setGeometry(0, 0, width(), barHeight);
-  commandBar_->setGeometry(0, height() - barHeight, width(), barHeight);
-  const QRect between(0, barHeight, width(), std::max(0, height() - 2 * barHeight));
+  const QRect between = layOutBars();
   for (QTextEdit* text : texts_) text->setGeometry(between);
 }
 
 void DescriptionWindow::resizeEvent(QResizeEvent* event) {
-  SubWindow::resizeEvent(event);
-  if (tabBar_ != nullptr) layOutTexts();
+  BarredWindow::resizeEvent(event);
+  if (texts_[0] != nullptr) layOutTexts();
 }
 
 bool DescriptionWindow::edited() const {
@@ -197,7 +178,7 @@ void DescriptionWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   context_.state.DescriptionOpen = 0;
-  SubWindow::closeEvent(event);
+  BarredWindow::closeEvent(event);
 }
 
 }  // namespace quillory

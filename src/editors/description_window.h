@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "display/sub_window.h"
+#include "display/barred_window.h"
 
 class QTextEdit;
 
@@ -16,7 +16,7 @@ class PictureFrame;
 
 // DOC_P, "スプレッド説明": the two description sections of the spread on the table under the tabs
 // "１項" and "２項", with the template, the clipboard and saving into the spread's file.
-class DescriptionWindow : public SubWindow {
+class DescriptionWindow : public BarredWindow {
   Q_OBJECT
 
  public:
@@ -58,8 +58,6 @@ class DescriptionWindow : public SubWindow {
   bool edited() const;
 
   AppContext& context_;
-  PictureFrame* tabBar_ = nullptr;
-  PictureFrame* commandBar_ = nullptr;
   std::array<QTextEdit*, 2> texts_{};
   std::array<BevelButton*, 2> tabs_{};
   std::array<BevelButton*, 5> buttons_{};

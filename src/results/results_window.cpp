@@ -19,9 +19,6 @@
 namespace quillory {
 namespace {
 
-constexpr int kBarHeight = 405;
-constexpr int kDesignHeight = 7080;
-constexpr int kMinimumHeight = 1230;
 constexpr int kButtonTop = 90;
 constexpr int kButtonHeight = 225;
 constexpr int kCommandWidth = 1305;
@@ -50,33 +47,23 @@ QStringList PrinterLines(const QString& text) {
 
 ResultsWindow::ResultsWindow(AppContext& context, TableScene& table, const QImage& historyBarPicture,
                              const QImage& commandBarPicture, QWidget* parent)
-    : SubWindow(parent), context_(context), table_(table) {
+    : BarredWindow(context.state, historyBarPicture, commandBarPicture, parent), context_(context), table_(table) {
   setObjectName(QStringLiteral("COMP_P"));
   setWindowTitle(QStringLiteral("結果一覧表示"));
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ColourFromNumber(kBackColour));
   palette.setColor(QPalette::Base, ColourFromNumber(kBackColour));
   palette.setColor(QPalette::Text, Qt::black);
   setPalette(palette);
-  setAutoFillBackground(true);
   const AppState& state = context_.state;
-  setOuterSizeRangeTwips(state.SubWindowWidth > 0 ? state.SubWindowWidth : 10650, kMinimumHeight,
-                         state.SubWindowHeight > 0 ? state.SubWindowHeight : 7485, kDesignHeight);
-
-  historyBar_ = new PictureFrame(this);
-  historyBar_->setObjectName(QStringLiteral("Picture1"));
-  historyBar_->setToolTip(QStringLiteral("履歴"));
-  historyBar_->setPicture(historyBarPicture, PictureFrame::Fit::TopLeft);
-  commandBar_ = new PictureFrame(this);
-  commandBar_->setObjectName(QStringLiteral("Picture2"));
-  commandBar_->setPicture(commandBarPicture, PictureFrame::Fit::TopLeft);
+  PictureFrame* historyBar = upperBar();
+  PictureFrame* commandBar = lowerBar();
+  historyBar->setToolTip(QStringLiteral("履歴"));
 
   for (int n = 0; n < 11; ++n) {
     auto* button = new BevelButton(state, context_.messages, n == 0 ? QStringLiteral("今回") : QString::number(n),
-                                   historyBar_);
+                                   historyBar);
     button->setObjectName(QStringLiteral("Label2_%1").arg(n));
-    button->setFrameHost(historyBar_, BevelButton::Host::Box);
+    button->setFrameHost(historyBar, BevelButton::Host::Box);
     if (n == 0) {
       PlaceTwips(button, 1320, kButtonTop, 885, kButtonHeight);
     } else {
@@ -88,16 +75,16 @@ ResultsWindow::ResultsWindow(AppContext& context, TableScene& table, const QImag
     });
     history_[size_t(n)] = button;
   }
-  clear_ = new BevelButton(state, context_.messages, QStringLiteral("クリア"), historyBar_);
+  clear_ = new BevelButton(state, context_.messages, QStringLiteral("クリア"), historyBar);
   clear_->setObjectName(QStringLiteral("Label3"));
-  clear_->setFrameHost(historyBar_, BevelButton::Host::Box);
+  clear_->setFrameHost(historyBar, BevelButton::Host::Box);
   PlaceTwips(clear_, 8250, kButtonTop, 825, kButtonHeight);
   connect(clear_, &BevelButton::clicked, this, [this] { clearHistory(); });
 
   for (int b = 0; b < 5; ++b) {
-    auto* button = new BevelButton(state, context_.messages, QString::fromUtf16(kCommandCaptions[b]), commandBar_);
+    auto* button = new BevelButton(state, context_.messages, QString::fromUtf16(kCommandCaptions[b]), commandBar);
     button->setObjectName(QStringLiteral("Label1_%1").arg(b));
-    button->setFrameHost(commandBar_, BevelButton::Host::Box);
+    button->setFrameHost(commandBar, BevelButton::Host::Box);
     PlaceTwips(button, kCommandLefts[b], kButtonTop, kCommandWidth, kButtonHeight);
     buttons_[size_t(b)] = button;
   }
@@ -131,12 +118,7 @@ void ResultsWindow::applyFonts() {
 
 void ResultsWindow::open() {
   // Always from the newest reading; an empty history shows an empty text.
-  if (LoadHistoryEntry(context_, context_.history.HistoryIndex)) {
-    ComposeResultText(context_);
-    showText(context_.history.ResultText);
-  } else {
-    showText(QString());
-  }
+  showSlot(context_.history.HistoryIndex);
   context_.state.ResultsOpen = 1;
   show();
 }
@@ -154,6 +136,10 @@ void ResultsWindow::showHistory(int n) {
   if (n < 0 || n >= kHistorySlots) return;
   int slot = context_.history.HistoryIndex - n;
   if (slot < 0) slot += kHistorySlots;
+  showSlot(slot);
+}
+
+void ResultsWindow::showSlot(int slot) {
   // An empty slot shows nothing; the reading shown before stays the one the page is written from.
   if (LoadHistoryEntry(context_, slot)) {
     ComposeResultText(context_);
@@ -173,10 +159,10 @@ bool ResultsWindow::clearHistory() {
 
 void ResultsWindow::copyText() { SetClipboardText(textAreaContents()); }
 
-void ResultsWindow::tellPdf(bool done, bool toPdf, const QString& path) {
-  if (!done || !toPdf) return;
+void ResultsWindow::tellPdf(const PrintOutcome& outcome) {
+  if (!outcome.done || !outcome.toPdf) return;
   context_.messages.inform(QStringLiteral("既定のプリンタがないため、PDF ファイルに出力しました。") +
-                           context_.state.NewLine + QDir::toNativeSeparators(path));
+                           context_.state.NewLine + QDir::toNativeSeparators(outcome.pdfPath));
 }
 
 void ResultsWindow::printText() {
@@ -186,14 +172,14 @@ void ResultsWindow::printText() {
   if (lines.isEmpty()) return;
   const PrintTarget target{context_.appDir.path(u"結果テキスト.PDF"), usePrinters_};
   const PrintOutcome outcome = PrintTextLines(lines, text_->font(), target);
-  tellPdf(outcome.done, outcome.toPdf, outcome.pdfPath);
+  tellPdf(outcome);
 }
 
 void ResultsWindow::printImage() {
   if (!context_.messages.confirm(QStringLiteral("画面のイメージをプリンタに送ります。よろしいですか？"), true)) return;
   const PrintTarget target{context_.appDir.path(u"結果イメージ.PDF"), usePrinters_};
   const PrintOutcome outcome = PrintPicture(TablePicture(table_, false), target);
-  tellPdf(outcome.done, outcome.toPdf, outcome.pdfPath);
+  tellPdf(outcome);
 }
 
 void ResultsWindow::writeHtml() {
@@ -209,21 +195,16 @@ void ResultsWindow::writeHtml() {
   WriteResultHtml(context_, table_);
 }
 
-void ResultsWindow::layOutText() {
-  const int barHeight = TwipsToPixels(kBarHeight);
-  historyBar_->setGeometry(0, 0, width(), barHeight);
-  commandBar_->setGeometry(0, height() - barHeight, width(), barHeight);
-  text_->setGeometry(0, barHeight, width(), std::max(0, height() - 2 * barHeight));
-}
+void ResultsWindow::layOutText() { text_->setGeometry(layOutBars()); }
 
 void ResultsWindow::resizeEvent(QResizeEvent* event) {
-  SubWindow::resizeEvent(event);
+  BarredWindow::resizeEvent(event);
   if (text_ != nullptr) layOutText();
 }
 
 void ResultsWindow::closeEvent(QCloseEvent* event) {
   context_.state.ResultsOpen = 0;
-  SubWindow::closeEvent(event);
+  BarredWindow::closeEvent(event);
 }
 
 }  // namespace quillory

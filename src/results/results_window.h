@@ -4,7 +4,8 @@
 
 #include <array>
 
-#include "display/sub_window.h"
+#include "display/barred_window.h"
+#include "platform/printer.h"
 
 class QTextEdit;
 
@@ -16,7 +17,7 @@ class TableScene;
 
 // COMP_P, "結果一覧表示": the text of the newest reading or one of the ten before it, sent to the
 // clipboard, the printer or the page "結果.HTM".
-class ResultsWindow : public SubWindow {
+class ResultsWindow : public BarredWindow {
   Q_OBJECT
 
  public:
@@ -57,15 +58,15 @@ class ResultsWindow : public SubWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // History slot 0-10, or an empty text for an empty slot.
+  void showSlot(int slot);
   void showText(const QString& text);
   void layOutText();
   // A print written to a PDF file for want of a printer: the user is told where it went.
-  void tellPdf(bool done, bool toPdf, const QString& path);
+  void tellPdf(const PrintOutcome& outcome);
 
   AppContext& context_;
   TableScene& table_;
-  PictureFrame* historyBar_ = nullptr;
-  PictureFrame* commandBar_ = nullptr;
   QTextEdit* text_ = nullptr;
   std::array<BevelButton*, 11> history_{};
   BevelButton* clear_ = nullptr;

@@ -16,11 +16,14 @@
 #include "editors/card_settings_window.h"
 #include "platform/clipboard.h"
 #include "platform/screen_units.h"
+#include "support/widget_actions.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
 
 namespace quillory {
 namespace {
+
+using testing::Click;
 
 using testing::ScriptedMessageBoxes;
 using testing::TempAppDir;
@@ -28,11 +31,6 @@ using testing::TempAppDir;
 QRect InTwips(const QWidget* w, const QWidget* container) {
   const QPoint at = w->mapTo(container, QPoint(0, 0));
   return QRect(PixelsToTwips(at.x()), PixelsToTwips(at.y()), PixelsToTwips(w->width()), PixelsToTwips(w->height()));
-}
-
-void Click(QWidget* widget) {
-  QTest::mousePress(widget, Qt::LeftButton);
-  QTest::mouseRelease(widget, Qt::LeftButton);
 }
 
 // A picture whose every pixel differs, so any misplaced pixel shows.

@@ -13,12 +13,16 @@
 #include "platform/clipboard.h"
 #include "platform/screen_units.h"
 #include "platform/text_files.h"
+#include "support/widget_actions.h"
 #include "support/scripted_message_boxes.h"
 #include "support/spread_fields.h"
 #include "support/temp_app_dir.h"
 
 namespace quillory {
 namespace {
+
+using testing::Click;
+using testing::InTwips;
 
 using testing::ScriptedMessageBoxes;
 using testing::TempAppDir;
@@ -27,16 +31,6 @@ QString TestData(const QString& relative) {
   QFile file(QStringLiteral(QUILLORY_EDITORS_TEST_DATA "/") + relative);
   if (!file.open(QIODevice::ReadOnly)) return QString();
   return QString::fromUtf8(file.readAll());
-}
-
-QRect InTwips(const QWidget* w, const QWidget* window) {
-  const QPoint at = w->mapTo(window, QPoint(0, 0));
-  return QRect(PixelsToTwips(at.x()), PixelsToTwips(at.y()), PixelsToTwips(w->width()), PixelsToTwips(w->height()));
-}
-
-void Click(QWidget* widget) {
-  QTest::mousePress(widget, Qt::LeftButton);
-  QTest::mouseRelease(widget, Qt::LeftButton);
 }
 
 class DescriptionWindowTest : public ::testing::Test {

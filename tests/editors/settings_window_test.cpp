@@ -29,6 +29,7 @@
 #include "engine/spread_strip.h"
 #include "platform/fonts.h"
 #include "platform/screen_units.h"
+#include "support/widget_actions.h"
 #include "support/saved_settings.h"
 #include "support/scripted_message_boxes.h"
 #include "support/spread_fields.h"
@@ -37,13 +38,10 @@
 namespace quillory {
 namespace {
 
+using testing::Click;
+
 using testing::ScriptedMessageBoxes;
 using testing::TempAppDir;
-
-void Click(QWidget* widget) {
-  QTest::mousePress(widget, Qt::LeftButton);
-  QTest::mouseRelease(widget, Qt::LeftButton);
-}
 
 void ClickRow(QListWidget* list, int row) {
   QListWidgetItem* item = list->item(row);

@@ -8,15 +8,13 @@
 #include "engine/spread_list_window.h"
 #include "engine/spread_strip.h"
 #include "platform/screen_units.h"
+#include "support/widget_actions.h"
 #include "support/table_fixture.h"
 
 namespace quillory {
 namespace {
 
-QRect InTwips(const QWidget* w, const QWidget* window) {
-  const QPoint at = w->mapTo(window, QPoint(0, 0));
-  return QRect(PixelsToTwips(at.x()), PixelsToTwips(at.y()), PixelsToTwips(w->width()), PixelsToTwips(w->height()));
-}
+using testing::InTwips;
 
 void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
   QTest::mousePress(widget, button);

@@ -7,16 +7,12 @@
 
 #include "platform/fonts.h"
 #include "platform/printer.h"
+#include "support/widget_actions.h"
 
 namespace quillory {
 namespace {
 
-QString OutputOf(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(program);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using testing::OutputOf;
 
 class PrinterTest : public ::testing::Test {
  protected:

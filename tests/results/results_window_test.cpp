@@ -13,6 +13,7 @@
 #include "platform/text_files.h"
 #include "results/reading_result.h"
 #include "results/results_window.h"
+#include "support/widget_actions.h"
 #include "support/scripted_message_boxes.h"
 #include "support/table_fixture.h"
 #include "support/temp_app_dir.h"
@@ -20,28 +21,15 @@
 namespace quillory {
 namespace {
 
+using testing::Click;
+using testing::InTwips;
+using testing::OutputOf;
+
 using testing::ScriptedMessageBoxes;
 using testing::TempAppDir;
 
-void Click(QWidget* widget) {
-  QTest::mousePress(widget, Qt::LeftButton);
-  QTest::mouseRelease(widget, Qt::LeftButton);
-}
-
-QRect InTwips(const QWidget* w, const QWidget* window) {
-  const QPoint at = w->mapTo(window, QPoint(0, 0));
-  return QRect(PixelsToTwips(at.x()), PixelsToTwips(at.y()), PixelsToTwips(w->width()), PixelsToTwips(w->height()));
-}
-
 // A record read back with the spread name only: enough to tell the readings apart.
 QString RecordNamed(const QString& name) { return QStringLiteral("[13,Dec,2026][%1][78][0][0]\r\n[0]").arg(name); }
-
-QString OutputOf(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(program);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 class ResultsWindowTest : public ::testing::Test {
  protected:
