@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
   qcoro-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth xdotool poppler-utils imagemagick strace
+  xvfb xauth xdotool poppler-utils imagemagick strace desktop-file-utils
 )
 
 missing=()

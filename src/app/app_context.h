@@ -40,6 +40,9 @@ class AppContext {
   void useSounds(std::unique_ptr<SoundPlayer> sounds) { sounds_ = std::move(sounds); }
 
   AppDirectory appDir;
+  // The installed tree the data folder was seeded from; the help pages are read from there when
+  // the data folder has none. Empty when the program runs portable.
+  QString defaultsDir;
   MessageBoxes& messages;
   AppState state;
   Settings settings;

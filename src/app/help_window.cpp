@@ -1,6 +1,8 @@
 #include "app/help_window.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -19,6 +21,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
+  dataFolder_ = new QLabel(this);
+  dataFolder_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  dataFolder_->setContentsMargins(6, 3, 6, 3);
+  dataFolder_->hide();
+  layout->addWidget(dataFolder_);
   resize(760, 600);
 }
 
@@ -30,8 +37,18 @@ bool HelpWindow::open(const QString& path) {
 
 QString HelpWindow::shownPath() const { return browser_->source().toLocalFile(); }
 
-void ShowHelp(HelpWindow& window, const AppDirectory& appDir, MessageBoxes& messages) {
-  const QString path = appDir.path(QString::fromUtf16(kHelpFile));
+void HelpWindow::showDataFolder(const QString& folder) {
+  dataFolder_->setText(QStringLiteral("データフォルダ: ") + QDir::toNativeSeparators(QDir::cleanPath(folder)));
+  dataFolder_->setAccessibleName(dataFolder_->text());
+  dataFolder_->show();
+}
+
+QString HelpWindow::dataFolderLine() const { return dataFolder_->text(); }
+
+void ShowHelp(HelpWindow& window, const AppDirectory& appDir, const QString& defaultsDir, MessageBoxes& messages) {
+  QString path = appDir.path(QString::fromUtf16(kHelpFile));
+  if (!QFileInfo(path).isFile() && !defaultsDir.isEmpty()) path = AppDirectory(defaultsDir).path(QString::fromUtf16(kHelpFile));
+  window.showDataFolder(appDir.root());
   if (!window.open(path)) {
     messages.inform(QStringLiteral("ヘルプファイルが見つかりません。") + QStringLiteral("\r\n") + path);
     return;

@@ -390,7 +390,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 
 void MainWindow::showHelp() {
   if (!help_) help_ = std::make_unique<HelpWindow>();
-  ShowHelp(*help_, context_.appDir, context_.messages);
+  ShowHelp(*help_, context_.appDir, context_.defaultsDir, context_.messages);
 }
 
 WindowGeometry MainWindow::currentGeometry() const {

@@ -11,6 +11,7 @@
 #include "app/splash_window.h"
 #include "platform/app_directory.h"
 #include "platform/clock.h"
+#include "platform/data_location.h"
 #include "platform/fonts.h"
 #include "platform/message_boxes.h"
 #include "platform/pointer.h"
@@ -33,17 +34,27 @@ int RunQuillory(QApplication& application) {
     messages.closeForTermination();
   });
 
-  // The instance check comes before any data file is touched.
+  // The instance check comes before any data file is touched, the seeding of a new data folder too.
   const QString programDir = ProgramDirectory(messages);
-  SingleInstanceGuard instance(InstanceLockPath(programDir));
+  const DataLocation location =
+      ChooseDataLocation(programDir, InstalledDefaultsFolder(programDir), UserDataFolder());
+  SingleInstanceGuard instance(InstanceLockPath(location.dataDir));
   if (!instance.acquire()) {
     ShowNormalPointer();
     messages.inform(QStringLiteral("既に Quillory は起動されています。"));
     return 0;
   }
+  if (!location.portable) {
+    const SeedOutcome seeded = SeedDataFolder(location.defaultsDir, location.dataDir);
+    if (!seeded.failure.isEmpty()) {
+      messages.inform(QStringLiteral("データフォルダを用意できませんでした。") + QStringLiteral("\r\n") +
+                      seeded.failure);
+    }
+  }
 
   RegisterFontSubstitutions();
-  AppContext context(programDir, messages);
+  AppContext context(location.dataDir, messages);
+  context.defaultsDir = location.defaultsDir;
 
   auto splash = std::make_unique<SplashWindow>(context.state.Title);
   splash->showNow();

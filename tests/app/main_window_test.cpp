@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -231,6 +233,32 @@ TEST_F(MainWindowTest, HelpOpensTheProgramsHelpPageOrSaysWhereItWasLookedFor) {
   EXPECT_TRUE(window.helpWindow()->isVisible());
   EXPECT_TRUE(window.helpWindow()->shownPath().endsWith(QStringLiteral("help/qly.htm")));
   EXPECT_EQ(messages.shown.size(), 1);
+  window.helpWindow()->close();
+  window.hide();
+}
+
+TEST_F(MainWindowTest, InstalledTheHelpComesFromTheDefaultsAndTellsWhereTheDataLives) {
+  QTemporaryDir installed;
+  QDir(installed.path()).mkpath(QStringLiteral("HELP"));
+  QFile page(installed.filePath(QStringLiteral("HELP/QLY.HTM")));
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write("<html><head><meta charset=\"utf-8\"></head><body>installed</body></html>");
+  page.close();
+  context.defaultsDir = installed.path() + QStringLiteral("/");
+  MainWindow window(context);
+  window.load(nullptr);
+  messages.shown.clear();
+  window.showHelp();
+  EXPECT_TRUE(messages.shown.isEmpty());
+  ASSERT_NE(window.helpWindow(), nullptr);
+  EXPECT_EQ(window.helpWindow()->shownPath(), installed.filePath(QStringLiteral("HELP/QLY.HTM")));
+  EXPECT_EQ(window.helpWindow()->dataFolderLine(),
+            QStringLiteral("データフォルダ: ") + QDir::toNativeSeparators(QDir::cleanPath(dir.root())));
+
+  // The data folder's own help comes first.
+  dir.writeBytes(QStringLiteral("HELP/QLY.HTM"), "<html><body>own</body></html>");
+  window.showHelp();
+  EXPECT_EQ(window.helpWindow()->shownPath(), dir.path(QStringLiteral("HELP/QLY.HTM")));
   window.helpWindow()->close();
   window.hide();
 }

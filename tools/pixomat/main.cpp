@@ -9,6 +9,7 @@
 #include "pixomat/deck_converter.h"
 #include "pixomat/picture_generator.h"
 #include "pixomat/picture_writer.h"
+#include "pixomat/program_icon.h"
 #include "pixomat/table_pictures.h"
 
 namespace {
@@ -28,7 +29,9 @@ int Usage() {
                     "  pixomat convert SRCFOLDER OUTDIR --set N [--map FILE]\n"
                     "      SRCFOLDER のカード画像 (1.png … 78.png、裏面 79.png、または対応表 FILE) を画像セット N (1-5) に変換します\n"
                     "  pixomat splash FILE.png\n"
-                    "      起動画面の画像 (600x444) を描きます"));
+                    "      起動画面の画像 (600x444) を描きます\n"
+                    "  pixomat icon OUTDIR\n"
+                    "      プログラムのアイコンを 16、24、32、48、64、128、256 ピクセルで OUTDIR に描きます"));
   return 2;
 }
 
@@ -95,6 +98,22 @@ int Splash(const QString& file) {
   return 0;
 }
 
+int Icon(const QString& outputDir) {
+  if (!QDir().mkpath(outputDir)) {
+    Print(stderr, QDir::toNativeSeparators(outputDir) + QStringLiteral(" を作れません"));
+    return 1;
+  }
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    const QString path = QDir(outputDir).filePath(QStringLiteral("quillory-%1.png").arg(size));
+    if (!DrawProgramIcon(size).save(path)) {
+      Print(stderr, QDir::toNativeSeparators(path) + QStringLiteral(" を書けません"));
+      return 1;
+    }
+    Print(stdout, QDir::toNativeSeparators(path));
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,5 +124,6 @@ int main(int argc, char** argv) {
   if (arguments.size() == 2 && arguments[0] == QLatin1String("generate")) return Generate(arguments[1]);
   if (arguments.size() >= 1 && arguments[0] == QLatin1String("convert")) return Convert(arguments.mid(1));
   if (arguments.size() == 2 && arguments[0] == QLatin1String("splash")) return Splash(arguments[1]);
+  if (arguments.size() == 2 && arguments[0] == QLatin1String("icon")) return Icon(arguments[1]);
   return Usage();
 }

@@ -1,5 +1,6 @@
 #include "qdata_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -9,9 +10,11 @@
 #include <limits>
 
 #include "card_source.h"
+#include "data_import.h"
 #include "datafiles/card_meaning_files.h"
 #include "datafiles/settings_file.h"
 #include "platform/app_directory.h"
+#include "platform/data_location.h"
 #include "platform/text_files.h"
 #include "settings_source.h"
 #include "spread_source.h"
@@ -28,7 +31,12 @@ const char* const kUsage =
     "  dump SPn.DAT                        a spread file back to the source form\n"
     "  fields FILE                         every field of a bracketed-field data file, numbered\n"
     "  cards TAROT.txt RUNE.txt OUTDIR     DATA/CARD1-4.DAT and RUNE/RUNE1-4.DAT\n"
-    "  settings SETTINGS.txt OUTDIR        DATA/TAROT.DAT\n";
+    "  settings SETTINGS.txt OUTDIR        DATA/TAROT.DAT\n"
+    "  import WINFOLDER [DATAFOLDER] [--replace]\n"
+    "                                      copies DATA, RUNE, PICT and WAV of a Windows installation into\n"
+    "                                      the data folder (yours by default), keeping files you changed\n"
+    "                                      unless --replace is given, then reads every file\n"
+    "  check [DATAFOLDER]                  reads every file of the data folder and reports what it found\n";
 
 // Checks made at the end of a file report late; shown in line order, whole-file ones last.
 SourceErrors InLineOrder(SourceErrors errors) {
@@ -215,6 +223,46 @@ QString VisibleFieldText(const QString& field) {
   return text;
 }
 
+namespace {
+
+// import and check: options anywhere after the command; the data folder defaults to the user's.
+// -1 for a command line that does not fit.
+int importOrCheck(const QStringList& args, QTextStream& out, QTextStream& err) {
+  QStringList positional;
+  ImportRequest request;
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    if (args[i] == u"--replace" && args[0] == u"import") {
+      request.replace = true;
+    } else if (args[i] == u"--defaults" && args[0] == u"import" && i + 1 < args.size()) {
+      request.defaultsDir = args[++i];
+    } else if (args[i].startsWith(u"--")) {
+      return -1;
+    } else {
+      positional << args[i];
+    }
+  }
+  const bool importing = args[0] == u"import";
+  if (positional.size() != (importing ? 1 : 0) && positional.size() != (importing ? 2 : 1)) return -1;
+  const QString dataFolder = positional.size() == (importing ? 2 : 1) ? positional.last() : UserDataFolder();
+  if (!importing) {
+    if (!QFileInfo(dataFolder).isDir()) {
+      err << QDir::toNativeSeparators(dataFolder) << ": no such folder\n";
+      return 1;
+    }
+    out << "reading every file of " << QDir::toNativeSeparators(dataFolder) << ":\n";
+    return SurveyDataFolder(dataFolder, out, err) == 0 ? 0 : 1;
+  }
+  request.source = positional[0];
+  request.dataFolder = dataFolder;
+  if (request.defaultsDir.isEmpty()) {
+    const QString installed = InstalledDefaultsFolder(QCoreApplication::applicationDirPath());
+    if (QFileInfo(installed).isDir()) request.defaultsDir = installed;
+  }
+  return ImportWindowsData(request, out, err);
+}
+
+}  // namespace
+
 int RunQdata(const QStringList& args, QTextStream& out, QTextStream& err) {
   Command command(out, err);
   const QString name = args.value(0);
@@ -232,6 +280,12 @@ int RunQdata(const QStringList& args, QTextStream& out, QTextStream& err) {
     code = command.cards(args[1], args[2], args[3]);
   } else if (name == u"settings" && count == 2) {
     code = command.settings(args[1], args[2]);
+  } else if (name == u"import" || name == u"check") {
+    code = importOrCheck(args, out, err);
+    if (code < 0) {
+      err << kUsage;
+      code = 1;
+    }
   } else if (name == u"help" || name == u"--help" || name == u"-h") {
     out << kUsage;
     code = 0;

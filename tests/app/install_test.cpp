@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+
+#include "datafiles/log_files.h"
+#include "platform/single_instance.h"
+
+namespace quillory {
+namespace {
+
+// Every file below root with its size and modification time.
+QMap<QString, QString> Snapshot(const QString& root) {
+  QMap<QString, QString> files;
+  QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QFileInfo info = it.fileInfo();
+    files.insert(QDir(root).relativeFilePath(path),
+                 QStringLiteral("%1 %2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch()));
+  }
+  return files;
+}
+
+// The build installed into a prefix of its own and started from there as a new user would: from
+// the menu, with a home folder and nothing else.
+class InstallTest : public ::testing::Test {
+ protected:
+  QString prefix(const QString& relative = {}) const { return temp_.filePath(QStringLiteral("prefix/") + relative); }
+  QString dataFolder(const QString& relative = {}) const {
+    return temp_.filePath(QStringLiteral("home/.local/share/Quillory/") + relative);
+  }
+
+  void install() {
+    QProcess cmake;
+    cmake.start(QStringLiteral(QUILLORY_CMAKE),
+                {QStringLiteral("--install"), QStringLiteral(QUILLORY_BUILD_DIR), QStringLiteral("--prefix"), prefix()});
+    ASSERT_TRUE(cmake.waitForFinished(300000));
+    ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
+  }
+
+  // Starts the installed program, waits until it holds its instance lock, then ends it as a logout would.
+  void runInstalledProgram() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), temp_.filePath(QStringLiteral("home")));
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(prefix(QStringLiteral("bin/quillory")), {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const QString lock = InstanceLockPath(dataFolder());
+    for (int i = 0; i < 600 && !QFileInfo::exists(lock); ++i) QThread::msleep(50);
+    ASSERT_TRUE(QFileInfo::exists(lock)) << "the program locks its data folder " << lock.toStdString();
+    // Loaded and shown: the data is read before the lock's holder gets here, the logs after.
+    QThread::msleep(1500);
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+  }
+
+  QTemporaryDir temp_;
+};
+
+TEST_F(InstallTest, PutsTheProgramItsDataTheDesktopEntryAndIconsWhereADesktopFindsThem) {
+  install();
+  for (const char* file : {"bin/quillory", "bin/quillory-data", "share/quillory/DATA/TAROT.DAT",
+                           "share/quillory/DATA/SP1.DAT", "share/quillory/RUNE/RUNE1.DAT",
+                           "share/quillory/PICT/CARD_P/CARD_P79.BMP", "share/quillory/WAV/EF01.WAV",
+                           "share/quillory/HELP/QLY.HTM", "share/applications/quillory.desktop"}) {
+    EXPECT_TRUE(QFileInfo(prefix(QString::fromLatin1(file))).isFile()) << file;
+  }
+  EXPECT_FALSE(QFileInfo::exists(prefix(QStringLiteral("share/quillory/data.stamp"))));
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    const QImage icon(prefix(QStringLiteral("share/icons/hicolor/%1x%1/apps/quillory.png").arg(size)));
+    EXPECT_EQ(icon.size(), QSize(size, size)) << size;
+  }
+  const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+  if (!validate.isEmpty()) {
+    QProcess check;
+    check.start(validate, {prefix(QStringLiteral("share/applications/quillory.desktop"))});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+    EXPECT_EQ(check.readAllStandardOutput(), QByteArray()) << "no warnings";
+  }
+}
+
+TEST_F(InstallTest, StartedFromThePrefixItSeedsTheUsersDataFolderOnceAndNeverWritesIntoThePrefix) {
+  install();
+  const QMap<QString, QString> installed = Snapshot(prefix());
+
+  runInstalledProgram();
+  EXPECT_EQ(Snapshot(prefix()), installed) << "nothing written into the prefix";
+  EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+            (QStringList{"DATA", "PICT", "RUNE", "WAV"}));
+  EXPECT_TRUE(QFileInfo(dataFolder(QStringLiteral("DATA/SP3.DAT"))).isFile());
+  EXPECT_TRUE(QFileInfo(dataFolder(QStringLiteral("PICT/CARD_P/CARD_P01.BMP"))).isFile());
+  EXPECT_TRUE(QFileInfo(dataFolder(QStringLiteral("DATA/TAROT.DAT"))).isWritable());
+  for (int n = 0; n < kLogFileCount; ++n) {
+    EXPECT_TRUE(QFileInfo(dataFolder(LogFilePath(n))).isFile()) << "log " << n << " kept in the data folder";
+  }
+
+  // A spread the user erased stays erased on the next start; the history is still there.
+  ASSERT_TRUE(QFile::remove(dataFolder(QStringLiteral("DATA/SP3.DAT"))));
+  QFile log(dataFolder(LogFilePath(0)));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QByteArray history = log.readAll();
+  log.close();
+  runInstalledProgram();
+  EXPECT_FALSE(QFileInfo::exists(dataFolder(QStringLiteral("DATA/SP3.DAT"))));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_EQ(log.readAll(), history);
+  EXPECT_EQ(Snapshot(prefix()), installed);
+}
+
+}  // namespace
+}  // namespace quillory
