@@ -5,7 +5,9 @@
 #include <QImage>
 
 #include <random>
+#include <map>
 #include <set>
+#include <string>
 
 #include "app/exit_sequence.h"
 #include "app/load_all_data.h"
@@ -62,14 +64,25 @@ class SoakTest : public testing::ScenarioFixture {
       const QString target = dir.path(QStringLiteral("DATA/SP%1.DAT").arg(slot));
       QFile::remove(target);
       QFile::copy(dir.path(QStringLiteral("DATA/") + file), target);
-      pickSpread(slot);
+      pickAndNote(slot);
     } else {
       QString program;
       for (int n = pick(1, 14); n > 0; --n) program += QStringLiteral("%1").arg(pick(0, 59), 2, 10, QLatin1Char('0'));
       writeSpread(5, testing::ScenarioSpread(program));
-      pickSpread(5);
+      pickAndNote(5);
     }
-    ++readings_;
+    if (++readings_ % 100 == 0) report();
+  }
+
+  // A pick the strip did not start: what lay under the pointer says why.
+  void pickAndNote(int slot) {
+    const QPointF point = table.stripButton(slot)->sceneBoundingRect().center();
+    const QGraphicsItem* under = table.elementAt(point);
+    const auto before = context.state.RunsStarted;
+    pickSpread(slot);
+    if (context.state.RunsStarted == before) {
+      ++missedPicks_[under ? TableItemName(*under).toStdString() + "/" + std::to_string(TableItemIndex(*under)) : "-"];
+    }
   }
 
   void randomAction() {
@@ -180,6 +193,16 @@ class SoakTest : public testing::ScenarioFixture {
     }
   }
 
+  // A line now and then, so a long run shows whether its readings still reach their draws.
+  void report() {
+    const AppState& state = context.state;
+    std::printf("soak: %d readings, %d recorded, %d restarts; group %d, shuffle %d, motion %d, list %d, runs %d\n",
+                readings_, composed_, restarts_, int(state.StripGroup), int(state.ShuffleRunning),
+                int(state.MotionBusy), int(state.SpreadListOpen), runner.runsUnderWay());
+    for (const auto& [name, count] : missedPicks_) std::printf("  missed pick on %s: %d\n", name.c_str(), count);
+    std::fflush(stdout);
+  }
+
   unsigned seed_;
   std::mt19937 rng_;
   QStringList shippedSpreads_;
@@ -189,6 +212,7 @@ class SoakTest : public testing::ScenarioFixture {
   int seenRecords_ = 0;
   int ringIndex_ = 0;
   std::array<bool, kHistorySlots> filled_{};
+  std::map<std::string, int> missedPicks_;
 };
 
 TEST_F(SoakTest, RandomReadingsKeepTheDeckTheRunsTheHistoryAndTheFilesSound) {
