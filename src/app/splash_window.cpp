@@ -24,7 +24,10 @@ const QString kTagline = QStringLiteral("タロットとルーンのカードリ
 
 QPixmap SplashWindow::composePicture(const QString& title) {
   const QSize size(TwipsToPixels(kHolderWidthTwips) * 3, TwipsToPixels(kHolderHeightTwips) * 3);
-  QPixmap canvas(size);
+  // Drawn at the screen's own resolution, so the title stays sharp on a scaled screen.
+  const qreal ratio = qApp->devicePixelRatio();
+  QPixmap canvas(size * ratio);
+  canvas.setDevicePixelRatio(ratio);
   canvas.fill(QColor(255, 255, 0));
   RegisterSplashResources();
   QPainter painter(&canvas);

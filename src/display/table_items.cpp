@@ -61,7 +61,12 @@ QRectF PictureBox::boundingRect() const { return QRectF(0, 0, width(), height())
 
 void PictureBox::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   if (fill_.isValid()) painter->fillRect(boundingRect(), fill_);
-  if (!picture_.isNull()) painter->drawPixmap(0, 0, picture_);
+  if (picture_.isNull()) return;
+  // On a screen scaled by a fraction, pixels doubled by turns would make a card's lines uneven;
+  // a whole-number scale keeps the crisp doubled pixels.
+  const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+  painter->setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
+  painter->drawPixmap(0, 0, picture_);
 }
 
 // ---- TableLabel
