@@ -16,6 +16,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   browser_ = new QTextBrowser(this);
   browser_->setOpenExternalLinks(false);
   browser_->setOpenLinks(true);
+  // A screen reader names the text by the page shown; Tab goes through its links, Enter follows one.
+  browser_->setAccessibleName(windowTitle());
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+    const QString title = browser_->documentTitle().trimmed();
+    browser_->setAccessibleName(title.isEmpty() ? windowTitle() : title);
+  });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
@@ -29,6 +35,8 @@ bool HelpWindow::open(const QString& path) {
 }
 
 QString HelpWindow::shownPath() const { return browser_->source().toLocalFile(); }
+
+QTextBrowser* HelpWindow::browser() const { return browser_; }
 
 void ShowHelp(HelpWindow& window, const AppDirectory& appDir, MessageBoxes& messages) {
   const QString path = appDir.path(QString::fromUtf16(kHelpFile));

@@ -22,6 +22,7 @@ class HelpWindow : public QWidget {
   // Shows the page (HTML with its charset declared); false when it does not exist.
   bool open(const QString& path);
   QString shownPath() const;
+  QTextBrowser* browser() const;
 
  private:
   QTextBrowser* browser_ = nullptr;
