@@ -18,6 +18,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   browser_ = new QTextBrowser(this);
   browser_->setOpenExternalLinks(false);
   browser_->setOpenLinks(true);
+  // A screen reader names the text by the page shown; Tab goes through its links, Enter follows one.
+  browser_->setAccessibleName(windowTitle());
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+    const QString title = browser_->documentTitle().trimmed();
+    browser_->setAccessibleName(title.isEmpty() ? windowTitle() : title);
+  });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
@@ -44,6 +50,8 @@ void HelpWindow::showDataFolder(const QString& folder) {
 }
 
 QString HelpWindow::dataFolderLine() const { return dataFolder_->text(); }
+
+QTextBrowser* HelpWindow::browser() const { return browser_; }
 
 void ShowHelp(HelpWindow& window, const AppDirectory& appDir, const QString& defaultsDir, MessageBoxes& messages) {
   QString path = appDir.path(QString::fromUtf16(kHelpFile));

@@ -26,6 +26,7 @@ class HelpWindow : public QWidget {
   // The line under the page that tells where the readings, settings and spreads are kept.
   void showDataFolder(const QString& folder);
   QString dataFolderLine() const;
+  QTextBrowser* browser() const;
 
  private:
   QTextBrowser* browser_ = nullptr;

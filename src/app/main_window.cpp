@@ -75,6 +75,8 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
   WatchFirstPaint(view_->viewport());
   view_->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
   view_->setMouseTracking(true);
+  // The table's buttons are reached with Tab; a screen reader hears the focused one's caption.
+  view_->setAccessibleName(TableScene::spokenName(nullptr));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);

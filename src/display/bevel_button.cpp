@@ -1,6 +1,7 @@
 #include "display/bevel_button.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "app/app_state.h"
 #include "display/colour_value.h"
@@ -8,7 +9,7 @@
 namespace quillory {
 
 BevelButton::BevelButton(const AppState& state, MessageBoxes& messages, const QString& caption, QWidget* parent)
-    : QLabel(caption, parent), state_(state), messages_(messages) {
+    : PressableLabel(caption, parent), state_(state), messages_(messages) {
   setAlignment(Qt::AlignCenter);
   showNormalLook();
 }
@@ -77,6 +78,18 @@ void BevelButton::mouseReleaseEvent(QMouseEvent* event) {
   const bool over = rect().contains(event->position().toPoint());
   emit released(event->button());
   if (event->button() == Qt::LeftButton && over) emit clicked();
+}
+
+void BevelButton::click() {
+  // What the press or the release sets off may close the window and delete the button.
+  const QPointer<BevelButton> alive(this);
+  if (automatic_) showPressed(true);
+  emit pressed(Qt::LeftButton);
+  if (!alive) return;
+  if (automatic_) showPressed(false);
+  emit released(Qt::LeftButton);
+  if (!alive) return;
+  emit clicked();
 }
 
 }  // namespace quillory

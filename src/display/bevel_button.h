@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QLabel>
-
 #include "display/control_look.h"
+#include "display/pressable_label.h"
 
 namespace quillory {
 
@@ -13,7 +12,8 @@ class MessageBoxes;
 // or on a box inside it (the dialog frame), in the normal or the selected button look. By default
 // a left press shows it sunken in the selected look and the release raised in the normal look;
 // tabs and list buttons that show a selection draw themselves through their window instead.
-class BevelButton : public QLabel {
+// Space, Return and Enter on the focused button act as that left press and release.
+class BevelButton : public PressableLabel {
   Q_OBJECT
 
  public:
@@ -35,6 +35,9 @@ class BevelButton : public QLabel {
   void showPressed(bool pressed);
   bool sunken() const { return sunken_; }
   bool selectedLook() const { return selectedLook_; }
+
+  // A left press and release over the button: the same looks and signals in the same order.
+  void click() override;
 
  signals:
   void pressed(Qt::MouseButton button);

@@ -1,6 +1,7 @@
 #include "display/table_items.h"
 
 #include <QFontMetrics>
+#include <QGraphicsScene>
 #include <QPainter>
 
 #include <algorithm>
@@ -19,6 +20,17 @@ QString DisplayText(const QString& caption) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QChar('\r'), QChar('\n'));
   return text;
+}
+
+// A dotted rectangle just inside the box. Only a view passes a widget: a picture rendered from the
+// scene (the HTML export) leaves the mark out.
+void DrawFocusMark(QPainter* painter, const QWidget* widget, const QRectF& box, const QColor& colour) {
+  if (widget == nullptr || box.width() < 6 || box.height() < 6) return;
+  painter->save();
+  painter->setPen(QPen(colour, 1, Qt::DotLine));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(box.adjusted(1.5, 1.5, -2.5, -2.5));
+  painter->restore();
 }
 
 }  // namespace
@@ -127,12 +139,19 @@ void TableLabel::resizeToCaption() {
 
 QRectF TableLabel::boundingRect() const { return QRectF(0, 0, size_.width(), size_.height()); }
 
-void TableLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+void TableLabel::setFocusMark(bool shown) {
+  if (focusMark_ == shown) return;
+  focusMark_ = shown;
+  update();
+}
+
+void TableLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget) {
   const QRectF box = boundingRect();
   if (opaque_) painter->fillRect(box, back_);
   painter->setFont(font_);
   painter->setPen(fore_);
   painter->drawText(box, alignment_, DisplayText(caption_));
+  if (focusMark_) DrawFocusMark(painter, widget, box, fore_);
 }
 
 // ---- DrawingSurface
@@ -197,8 +216,19 @@ void DrawingSurface::drawStroke(QPoint from, QPoint to, const QColor& colour) {
 
 QRectF DrawingSurface::boundingRect() const { return QRectF(QPointF(0, 0), QSizeF(image_.size())); }
 
-void DrawingSurface::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+void DrawingSurface::setFocusMark(bool shown) {
+  if (focusMark_ == shown) return;
+  focusMark_ = shown;
+  update();
+}
+
+void DrawingSurface::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget) {
   painter->drawImage(0, 0, image_);
+  if (!focusMark_) return;
+  // The bars are laid for the whole screen; the mark goes round the part the table shows.
+  QRectF box = boundingRect();
+  if (scene() != nullptr) box.setWidth(std::min(box.width(), scene()->sceneRect().width()));
+  DrawFocusMark(painter, widget, box, backColour_.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
 }
 
 void DrawStrokeInto(QImage& image, QPoint from, QPoint to, const QColor& colour) {

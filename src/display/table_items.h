@@ -60,6 +60,10 @@ class TableLabel : public QGraphicsItem {
   void setFixedSize(QSize size);
   // How the caption lies in a fixed-size label (centred unless told otherwise).
   void setAlignment(int flags);
+  // The dotted mark of the keyboard focus, drawn inside the label on the screen only: a picture
+  // of the table never shows it.
+  void setFocusMark(bool shown);
+  bool focusMark() const { return focusMark_; }
 
   qreal left() const { return pos().x(); }
   qreal top() const { return pos().y(); }
@@ -78,6 +82,7 @@ class TableLabel : public QGraphicsItem {
   QColor fore_ = Qt::black;
   QColor back_ = Qt::white;
   bool opaque_ = false;
+  bool focusMark_ = false;
   bool autoSize_ = true;
   int alignment_ = Qt::AlignCenter;
   QSize size_;
@@ -102,6 +107,9 @@ class DrawingSurface : public QGraphicsItem {
 
   // Erases every drawing; the colour and picture stay.
   void eraseDrawings();
+  // The keyboard focus mark around the part on the table, on the screen only.
+  void setFocusMark(bool shown);
+  bool focusMark() const { return focusMark_; }
 
   // Drawing modes of the line setting: 13 draws the pen colour, 6 inverts what lies below.
   enum class DrawMode { CopyPen = 13, Invert = 6 };
@@ -120,6 +128,7 @@ class DrawingSurface : public QGraphicsItem {
   QImage image_;
   QColor backColour_ = Qt::white;
   QImage backPicture_;
+  bool focusMark_ = false;
 };
 
 // Draws a one-pixel horizontal or vertical stroke into an image, leaving out its end point.

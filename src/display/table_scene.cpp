@@ -1,6 +1,13 @@
 #include "display/table_scene.h"
 
+#include <QAccessible>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+#include "display/bar_buttons.h"
 
 #include "platform/screen_units.h"
 
@@ -165,6 +172,8 @@ void TableScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
   }
   // Editors placed on the table lose the focus to a click elsewhere.
   setFocusItem(nullptr);
+  // The mouse takes over: Space goes back to the start button.
+  setKeyFocus(nullptr);
   event->accept();
   QGraphicsItem* item = elementAt(event->scenePos());
   pressedOn_ = item;
@@ -203,6 +212,148 @@ void TableScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
   QGraphicsItem* item = pressedOn_ != nullptr ? pressedOn_ : elementAt(event->scenePos());
   emit moved(item ? TableItemName(*item) : QStringLiteral("MAIN_P"), item ? TableItemIndex(*item) : -1,
              event->buttons(), event->scenePos());
+}
+
+// ---- The keyboard
+
+namespace {
+
+const QString kNoFocusName = QStringLiteral("テーブル");
+
+void SetMark(QGraphicsItem* item, bool shown) {
+  if (auto* label = dynamic_cast<TableLabel*>(item)) label->setFocusMark(shown);
+  if (auto* surface = dynamic_cast<DrawingSurface*>(item)) surface->setFocusMark(shown);
+}
+
+bool ReadsBefore(const QGraphicsItem* a, const QGraphicsItem* b) {
+  const QPointF pa = a->scenePos();
+  const QPointF pb = b->scenePos();
+  return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+}
+
+bool IsPlain(const QKeyEvent& event) { return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
+
+}  // namespace
+
+std::vector<QGraphicsItem*> TableScene::keyStops() const {
+  std::vector<QGraphicsItem*> stops;
+  const auto addVisible = [&stops](std::vector<QGraphicsItem*> items) {
+    std::erase_if(items, [](const QGraphicsItem* item) { return !item->isVisible(); });
+    std::stable_sort(items.begin(), items.end(), ReadsBefore);
+    stops.insert(stops.end(), items.begin(), items.end());
+  };
+  addVisible({strip_});
+  addVisible({stripButtons_.begin(), stripButtons_.end()});
+  std::vector<QGraphicsItem*> operations{reverseButton_, selectButton_};
+  operations.insert(operations.end(), topBottomButtons_.begin(), topBottomButtons_.end());
+  operations.insert(operations.end(), rangeLabels_.begin(), rangeLabels_.end());
+  addVisible(operations);
+  addVisible({menuBar_});
+  addVisible({menuButtons_.begin(), menuButtons_.end()});
+  return stops;
+}
+
+void TableScene::setKeyFocus(QGraphicsItem* item) {
+  if (item == keyFocus_) return;
+  SetMark(keyFocus_, false);
+  keyFocus_ = item;
+  SetMark(keyFocus_, true);
+  announceKeyFocus();
+}
+
+QString TableScene::spokenName(const QGraphicsItem* item) {
+  if (item == nullptr) return kNoFocusName;
+  const QString name = TableItemName(*item);
+  if (name == QStringLiteral("Picture2")) return QStringLiteral("スプレッド一覧");
+  if (name == QStringLiteral("Picture3")) return QStringLiteral("メニュー切り替え");
+  if (const auto* label = dynamic_cast<const TableLabel*>(item)) {
+    QString caption = label->caption();
+    caption.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    caption.replace(QChar('\r'), QChar(' '));
+    caption.replace(QChar('\n'), QChar(' '));
+    return caption.trimmed();
+  }
+  return name;
+}
+
+void TableScene::announceKeyFocus() {
+  const QString name = spokenName(keyFocus_);
+  for (QGraphicsView* view : views()) {
+    view->setAccessibleName(name);  // sends the name change itself
+    if (view->hasFocus()) {
+      QAccessibleEvent focus(view, QAccessible::Focus);
+      QAccessible::updateAccessibility(&focus);
+    }
+  }
+}
+
+void TableScene::clickElement(QGraphicsItem* item, Qt::MouseButton button) {
+  if (item == nullptr) return;
+  // The middle of what the table shows of it: the bars run on past the window's edge.
+  QRectF shown = item->sceneBoundingRect().intersected(sceneRect());
+  if (shown.isEmpty()) shown = item->sceneBoundingRect();
+  const QPointF point = shown.center();
+  const QString name = TableItemName(*item);
+  const int index = TableItemIndex(*item);
+  setFocusItem(nullptr);
+  pressedOn_ = item;
+  emit pressed(name, index, button, point);
+  pressedOn_ = nullptr;
+  emit released(name, index, button, point);
+}
+
+bool TableScene::focusNextPrevChild(bool next) {
+  // An editor on the table keeps Tab to itself.
+  if (focusItem() != nullptr) return QGraphicsScene::focusNextPrevChild(next);
+  const std::vector<QGraphicsItem*> stops = keyStops();
+  if (stops.empty()) return false;
+  const auto at = std::find(stops.begin(), stops.end(), keyFocus_);
+  const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(stops.size());
+  std::ptrdiff_t k = 0;
+  if (at == stops.end()) {
+    k = next ? 0 : count - 1;
+  } else {
+    k = ((at - stops.begin()) + (next ? 1 : count - 1)) % count;
+  }
+  setKeyFocus(stops[static_cast<size_t>(k)]);
+  return true;
+}
+
+void TableScene::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_F5 && IsPlain(*event)) {
+    event->accept();
+    if (!event->isAutoRepeat()) clickElement(menuButtons_[kStartButtonIndex], Qt::LeftButton);
+    announceKeyFocus();
+    return;
+  }
+  if (focusItem() != nullptr) {
+    QGraphicsScene::keyPressEvent(event);
+    return;
+  }
+  QGraphicsItem* focused = keyFocus_ != nullptr && keyFocus_->isVisible() ? keyFocus_ : nullptr;
+  if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && IsPlain(*event)) {
+    event->accept();
+    if (event->isAutoRepeat()) return;
+    clickElement(focused != nullptr ? focused : menuButtons_[kStartButtonIndex], Qt::LeftButton);
+    // The caption may have changed with the press (the start button's does).
+    announceKeyFocus();
+    return;
+  }
+  const bool menuKey = (key == Qt::Key_Menu && IsPlain(*event)) ||
+                       (key == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier);
+  if (menuKey && focused != nullptr) {
+    event->accept();
+    if (!event->isAutoRepeat()) clickElement(focused, Qt::RightButton);
+    announceKeyFocus();
+    return;
+  }
+  if (key == Qt::Key_Escape && keyFocus_ != nullptr && IsPlain(*event)) {
+    event->accept();
+    setKeyFocus(nullptr);
+    return;
+  }
+  QGraphicsScene::keyPressEvent(event);
 }
 
 }  // namespace quillory

@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include <array>
+#include <vector>
 
 #include "display/table_items.h"
 
@@ -68,6 +69,20 @@ class TableScene : public QGraphicsScene {
   // The element of that name and index, for tests and for handlers that look one up.
   QGraphicsItem* element(const QString& name, int index = -1) const;
 
+  // The keyboard on the table. Tab and Shift+Tab move a focus round the visible buttons: the
+  // strip (the bar, then its buttons), the table's operation buttons, the menu bar (the bar,
+  // then its buttons). Space, Return or Enter acts as a left click on the focused one, the menu
+  // key or Shift+F10 as a right click, Escape drops the focus. With none focused, Space, Return
+  // or Enter presses the start button, whatever it shows; F5 always does.
+  QGraphicsItem* keyFocus() const { return keyFocus_; }
+  void setKeyFocus(QGraphicsItem* item);
+  // The elements Tab goes through now, in order.
+  std::vector<QGraphicsItem*> keyStops() const;
+  // A press and a release of a mouse button on an element, sent as the mouse sends them.
+  void clickElement(QGraphicsItem* item, Qt::MouseButton button);
+  // What a screen reader says for an element: its caption, or what the bar does.
+  static QString spokenName(const QGraphicsItem* item);
+
  signals:
   // A mouse button went down, came up or was double-clicked on an element; name "MAIN_P" and
   // index -1 for the bare table. point is in table pixels.
@@ -81,9 +96,13 @@ class TableScene : public QGraphicsScene {
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
   void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
   void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void dockBars();
+  // The views' accessible name follows the focused element, so a screen reader says it.
+  void announceKeyFocus();
 
   QSize inner_;
   QSize outer_;
@@ -91,6 +110,7 @@ class TableScene : public QGraphicsScene {
   qreal topZ_ = 0;
   qreal bottomZ_ = 0;
   QGraphicsItem* pressedOn_ = nullptr;
+  QGraphicsItem* keyFocus_ = nullptr;
 
   DrawingSurface* surface_ = nullptr;
   std::array<PictureBox*, 82> cards_{};

@@ -88,6 +88,7 @@ CardSettingsWindow::CardSettingsWindow(AppContext& context, QWidget* parent) : S
   BEV_C(context_.messages, this, pictureFrame_, FrameState::Sunken, true);
   BEV_C(context_.messages, this, text_, FrameState::Sunken, true);
   BEV_C(context_.messages, this, QRect(0, 6600, PixelsToTwips(width()), 15), FrameState::Sunken, false);
+  setTabOrderByColumns();
   centreOnScreen();
 }
 
@@ -179,6 +180,23 @@ void CardSettingsWindow::buildCommands() {
     }
     close();
   });
+}
+
+void CardSettingsWindow::setTabOrderByColumns() {
+  // The card lists read row by row; below them the text column and the picture column each read
+  // top to bottom, as a user works down one of them.
+  std::vector<QWidget*> chain = InReadingOrder({tarotButtons_.begin(), tarotButtons_.end()}, this);
+  const std::vector<QWidget*> runes = InReadingOrder({runeButtons_.begin(), runeButtons_.end()}, this);
+  chain.insert(chain.end(), runes.begin(), runes.end());
+  chain.insert(chain.end(), textTabs_.begin(), textTabs_.end());
+  chain.push_back(text_);
+  chain.insert(chain.end(), textCommands_.begin(), textCommands_.end());
+  chain.insert(chain.end(), imageTabs_.begin(), imageTabs_.end());
+  chain.insert(chain.end(), rotationCommands_.begin(), rotationCommands_.end());
+  chain.insert(chain.end(), imageCommands_.begin(), imageCommands_.end());
+  chain.push_back(kindToggle_);
+  chain.push_back(closeButton_);
+  SetTabChain(chain);
 }
 
 void CardSettingsWindow::applyFonts() {

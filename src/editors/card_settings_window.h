@@ -68,6 +68,7 @@ class CardSettingsWindow : public SubWindow {
  private:
   void buildLists();
   void buildCommands();
+  void setTabOrderByColumns();
   BevelButton* addButton(QWidget* parent, FramedWindow* host, const QString& caption, QRect twips, bool automatic);
 
   void selectTarot(int n);

@@ -72,6 +72,7 @@ DescriptionWindow::DescriptionWindow(AppContext& context, const QImage& tabBarPi
   layOutTexts();
   for (BevelButton* tab : tabs_) tab->showPressed(false);
   for (BevelButton* button : buttons_) button->showPressed(false);
+  SetReadingTabOrder(this);
   showSection(1);
   centreOnScreen();
 }

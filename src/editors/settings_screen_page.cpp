@@ -211,6 +211,12 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
   invert_ = new ClickLabel(QStringLiteral("反転色"), this, [this] { toggleInvert(); });
   invert_->setObjectName(QStringLiteral("Label6_1"));
   for (ClickLabel* toggle : {transparent_, invert_}) toggle->setAlignment(Qt::AlignCenter);
+  // A screen reader reads the toggles as on or off, as their looks show them.
+  transparent_->setCheckedState([this] {
+    if (currentColourItem_ < 0 || kColourItemTable[currentColourItem_].kind != Kind::Back) return false;
+    return *GroupOf(colours_, kColourItemTable[currentColourItem_].group).style != QStringLiteral("1");
+  });
+  invert_->setCheckedState([this] { return colours_.LineDrawMode == QStringLiteral("6"); });
   PlaceTwips(transparent_, 5610, 1335, 825, 225);
   PlaceTwips(invert_, 6510, 1335, 825, 225);
   transparent_->hide();
@@ -219,6 +225,7 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
   for (int i = 0; i < kSwatches; ++i) {
     auto* swatch = new ClickLabel(QString(), this, [this, i] { clickSwatch(i); });
     swatch->setObjectName(QStringLiteral("Picture2_%1").arg(i));
+    swatch->setAccessibleName(QStringLiteral("色 ") + ColourFromNumber(kSwatchColours[i]).name());
     ShowLook(swatch, Qt::black, ColourFromNumber(kSwatchColours[i]), true);
     swatch->setFrameShape(QFrame::Box);
     PlaceTwips(swatch, 5610 + 300 * (i / 3), 1665 + 300 * (i % 3), 285, 285);

@@ -79,6 +79,8 @@ SettingsWindow::SettingsWindow(AppContext& context, TableScene& table, SpreadStr
   connect(buttons_[ScreenPageButton], &BevelButton::clicked, this, [this] { showPage(Page::Screen); });
   connect(buttons_[ParametersPageButton], &BevelButton::clicked, this, [this] { showPage(Page::Parameters); });
   connect(buttons_[SpreadPageButton], &BevelButton::clicked, this, [this] { showPage(Page::Spread); });
+  // The three pages lie on one another; Tab skips the hidden ones.
+  SetReadingTabOrder(this);
   centreOnScreen();
 }
 

@@ -106,6 +106,7 @@ SpreadListWindow::SpreadListWindow(AppContext& context, TableScene& table, Sprea
   for (BevelButton* button : pageButtons_) button->showPressed(false);
   closeButton_->showPressed(false);
   for (BevelButton* entry : entries_) entry->showPressed(false);
+  SetReadingTabOrder(this);
   centreOnScreen();
 }
 

@@ -20,6 +20,8 @@ void QtMessageBoxes::inform(const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title_, ForDisplay(text), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  // A screen reader reads the message as the box comes up, not only its title.
+  box.setAccessibleDescription(ForDisplay(text));
   box.exec();
 }
 
@@ -29,6 +31,7 @@ bool QtMessageBoxes::confirm(const QString& text, bool defaultYes) {
                   QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
+  box.setAccessibleDescription(ForDisplay(text));
   const int answer = box.exec();
   if (terminating_) return defaultYes;
   return answer == QMessageBox::Yes;

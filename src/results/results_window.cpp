@@ -106,6 +106,7 @@ ResultsWindow::ResultsWindow(AppContext& context, TableScene& table, const QImag
   for (BevelButton* button : history_) button->showPressed(false);
   clear_->showPressed(false);
   for (BevelButton* button : buttons_) button->showPressed(false);
+  SetReadingTabOrder(this);
   centreOnScreen();
 }
 

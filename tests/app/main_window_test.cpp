@@ -8,6 +8,7 @@
 
 #include <QGraphicsView>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "app/app_context.h"
 #include "app/help_window.h"
@@ -18,6 +19,7 @@
 #include "engine/spread_strip.h"
 #include "engine/step_runner.h"
 #include "platform/screen_units.h"
+#include "support/keyboard.h"
 #include "support/scenario.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
@@ -273,6 +275,40 @@ TEST(SplashWindow, IsThreeTimesItsHolderAndCentredOnTheScreen) {
   // The stored picture covers the yellow ground.
   EXPECT_NE(picture.pixelColor(599, 443), QColor(255, 255, 0));
   splash.close();
+}
+
+TEST_F(MainWindowTest, TheTableTakesTheKeysAndTheHelpTextIsNamedByItsPage) {
+  auto scenario = std::make_unique<testing::ScenarioPacing>();
+  testing::ScenarioPacing* pacing = scenario.get();
+  context.usePacing(std::move(scenario));
+  testing::WriteSpreadFile(dir, 2, testing::ScenarioSpread(QStringLiteral("0137")));
+  MainWindow window(context);
+  window.load(nullptr);
+  auto* view = window.findChild<QGraphicsView*>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(testing::ActivateForKeys(&window));
+  EXPECT_TRUE(view->hasFocus());
+  EXPECT_EQ(view->accessibleName(), QStringLiteral("テーブル"));
+
+  // The strip, its first button, its second: Return picks spread 2; F5 starts it.
+  for (int k = 0; k < 3; ++k) QTest::keyClick(view, Qt::Key_Tab);
+  EXPECT_EQ(window.table().keyFocus(), window.table().stripButton(2));
+  QTest::keyClick(view, Qt::Key_Return);
+  pacing->settle();
+  EXPECT_EQ(context.state.CurrentSpread, 2);
+  QTest::keyClick(view, Qt::Key_F5);
+  pacing->settle();
+  EXPECT_EQ(window.runner().runsUnderWay(), 1);
+  EXPECT_EQ(window.table().menuButton(kStartButtonIndex)->caption(), QStringLiteral("次へ"));
+  window.exitProgram();
+  pacing->settle();
+
+  dir.writeBytes(QStringLiteral("HELP/QLY.HTM"),
+                 "<html><head><meta charset=\"utf-8\"><title>はじめに</title></head><body><p>本文</p></body></html>");
+  window.showHelp();
+  ASSERT_NE(window.helpWindow(), nullptr);
+  EXPECT_EQ(window.helpWindow()->browser()->accessibleName(), QStringLiteral("はじめに"));
+  window.helpWindow()->close();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "support/widget_actions.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
+#include "support/keyboard.h"
 
 namespace quillory {
 namespace {
@@ -389,6 +390,33 @@ TEST_F(CardSettingsWindowTest, ReopeningAfterRuneModeStartsInTarotMode) {
   Click(window.kindToggle());
   EXPECT_EQ(window.selectedCard(), 79);
   EXPECT_TRUE(window.textAreaContents().isEmpty());
+}
+
+TEST_F(CardSettingsWindowTest, TabGoesDownTheTextColumnThenThePictureColumnAndSpacePicksACard) {
+  window.open();
+  ASSERT_TRUE(testing::ActivateForKeys(&window));
+  std::vector<QWidget*> text;
+  for (int k = 0; k < 4; ++k) text.push_back(window.textTab(k));
+  text.push_back(window.textArea());
+  EXPECT_EQ(testing::TabWalk(window.textTab(0), 4), text);
+  testing::KeyOnFocus(Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget(), window.textCommand(CardSettingsWindow::PasteText));
+
+  std::vector<QWidget*> picture;
+  for (int k = 0; k < 4; ++k) picture.push_back(window.imageTab(k));
+  for (Rotation r : {Rotation::Half, Rotation::Right, Rotation::Left}) picture.push_back(window.rotationCommand(r));
+  for (int k = 0; k < 4; ++k) picture.push_back(window.imageCommand(CardSettingsWindow::ImageCommand(k)));
+  picture.push_back(window.kindToggle());
+  picture.push_back(window.closeButton());
+  EXPECT_EQ(testing::TabWalk(window.imageTab(0), 12), picture);
+
+  testing::TabWalk(window.tarotButton(5), 0);
+  testing::KeyOnFocus(Qt::Key_Space);
+  EXPECT_EQ(window.selectedCard(), 5);
+  testing::TabWalk(window.kindToggle(), 0);
+  testing::KeyOnFocus(Qt::Key_Return);
+  EXPECT_EQ(window.editorKind(), 1);
+  EXPECT_TRUE(window.runePanel()->isVisible());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "support/scripted_message_boxes.h"
 #include "support/spread_fields.h"
 #include "support/temp_app_dir.h"
+#include "support/keyboard.h"
 
 namespace quillory {
 namespace {
@@ -287,6 +288,23 @@ TEST_F(DescriptionWindowTest, ClosingWithAnEditAsksToSave) {
   messages.shown.clear();
   window.close();
   EXPECT_TRUE(messages.shown.isEmpty());
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(DescriptionWindowTest, TabReadsTheTabsTheTextAndTheCommandsAndReturnTurnsTheSection) {
+  window.open();
+  ASSERT_TRUE(testing::ActivateForKeys(&window));
+  EXPECT_EQ(testing::TabWalk(window.tab(0), 1), (std::vector<QWidget*>{window.tab(0), window.tab(1)}));
+  testing::KeyOnFocus(Qt::Key_Return);
+  EXPECT_EQ(window.shownSection(), 2) << "as a left press on the tab";
+  testing::KeyOnFocus(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window.sectionText(2));
+  testing::KeyOnFocus(Qt::Key_Tab, Qt::ControlModifier);
+  using B = DescriptionWindow::Button;
+  EXPECT_EQ(testing::TabWalk(window.button(B::Paste), 4),
+            (std::vector<QWidget*>{window.button(B::Paste), window.button(B::Copy), window.button(B::Template),
+                                   window.button(B::Save), window.button(B::Close)}));
+  testing::KeyOnFocus(Qt::Key_Space);
   EXPECT_FALSE(window.isVisible());
 }
 

@@ -34,6 +34,7 @@
 #include "support/scripted_message_boxes.h"
 #include "support/spread_fields.h"
 #include "support/temp_app_dir.h"
+#include "support/keyboard.h"
 
 namespace quillory {
 namespace {
@@ -699,6 +700,47 @@ TEST_F(SettingsFromMainWindowTest, ARenameOnTheStripReachesTheOpenWindow) {
   EXPECT_EQ(window.settingsWindow()->spreadPage()->nameLabel(2)->text(), QStringLiteral("改名"));
   Click(window.settingsWindow()->button(SettingsWindow::Save));
   EXPECT_EQ(context.settings.SpreadNames[2], QStringLiteral("改名"));
+}
+
+TEST_F(SettingsWindowTest, TheScreenPageReadsRowByRowAndTheKeysWorkTheToggleAndTheSwatches) {
+  openOn(SettingsWindow::ScreenPageButton);
+  ASSERT_TRUE(testing::ActivateForKeys(&window));
+  SettingsScreenPage* page = window.screenPage();
+  ClickRow(page->colourList(), 2);  // the labels' back: its transparent toggle shows
+  Click(page->swatch(20));
+  EXPECT_EQ(testing::TabWalk(page->colourList(), 4),
+            (std::vector<QWidget*>{page->colourList(), page->transparentToggle(), page->swatch(0), page->swatch(3),
+                                   page->swatch(6)}));
+
+  // The toggle reads as a check box that is off while the back is opaque; Space flips it.
+  ClickLabel* toggle = page->transparentToggle();
+  testing::AccessibleView seen = testing::AccessibleOf(toggle);
+  EXPECT_EQ(seen.role, QAccessible::CheckBox);
+  EXPECT_EQ(seen.name, QStringLiteral("透明色"));
+  EXPECT_TRUE(seen.checkable);
+  EXPECT_FALSE(seen.checked);
+  testing::TabWalk(toggle, 0);
+  testing::KeyOnFocus(Qt::Key_Space);
+  EXPECT_EQ(page->workingColours().LabelColours.Style, QStringLiteral("0"));
+  EXPECT_FALSE(toggle->autoFillBackground());
+  EXPECT_TRUE(testing::AccessibleOf(toggle).checked);
+  EXPECT_TRUE(testing::AccessiblePress(toggle));
+  EXPECT_EQ(page->workingColours().LabelColours.Style, QStringLiteral("1"));
+
+  // A swatch, named by its colour, takes the item's colour on Return.
+  EXPECT_EQ(testing::AccessibleOf(page->swatch(5)).name, QStringLiteral("色 ") + ColourFromNumber(SwatchColour(5)).name());
+  testing::TabWalk(page->swatch(5), 0);
+  testing::KeyOnFocus(Qt::Key_Return);
+  EXPECT_EQ(page->workingColours().LabelColours.Back, QString::number(SwatchColour(5)));
+
+  // The window's own buttons end the round, left to right.
+  using B = SettingsWindow::Button;
+  EXPECT_EQ(testing::TabWalk(window.button(B::SpreadPageButton), 4),
+            (std::vector<QWidget*>{window.button(B::SpreadPageButton), window.button(B::ParametersPageButton),
+                                   window.button(B::ScreenPageButton), window.button(B::Save), window.button(B::Close)}));
+  testing::TabWalk(window.button(B::SpreadPageButton), 0);
+  testing::KeyOnFocus(Qt::Key_Space);
+  EXPECT_EQ(window.shownPage(), SettingsWindow::Page::Spread);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/screen_units.h"
 #include "support/widget_actions.h"
 #include "support/table_fixture.h"
+#include "support/keyboard.h"
 
 namespace quillory {
 namespace {
@@ -159,6 +160,26 @@ TEST_F(SpreadListWindowTest, EntriesTakeTheStripFontAndTheOtherButtonsTheWindowF
   EXPECT_EQ(window.entry(30)->font().pixelSize(), 16) << "12 points at 96 dpi";
   EXPECT_EQ(window.pageButton(1)->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
   EXPECT_EQ(window.closeButton()->font().pixelSize(), 12);
+}
+
+TEST_F(SpreadListWindowTest, TabReadsPagesThenEntriesRowByRowAndTheKeysPickASpread) {
+  window.open();
+  ASSERT_TRUE(testing::ActivateForKeys(&window));
+  std::vector<QWidget*> expected;
+  for (int p = 0; p < 5; ++p) expected.push_back(window.pageButton(p));
+  for (int i = 1; i <= 7; ++i) expected.push_back(window.entry(i));
+  EXPECT_EQ(testing::TabWalk(window.pageButton(0), 11), expected);
+  EXPECT_EQ(testing::TabWalk(window.entry(50), 1), (std::vector<QWidget*>{window.entry(50), window.closeButton()}));
+
+  testing::TabWalk(window.pageButton(2), 0);
+  testing::KeyOnFocus(Qt::Key_Space);
+  EXPECT_EQ(window.entry(1)->text(), QStringLiteral("名前101"));
+  testing::TabWalk(window.entry(12), 0);
+  EXPECT_EQ(testing::AccessibleOf(window.entry(12)).name, QStringLiteral("名前112"));
+  testing::KeyOnFocus(Qt::Key_Return);
+  EXPECT_EQ(context.state.CurrentSpread, 112);
+  EXPECT_FALSE(window.isVisible());
+  expectStripAgrees(2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/screen_units.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
+#include "support/keyboard.h"
 
 namespace quillory {
 namespace {
@@ -60,6 +61,19 @@ TEST_F(VersionWindowTest, KeepsItsSizeAndOkClosesIt) {
   EXPECT_TRUE(window.okButton()->sunken());
   EXPECT_TRUE(window.isVisible());
   QTest::mouseRelease(window.okButton(), Qt::LeftButton);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(context.state.VersionOpen, 0);
+}
+
+TEST_F(VersionWindowTest, OkHasTheKeysOnOpeningAndSpaceClosesIt) {
+  VersionWindow window(context);
+  window.open();
+  ASSERT_TRUE(testing::ActivateForKeys(&window));
+  EXPECT_EQ(QApplication::focusWidget(), window.okButton()) << "the window's one button takes the focus";
+  const testing::AccessibleView seen = testing::AccessibleOf(window.okButton());
+  EXPECT_EQ(seen.role, QAccessible::Button);
+  EXPECT_EQ(seen.name, QStringLiteral("OK"));
+  testing::KeyOnFocus(Qt::Key_Space);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(context.state.VersionOpen, 0);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -56,6 +57,32 @@ TEST(QtMessageBoxes, ConfirmPressesTheGivenDefaultOnEnter) {
   SeenBox seen;
   AnswerNextBox(seen, Qt::Key_Escape);
   EXPECT_FALSE(boxes.confirm(QStringLiteral("?"), true)) << "Escape answers No";
+}
+
+TEST(QtMessageBoxes, AScreenReaderGetsTheMessageWithTheBox) {
+  QtMessageBoxes boxes(QStringLiteral("Quillory"));
+  const QString text = QStringLiteral("保存しますか？\r\n二行目");
+  for (const bool question : {false, true}) {
+    SCOPED_TRACE(question);
+    QString described;
+    QString labelName;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      described = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+      for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->text() == box->text()) labelName = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+      }
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    if (question) {
+      boxes.confirm(text, true);
+    } else {
+      boxes.inform(text);
+    }
+    EXPECT_EQ(described, QStringLiteral("保存しますか？\n二行目"));
+    EXPECT_EQ(labelName, QStringLiteral("保存しますか？\n二行目")) << "the text itself is a readable label";
+  }
 }
 
 }  // namespace

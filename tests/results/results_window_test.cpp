@@ -17,6 +17,7 @@
 #include "support/scripted_message_boxes.h"
 #include "support/table_fixture.h"
 #include "support/temp_app_dir.h"
+#include "support/keyboard.h"
 
 namespace quillory {
 namespace {
@@ -227,6 +228,31 @@ TEST_F(ResultsWindowTest, TheImagePrintHoldsThePictureOfTheWholeTable) {
   EXPECT_TRUE(images.contains(QRegularExpression(QStringLiteral("\\s800\\s+573\\s")))) << images.toStdString();
   ASSERT_EQ(messages.shown.size(), 2);
   EXPECT_TRUE(messages.shown[1].endsWith(QDir::toNativeSeparators(pdf)));
+}
+
+TEST_F(ResultsWindowTest, TabReadsBothBarsLeftToRightAndReturnOnCloseClosesIt) {
+  window.open();
+  ASSERT_TRUE(testing::ActivateForKeys(&window));
+  std::vector<QWidget*> history;
+  for (int n = 0; n < 11; ++n) history.push_back(window.historyButton(n));
+  history.push_back(window.clearButton());
+  history.push_back(window.textArea());
+  EXPECT_EQ(testing::TabWalk(window.historyButton(0), 12), history);
+
+  // Tab is a character of the text; Ctrl+Tab leaves it for the command bar, read left to right.
+  testing::KeyOnFocus(Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget(), window.button(ResultsWindow::Html));
+  using C = ResultsWindow::Command;
+  const std::vector<QWidget*> commands{window.button(C::Html), window.button(C::PrintImage), window.button(C::PrintText),
+                                       window.button(C::Copy), window.button(C::Close)};
+  EXPECT_EQ(testing::TabWalk(window.button(C::Html), 4), commands);
+  testing::KeyOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), window.button(C::Copy));
+
+  testing::TabWalk(window.button(C::Close), 0);
+  testing::KeyOnFocus(Qt::Key_Return);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(context.state.ResultsOpen, 0);
 }
 
 }  // namespace
