@@ -87,6 +87,8 @@ class SoakTest : public testing::ScenarioFixture {
 
   void randomAction() {
     const int roll = pick(0, 999);
+    lastRolls_.push_back(roll);
+    if (lastRolls_.size() > 12) lastRolls_.erase(lastRolls_.begin());
     if (roll < 330) {
       pressStart();
     } else if (roll < 480) {
@@ -213,6 +215,8 @@ class SoakTest : public testing::ScenarioFixture {
   int ringIndex_ = 0;
   std::array<bool, kHistorySlots> filled_{};
   std::map<std::string, int> missedPicks_;
+  std::vector<int> lastRolls_;
+  bool stuckSeen_ = false;
 };
 
 TEST_F(SoakTest, RandomReadingsKeepTheDeckTheRunsTheHistoryAndTheFilesSound) {
@@ -234,6 +238,15 @@ TEST_F(SoakTest, RandomReadingsKeepTheDeckTheRunsTheHistoryAndTheFilesSound) {
     }
     checkInvariants(++step);
     if (HasFatalFailure() || HasFailure()) break;
+    if (!stuckSeen_ && runner.runsUnderWay() == 0 && pacing->paused() == 0 && pacing->waitingForUser() == 0 &&
+        (context.state.MotionBusy == 1 || context.state.ShuffleRunning == 1)) {
+      stuckSeen_ = true;
+      std::printf("STUCK at step %d reading %d: motion %d shuffle %d; rolls:", step, readings_,
+                  int(context.state.MotionBusy), int(context.state.ShuffleRunning));
+      for (int r : lastRolls_) std::printf(" %d", r);
+      std::printf("\nprogram %s\n", context.spread.Program.toStdString().c_str());
+      std::fflush(stdout);
+    }
   }
   exitAndRestart();
   checkInvariants(++step);
