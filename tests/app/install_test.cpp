@@ -13,10 +13,16 @@
 #include <csignal>
 
 #include "datafiles/log_files.h"
+#include "platform/cp932.h"
 #include "platform/single_instance.h"
 
 namespace quillory {
 namespace {
+
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
 
 // Every file below root with its size and modification time.
 QMap<QString, QString> Snapshot(const QString& root) {
@@ -111,16 +117,24 @@ TEST_F(InstallTest, StartedFromThePrefixItSeedsTheUsersDataFolderOnceAndNeverWri
     EXPECT_TRUE(QFileInfo(dataFolder(LogFilePath(n))).isFile()) << "log " << n << " kept in the data folder";
   }
 
-  // A spread the user erased stays erased on the next start; the history is still there.
+  // Between the starts the user erases a spread and brings settings and a reading from Windows:
+  // the spread stays erased, the settings and the reading are there after the next start and end.
   ASSERT_TRUE(QFile::remove(dataFolder(QStringLiteral("DATA/SP3.DAT"))));
-  QFile log(dataFolder(LogFilePath(0)));
-  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  const QByteArray history = log.readAll();
-  log.close();
+  const struct {
+    const char* from;
+    const char* to;
+  } brought[] = {{"data/tarot.dat", "DATA/TAROT.DAT"}, {"data/LOG0.DAT", "DATA/LOG0.DAT"}};
+  for (const auto& file : brought) {
+    const QString target = dataFolder(QString::fromLatin1(file.to));
+    ASSERT_TRUE(QFile::remove(target));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLORY_WINDOWS_TEST_DATA "/") + QString::fromLatin1(file.from), target));
+  }
+  const QByteArray reading = Bytes(dataFolder(LogFilePath(0)));
   runInstalledProgram();
   EXPECT_FALSE(QFileInfo::exists(dataFolder(QStringLiteral("DATA/SP3.DAT"))));
-  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  EXPECT_EQ(log.readAll(), history);
+  EXPECT_EQ(Bytes(dataFolder(LogFilePath(0))), reading);
+  const QString names = DecodeCp932(Bytes(dataFolder(QStringLiteral("DATA/TAROT.DAT"))));
+  EXPECT_TRUE(names.contains(QStringLiteral("[ｽﾘｰｶｰﾄﾞ①～Ⅲ]"))) << "the settings brought from Windows";
   EXPECT_EQ(Snapshot(prefix()), installed);
 }
 
