@@ -13,6 +13,7 @@
 #include "app/load_all_data.h"
 #include "datafiles/log_files.h"
 #include "deck/deck_state.h"
+#include "engine/spread_start.h"
 #include "platform/text_files.h"
 #include "results/reading_result.h"
 #include "results/result_image.h"
@@ -134,9 +135,11 @@ class SoakTest : public testing::ScenarioFixture {
   }
 
   // "終了" and a new start: the runs end, the logs are written and read back into a fresh history.
+  // The new process starts at rest: no motion or shuffle under way.
   void exitAndRestart() {
     StopAllRuns(context.state, context.pacing());
     pacing->settle();
+    ResetInteraction(context);
     recordsSeen();
     const ReadingHistory before = context.history;
     WriteResultLogs(context);
@@ -171,6 +174,14 @@ class SoakTest : public testing::ScenarioFixture {
     ASSERT_LE(spread.DeckCount, spread.DeckList.size() / 2) << spread.DeckList.toStdString();
     ASSERT_LE(pacing->waitingForUser() + pacing->paused(), 1) << "a wait outlived its run";
     if (runner.runsUnderWay() == 0) ASSERT_EQ(pacing->waitingForUser(), 0);
+    // A motion or shuffle mark left after everything stopped would lock the strip and the start
+    // button for good.
+    if (runner.runsUnderWay() == 0 && pacing->paused() == 0) {
+      std::string rolls;
+      for (const int roll : lastRolls_) rolls += " " + std::to_string(roll);
+      ASSERT_EQ(context.state.MotionBusy, 0) << "after the actions" << rolls;
+      ASSERT_EQ(context.state.ShuffleRunning, 0) << "after the actions" << rolls;
+    }
 
     recordsSeen();
     const ReadingHistory& history = context.history;
@@ -216,7 +227,6 @@ class SoakTest : public testing::ScenarioFixture {
   std::array<bool, kHistorySlots> filled_{};
   std::map<std::string, int> missedPicks_;
   std::vector<int> lastRolls_;
-  bool stuckSeen_ = false;
 };
 
 TEST_F(SoakTest, RandomReadingsKeepTheDeckTheRunsTheHistoryAndTheFilesSound) {
@@ -238,15 +248,6 @@ TEST_F(SoakTest, RandomReadingsKeepTheDeckTheRunsTheHistoryAndTheFilesSound) {
     }
     checkInvariants(++step);
     if (HasFatalFailure() || HasFailure()) break;
-    if (!stuckSeen_ && runner.runsUnderWay() == 0 && pacing->paused() == 0 && pacing->waitingForUser() == 0 &&
-        (context.state.MotionBusy == 1 || context.state.ShuffleRunning == 1)) {
-      stuckSeen_ = true;
-      std::printf("STUCK at step %d reading %d: motion %d shuffle %d; rolls:", step, readings_,
-                  int(context.state.MotionBusy), int(context.state.ShuffleRunning));
-      for (int r : lastRolls_) std::printf(" %d", r);
-      std::printf("\nprogram %s\n", context.spread.Program.toStdString().c_str());
-      std::fflush(stdout);
-    }
   }
   exitAndRestart();
   checkInvariants(++step);

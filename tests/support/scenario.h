@@ -85,10 +85,14 @@ class ScenarioFixture : public ::testing::Test {
   void writeSpread(int n, const SpreadDef& spread) { WriteSpreadFile(dir, n, spread); }
 
   // A left click on the strip's button for spread slot 1-5 of the first group, the pointer coming
-  // up from the table as a user's does.
+  // up from the table as a user's does. A strip turned to another group is first turned back with
+  // right clicks on its bar.
   void pickSpread(int slot) {
     const QRectF button = table.stripButton(slot)->sceneBoundingRect();
     moveMouseTo(QPointF(button.center().x(), TableScene::kBarHeight - 2));
+    for (int turns = 0; turns < 10 && context.state.StripGroup != 0; ++turns) {
+      clickAt(QPointF(20, button.center().y()), Qt::RightButton);
+    }
     click(table.stripButton(slot), Qt::LeftButton);
   }
   // A left click on the menu bar's start button, the pointer coming down from the table.
