@@ -32,6 +32,15 @@ using testing::TempAppDir;
 
 class MainWindowTest : public ::testing::Test {
  protected:
+  // The scripted pacing that lets a test click through a run, and spread 2 with the program given.
+  testing::ScenarioPacing* useScenarioPacing(const QString& program) {
+    auto scenario = std::make_unique<testing::ScenarioPacing>();
+    testing::ScenarioPacing* pacing = scenario.get();
+    context.usePacing(std::move(scenario));
+    testing::WriteSpreadFile(dir, 2, testing::ScenarioSpread(program));
+    return pacing;
+  }
+
   TempAppDir dir;
   ScriptedMessageBoxes messages;
   AppContext context{dir.root(), messages};
@@ -193,10 +202,7 @@ TEST_F(MainWindowTest, AClickOnAStripButtonStartsItsSpread) {
 }
 
 TEST_F(MainWindowTest, TheStartButtonRunsTheSpreadAndTheExitCommandEndsTheWaitingRun) {
-  auto scenario = std::make_unique<testing::ScenarioPacing>();
-  testing::ScenarioPacing* pacing = scenario.get();
-  context.usePacing(std::move(scenario));
-  testing::WriteSpreadFile(dir, 2, testing::ScenarioSpread(QStringLiteral("0137")));
+  testing::ScenarioPacing* pacing = useScenarioPacing(QStringLiteral("0137"));
   MainWindow window(context);
   window.load(nullptr);
   auto* view = window.findChild<QGraphicsView*>();
@@ -278,10 +284,7 @@ TEST(SplashWindow, IsThreeTimesItsHolderAndCentredOnTheScreen) {
 }
 
 TEST_F(MainWindowTest, TheTableTakesTheKeysAndTheHelpTextIsNamedByItsPage) {
-  auto scenario = std::make_unique<testing::ScenarioPacing>();
-  testing::ScenarioPacing* pacing = scenario.get();
-  context.usePacing(std::move(scenario));
-  testing::WriteSpreadFile(dir, 2, testing::ScenarioSpread(QStringLiteral("0137")));
+  testing::ScenarioPacing* pacing = useScenarioPacing(QStringLiteral("0137"));
   MainWindow window(context);
   window.load(nullptr);
   auto* view = window.findChild<QGraphicsView*>();

@@ -17,6 +17,7 @@
 #include "platform/single_instance.h"
 #include "qdata_commands.h"
 #include "support/scripted_message_boxes.h"
+#include "tool_run.h"
 
 namespace quillory::qdata {
 namespace {
@@ -61,19 +62,7 @@ QStringList CaseTwins(const QString& root) {
   return twins;
 }
 
-struct ToolRun {
-  int code = 0;
-  QString out;
-  QString err;
-};
-
-ToolRun Import(const QStringList& args) {
-  ToolRun run;
-  QTextStream out(&run.out);
-  QTextStream err(&run.err);
-  run.code = RunQdata(QStringList{QStringLiteral("import")} + args, out, err);
-  return run;
-}
+ToolRun Import(const QStringList& args) { return RunTool(QStringList{QStringLiteral("import")} + args); }
 
 class DataImportTest : public ::testing::Test {
  protected:

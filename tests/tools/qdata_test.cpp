@@ -15,6 +15,7 @@
 #include "spread_source.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
+#include "tool_run.h"
 
 namespace quillory::qdata {
 namespace {
@@ -22,19 +23,6 @@ namespace {
 using testing::ScriptedMessageBoxes;
 using testing::TempAppDir;
 
-struct ToolRun {
-  int code = 0;
-  QString out;
-  QString err;
-};
-
-ToolRun RunTool(const QStringList& args) {
-  ToolRun run;
-  QTextStream out(&run.out);
-  QTextStream err(&run.err);
-  run.code = RunQdata(args, out, err);
-  return run;
-}
 
 void WriteUtf8(const TempAppDir& dir, const QString& relative, const QString& text) {
   dir.writeBytes(relative, text.toUtf8());
