@@ -24,10 +24,11 @@ QString DisplayText(const QString& caption) {
 
 // A dotted rectangle just inside the box. Only a view passes a widget: a picture rendered from the
 // scene (the HTML export) leaves the mark out.
-void DrawFocusMark(QPainter* painter, const QWidget* widget, const QRectF& box, const QColor& colour) {
+void DrawFocusMark(QPainter* painter, const QWidget* widget, const QRectF& box, const QColor& colour,
+                   Qt::PenStyle style = Qt::DotLine) {
   if (widget == nullptr || box.width() < 6 || box.height() < 6) return;
   painter->save();
-  painter->setPen(QPen(colour, 1, Qt::DotLine));
+  painter->setPen(QPen(colour, 1, style));
   painter->setBrush(Qt::NoBrush);
   painter->drawRect(box.adjusted(1.5, 1.5, -2.5, -2.5));
   painter->restore();
@@ -228,7 +229,9 @@ void DrawingSurface::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
   // The bars are laid for the whole screen; the mark goes round the part the table shows.
   QRectF box = boundingRect();
   if (scene() != nullptr) box.setWidth(std::min(box.width(), scene()->sceneRect().width()));
-  DrawFocusMark(painter, widget, box, backColour_.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
+  // A bar shows a picture of any brightness: white dots on a black line show on every one.
+  DrawFocusMark(painter, widget, box, Qt::black, Qt::SolidLine);
+  DrawFocusMark(painter, widget, box, Qt::white);
 }
 
 void DrawStrokeInto(QImage& image, QPoint from, QPoint to, const QColor& colour) {
