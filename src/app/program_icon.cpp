@@ -1,12 +1,11 @@
 #include "app/program_icon.h"
 
-// The pictures live in a static library, whose resources must be registered by hand.
-static void RegisterIconResources() { Q_INIT_RESOURCE(app); }
+#include "app/app_resources.h"
 
 namespace quillory {
 
 QIcon ProgramIcon() {
-  RegisterIconResources();
+  RegisterAppResources();
   QIcon builtIn;
   for (const int size : {16, 32, 48, 256}) builtIn.addFile(QStringLiteral(":/quillory/icon-%1.png").arg(size));
   return QIcon::fromTheme(QStringLiteral("quillory"), builtIn);

@@ -6,10 +6,9 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "app/app_resources.h"
 #include "platform/screen_units.h"
 
-// The picture lives in a static library, whose resources must be registered by hand.
-static void RegisterSplashResources() { Q_INIT_RESOURCE(app); }
 
 namespace quillory {
 namespace {
@@ -29,7 +28,7 @@ QPixmap SplashWindow::composePicture(const QString& title) {
   QPixmap canvas(size * ratio);
   canvas.setDevicePixelRatio(ratio);
   canvas.fill(QColor(255, 255, 0));
-  RegisterSplashResources();
+  RegisterAppResources();
   QPainter painter(&canvas);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const QPixmap picture(QStringLiteral(":/quillory/splash.png"));

@@ -43,12 +43,8 @@ const QStringList& DataTreeFolders() {
 }
 
 QString FindEntryAnyCase(const QString& folder, const QString& name) {
-  const QDir dir(folder);
-  if (dir.exists(name)) return dir.filePath(name);
-  for (const QString& entry : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-    if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
-  }
-  return {};
+  const QString found = AppDirectory(folder).path(name);
+  return QFileInfo::exists(found) ? found : QString();
 }
 
 DataLocation ChooseDataLocation(const QString& programDir, const QString& installedDefaults,

@@ -16,7 +16,8 @@ struct DataLocation {
 // The folder names a data tree is made of, in the letter case the program writes them.
 const QStringList& DataTreeFolders();
 
-// The folder of the first entry of `folder` named `name` in any letter case; empty when none.
+// The path of the entry of `folder` named `name` in any letter case, found as every lookup of the
+// program finds it; empty when there is none.
 QString FindEntryAnyCase(const QString& folder, const QString& name);
 
 // Run from a folder that holds a writable DATA folder (any letter case), the program keeps its data

@@ -14,6 +14,7 @@
 #include "platform/data_location.h"
 #include "platform/file_operations.h"
 #include "platform/single_instance.h"
+#include "platform/sound_player.h"
 #include "qdata_commands.h"
 
 namespace quillory::qdata {
@@ -35,13 +36,6 @@ QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 bool IsPicture(const QString& name) {
   const QString suffix = QFileInfo(name).suffix().toLower();
   return suffix == u"bmp" || suffix == u"gif" || suffix == u"jpg" || suffix == u"jpeg";
-}
-
-bool IsSound(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray head = file.read(12);
-  return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
 }
 
 // Every file below root's folder `name` (any letter case), as paths relative to root.
@@ -142,7 +136,7 @@ int SurveyDataFolder(const QString& dataFolder, QTextStream& out, QTextStream& e
   QStringList badSounds;
   for (const QString& relative : FilesBelow(dataFolder, QStringLiteral("WAV"))) {
     if (QFileInfo(relative).suffix().compare(QStringLiteral("wav"), Qt::CaseInsensitive) != 0) continue;
-    if (IsSound(QDir(dataFolder).filePath(relative))) {
+    if (WavDuration(QDir(dataFolder).filePath(relative))) {
       ++sounds;
     } else {
       badSounds << relative;
