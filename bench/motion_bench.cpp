@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/app_context.h"
-#include "deck/deck_row.h"
+#include "display/card_pace.h"
 #include "display/table_scene.h"
 #include "platform/message_boxes.h"
 #include "silent_messages.h"

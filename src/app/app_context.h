@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "app/motion_control.h"
 #include "datafiles/card_meaning_files.h"
 #include "datafiles/field_file.h"
 #include "datafiles/settings_file.h"
@@ -53,6 +54,8 @@ class AppContext {
   ReadingHistory history;
   RandomGenerator random;
   PictureFiles pictures;
+  // The tempo of the cards and the motion a click may finish.
+  MotionControl motion;
 
   // Told each time a spread file has been read, so the windows showing the spread follow it.
   std::function<void()> spreadLoaded;

@@ -12,6 +12,7 @@ bool LoadAllData(AppContext& context) {
   ShowBusyPointer();
   const DataFileContext files = context.dataFiles();
   ReadSettings(files, context.settings);
+  context.motion.setPreferences(LoadPreferences(context.appDir));
   static constexpr CardTextKind kKinds[] = {CardTextKind::Name, CardTextKind::Upright, CardTextKind::Reversed,
                                             CardTextKind::Common};
   for (const CardTextKind kind : kKinds) ReadTarotMeanings(files, kind, context.cards.Tarot);

@@ -87,6 +87,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
   deckHandlers_ = new DeckTableHandlers(context_, *table_, this);
   drag_ = new TableDrag(context_, *table_, this);
   connectMenuCommands();
+  table_->finishMotion = [this] { return context_.motion.finishNow(context_.pacing()); };
 
   // F1 opens the help from every window of the program.
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -99,6 +100,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
 }
 
 MainWindow::~MainWindow() {
+  table_->finishMotion = nullptr;
   context_.spreadLoaded = nullptr;
   context_.resultTextComposed = nullptr;
   context_.saveResultImage = nullptr;

@@ -9,6 +9,7 @@
 #include "deck/deck_row.h"
 #include "deck/operation_labels.h"
 #include "deck/proceed.h"
+#include "display/card_pace.h"
 #include "display/control_look.h"
 #include "display/sounds.h"
 #include "display/table_scene.h"
@@ -108,20 +109,29 @@ class RowOperation {
 
   // Hides the row card by card with the effect sound given.
   QCoro::Task<> putRowAway(int sound) {
+    CardPace cards(context_, table_, n());
     for (int k = 1; k <= n(); ++k) {
       if (stopped()) co_return;
-      co_await pace();
+      co_await pace(cards);
       co_await PlayEffectSound(context_, sound, kWaitForSound);
       table_.cardBox(k)->hide();
     }
   }
 
   // Card box j into the upper row at x.
-  QCoro::Task<> moveUp(int j, int x) {
+  QCoro::Task<> moveUp(CardPace& cards, int j, int x) {
     PictureBox* box = table_.cardBox(j);
     Pacing& pacing = context_.pacing();
     const bool swap = operation_ == Operation::SwapCut;
-    if (context_.settings.ShowCardMotion == 1) {
+    if (context_.settings.ShowCardMotion == 1 && !cards.written()) {
+      // The card goes behind the upper row once it has arrived, as it does at the written pace.
+      const bool behind = operation_ != Operation::Reverse;
+      context_.state.MotionBusy = 1;
+      co_await cards.glide(j, QPoint(x, row_.upperTop), [this, box, behind] {
+        if (behind) table_.sendToBack(box);
+      });
+      co_await PlayEffectSound(context_, 1, kWaitForSound);
+    } else if (context_.settings.ShowCardMotion == 1) {
       context_.state.MotionBusy = 1;
       if (swap) co_await pacing.busyWait(context_.settings.ShuffleMotionDelay);
       table_.bringToFront(box);
@@ -144,10 +154,11 @@ class RowOperation {
   // sequence and is dealt again.
   QCoro::Task<> settle(const std::array<int, kTarotCards + 1>& hideOrder, const std::array<qint16, 79>& order,
                        const std::array<qint16, 79>& orientation) {
-    co_await context_.pacing().busyWait(context_.settings.CardMotionDelay);
+    CardPace cards(context_, table_, n());
+    co_await cards.beat();
     for (int i = 1; i <= n(); ++i) {
       if (stopped()) co_return;
-      co_await pace();
+      co_await pace(cards);
       co_await PlayEffectSound(context_, 2, kWaitForSound);
       table_.cardBox(hideOrder[i])->hide();
     }
@@ -160,10 +171,10 @@ class RowOperation {
     co_await deal();
   }
 
-  // A yield and the card motion delay, the beat of every card that comes or goes.
-  QCoro::Task<> pace() {
+  // A yield and the gap before the next card, the beat of every card that comes or goes.
+  QCoro::Task<> pace(CardPace& cards) {
     co_await context_.pacing().yield();
-    co_await context_.pacing().busyWait(context_.settings.CardMotionDelay);
+    co_await cards.beat();
   }
 
  private:
@@ -218,16 +229,19 @@ QCoro::Task<> CutRepeatedly(AppContext& context, TableScene& table, Operation op
     std::array<qint16, 79> orientation{};
     int j = swap ? k : (k == 1 ? n : k - 1);
     int x = op.row().left1;
+    CardPace cards(context, table, n);
     for (int i = 1; i <= n; ++i) {
       if (op.stopped()) co_return op.abandon();
-      co_await op.pace();
+      co_await op.pace(cards);
       taken[i] = j;
       order[i] = context.deck.DeckOrder[j];
       orientation[i] = context.deck.DeckOrientation[j];
-      co_await op.moveUp(j, x);
+      co_await op.moveUp(cards, j, x);
       j = next(j);
       x += kDeckRowStep;
     }
+    co_await cards.land();
+    if (!cards.written()) context.state.MotionBusy = 0;
     co_await op.settle(taken, order, orientation);
     if (op.stopped()) co_return op.abandon();
   }
@@ -269,20 +283,23 @@ QCoro::Task<> ReverseCardOrder(AppContext& context, TableScene& table) {
     std::array<qint16, 79> order{};
     std::array<qint16, 79> orientation{};
     const bool motion = context.settings.ShowCardMotion == 1;
+    CardPace cards(context, table, n);
     for (int i = 1; i <= n; ++i) {
       if (op.stopped()) co_return op.abandon();
       const int m = n + 1 - i;
-      co_await context.pacing().busyWait(context.settings.CardMotionDelay);
+      co_await cards.beat();
       order[i] = context.deck.DeckOrder[m];
       orientation[i] = context.deck.DeckOrientation[m];
       // Either way the upper row shows the deck from its last card to its first.
       if (motion) {
-        co_await op.moveUp(i, op.row().leftN - kDeckRowStep * (i - 1));
+        co_await op.moveUp(cards, i, op.row().leftN - kDeckRowStep * (i - 1));
       } else {
-        co_await op.moveUp(m, op.row().left1 + kDeckRowStep * (i - 1));
+        co_await op.moveUp(cards, m, op.row().left1 + kDeckRowStep * (i - 1));
       }
       hideOrder[i] = m;
     }
+    co_await cards.land();
+    if (!cards.written()) context.state.MotionBusy = 0;
     co_await op.settle(hideOrder, order, orientation);
     if (op.stopped()) co_return op.abandon();
   }

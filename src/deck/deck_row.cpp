@@ -5,6 +5,7 @@
 
 #include "app/app_context.h"
 #include "app/run_control.h"
+#include "display/card_pace.h"
 #include "display/image_sets.h"
 #include "display/sounds.h"
 #include "display/spread_display.h"
@@ -12,12 +13,6 @@
 #include "platform/screen_units.h"
 
 namespace quillory {
-namespace {
-
-
-
-}  // namespace
-
 DeckRowPlace DeckRowPlaceOnTable(AppContext& context, const TableScene& table) {
   ComputeTableMetrics(context, table);
   const QPixmap back = UprightBack(table, context.spread.Kind);
@@ -50,13 +45,14 @@ QCoro::Task<> ShowDeckRow(AppContext& context, TableScene& table) {
     // Each card lies over the one to its right, so only deck position 1 shows whole.
     table.bringToFront(box);
   }
+  CardPace pace(context, table, n);
   for (int m = n; m >= 1; --m) {
     if (ticket.stopped()) {
       state.MotionBusy = 0;
       co_return;
     }
     co_await pacing.yield();
-    co_await pacing.busyWait(context.settings.CardMotionDelay);
+    co_await pace.beat();
     co_await PlayEffectSound(context, 1, static_cast<int>(SoundMode::Wait));
     if (ticket.stopped()) {
       state.MotionBusy = 0;
@@ -65,26 +61,6 @@ QCoro::Task<> ShowDeckRow(AppContext& context, TableScene& table) {
     table.cardBox(m)->show();
   }
   state.MotionBusy = 0;
-}
-
-QCoro::Task<> MoveCardSmoothly(AppContext& context, TableScene& table, int k, int tx, int ty, int frames) {
-  if (k < 1 || k > kTarotCards) co_return;
-  const RunTicket ticket(context.state);
-  Pacing& pacing = context.pacing();
-  PictureBox* box = table.cardBox(k);
-  const int x0 = RoundHalfEven(box->left());
-  const int y0 = RoundHalfEven(box->top());
-  co_await pacing.busyWait(context.settings.CardMotionDelay);
-  for (int i = 1; i <= frames; ++i) {
-    if (ticket.stopped()) co_return;
-    table.bringToFront(box);
-    co_await pacing.yield();
-    if (ticket.stopped()) co_return;
-    const double dx = std::floor(static_cast<double>(tx - x0) / frames * i);
-    const double dy = std::floor(static_cast<double>(ty - y0) / frames * i);
-    box->moveTo(x0 + dx, y0 + dy);
-    co_await pacing.nextFrame();
-  }
 }
 
 void RaiseCard(TableScene& table, int k, int rowTop) {

@@ -26,11 +26,6 @@ DeckRowPlace DeckRowPlaceOnTable(AppContext& context, const TableScene& table);
 // leaves the cards not yet revealed hidden.
 QCoro::Task<> ShowDeckRow(AppContext& context, TableScene& table);
 
-// Moves card box k towards (tx, ty) in the given number of frames, each step computed from the
-// start and rounded down, so the last may end a pixel short: the caller puts the box on the
-// target afterwards. A stop leaves the box where it is.
-QCoro::Task<> MoveCardSmoothly(AppContext& context, TableScene& table, int k, int tx, int ty, int frames);
-
 // A card taken from the row stands 10 pixels above the row's top; lowering puts it back in the
 // row. Raising a raised card leaves it where it is.
 void RaiseCard(TableScene& table, int k, int rowTop);

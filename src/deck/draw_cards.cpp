@@ -11,6 +11,7 @@
 #include "deck/operation_labels.h"
 #include "deck/proceed.h"
 #include "display/bar_buttons.h"
+#include "display/card_pace.h"
 #include "display/control_look.h"
 #include "display/image_sets.h"
 #include "display/sounds.h"
@@ -43,11 +44,12 @@ QPoint GatheringPoint(AppContext& context, const TableScene& table) {
 // Raises the drawn cards SlotSource[1..PositionCount] one after another.
 QCoro::Task<> RaiseDrawnCards(AppContext& context, TableScene& table, int rowTop, bool yieldEach) {
   const RunTicket ticket(context.state);
+  CardPace cards(context, table, PositionCount(context));
   for (int i = 1; i <= PositionCount(context); ++i) {
     if (ticket.stopped()) co_return;
     if (yieldEach) co_await context.pacing().yield();
     RaiseCard(table, context.deck.SlotSource[i], rowTop);
-    co_await context.pacing().busyWait(context.settings.CardMotionDelay);
+    co_await cards.beat();
   }
 }
 
@@ -64,11 +66,12 @@ QCoro::Task<> GatherDrawnCards(AppContext& context, TableScene& table, int rowTo
   Pacing& pacing = context.pacing();
   const int n = WorkingDeckSize(context.spread);
   const QPoint target = GatheringPoint(context, table);
+  CardPace row(context, table, n);
   if (context.settings.ShowCardMotion != 1) {
     for (int j = 1; j <= n; ++j) {
       if (ticket.stopped()) co_return;
       co_await pacing.yield();
-      co_await pacing.busyWait(context.settings.CardMotionDelay);
+      co_await row.beat();
       if (soundWhenStill) co_await PlayEffectSound(context, 2, kWaitForSound);
       table.cardBox(j)->hide();
     }
@@ -78,7 +81,7 @@ QCoro::Task<> GatherDrawnCards(AppContext& context, TableScene& table, int rowTo
   for (int j = 1; j <= n; ++j) {
     if (ticket.stopped()) break;
     co_await pacing.yield();
-    co_await pacing.busyWait(context.settings.CardMotionDelay);
+    co_await row.beat();
     co_await PlayEffectSound(context, 2, kWaitForSound);
     if (IsInRow(table, j, rowTop)) {
       table.cardBox(j)->hide();
@@ -86,16 +89,18 @@ QCoro::Task<> GatherDrawnCards(AppContext& context, TableScene& table, int rowTo
       LowerCard(table, j, rowTop);
     }
   }
+  CardPace drawn(context, table, PositionCount(context));
   for (int i = 1; i <= PositionCount(context) && !ticket.stopped(); ++i) {
     co_await pacing.yield();
     const int box = context.deck.SlotSource[i];
     if (box < 1 || box > kTarotCards) continue;
+    if (!drawn.written()) co_await drawn.beat();
     table.bringToFront(table.cardBox(box));
-    co_await MoveCardSmoothly(context, table, box, target.x(), target.y(), context.settings.CardMoveFrames);
+    co_await drawn.glide(box, target);
     if (ticket.stopped()) break;
-    table.cardBox(box)->moveTo(target.x(), target.y());
     co_await PlayEffectSound(context, 2, kWaitForSound);
   }
+  co_await drawn.land();
   state.MotionBusy = 0;
 }
 
@@ -361,12 +366,15 @@ QCoro::Task<> SelectSignificator(AppContext& context, TableScene& table) {
     table.cardBox(m)->moveTo(anchor - kDeckRowStep * i, rowTop);
     table.bringToFront(table.cardBox(m));
   }
-  for (int k = n; k >= 1; --k) {
-    if (ticket.stopped()) co_return stopped();
-    co_await pacing.busyWait(context.settings.CardMotionDelay);
-    if (ticket.stopped()) co_return stopped();
-    if (state.MeaningCardInUse == 1 && k == context.deck.SlotCard[kMeaningCardSlot]) continue;
-    table.cardBox(k)->show();
+  {
+    CardPace cards(context, table, n);
+    for (int k = n; k >= 1; --k) {
+      if (ticket.stopped()) co_return stopped();
+      co_await cards.beat();
+      if (ticket.stopped()) co_return stopped();
+      if (state.MeaningCardInUse == 1 && k == context.deck.SlotCard[kMeaningCardSlot]) continue;
+      table.cardBox(k)->show();
+    }
   }
   const QPoint target(RoundHalfEven(state.TableCentreX - tarotBack.width() / 2.0),
                       RoundHalfEven(state.TableCentreY - tarotBack.height() / 2.0));
@@ -390,17 +398,18 @@ QCoro::Task<> SelectSignificator(AppContext& context, TableScene& table) {
   HideHint(table);
   HideOperationName(table);
 
+  CardPace cards(context, table, n);
   if (context.settings.ShowCardMotion != 1) {
     for (int k = 1; k <= n; ++k) {
       if (ticket.stopped()) co_return stopped();
-      co_await pacing.busyWait(context.settings.CardMotionDelay);
+      co_await cards.beat();
       table.cardBox(k)->hide();
     }
   } else {
     state.MotionBusy = 1;
     for (int k = 1; k <= n; ++k) {
       if (ticket.stopped()) co_return stopped();
-      co_await pacing.busyWait(context.settings.CardMotionDelay);
+      co_await cards.beat();
       if (IsInRow(table, k, rowTop)) {
         table.cardBox(k)->hide();
       } else if (IsRaised(table, k, rowTop)) {
@@ -408,9 +417,9 @@ QCoro::Task<> SelectSignificator(AppContext& context, TableScene& table) {
       }
     }
     if (chosen >= 1 && chosen <= n) {
-      co_await MoveCardSmoothly(context, table, chosen, target.x(), target.y(), context.settings.CardMoveFrames);
+      co_await cards.glide(chosen, target);
+      co_await cards.land();
       if (ticket.stopped()) co_return stopped();
-      table.cardBox(chosen)->moveTo(target.x(), target.y());
     }
     state.MotionBusy = 0;
   }

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "deck/deck_state.h"
+#include "display/card_pace.h"
 #include "display/image_sets.h"
 #include "display/sounds.h"
 #include "display/spread_display.h"
@@ -35,11 +36,12 @@ QCoro::Task<> OpenAllCards(AppContext& context, TableScene& table) {
   Pacing& pacing = context.pacing();
   table.upperBarText()->hide();
   table.lowerBarText()->hide();
+  CardPace cards(context, table, PositionsToOpen(context));
   for (int k = 1; k <= std::min<int>(context.spread.PositionCount, kMaxPositions); ++k) {
     co_await pacing.yield();
     if (state.ManualOpening == 1 && deck.SlotOpened[k] == 0 && !IsExcluded(context, k)) {
       LoadSlotImage(context, table, k);
-      co_await pacing.busyWait(context.settings.CardMotionDelay);
+      co_await cards.beat();
       deck.SlotOpened[k] = 1;
       table.bringToFront(table.cardBox(k));
       co_await pacing.yield();

@@ -13,6 +13,7 @@
 #include "deck/proceed.h"
 #include "deck/shuffle.h"
 #include "display/bar_buttons.h"
+#include "display/card_pace.h"
 #include "display/colour_settings.h"
 #include "display/image_sets.h"
 #include "display/sounds.h"
@@ -101,9 +102,10 @@ QCoro::Task<> EndAnimation(AppContext& context, TableScene& table, RunTicket tic
     if (context.settings.ShowCardMotion == 1) {
       co_await GatherDeck(context, table);
     } else {
+      CardPace pace(context, table, WorkingDeckSize(context.spread));
       for (int i = 1; i <= WorkingDeckSize(context.spread) && !ticket.stopped(); ++i) {
         table.cardBox(i)->hide();
-        co_await context.pacing().busyWait(context.settings.CardMotionDelay);
+        co_await pace.beat();
       }
     }
   }
@@ -241,6 +243,9 @@ QCoro::Task<> OrbitFrame(AppContext& context, TableScene& table) {
     co_await context.pacing().yield();
     co_await context.pacing().busyWait(context.settings.ShuffleMotionDelay);
     if (ticket.stopped()) continue;
+    // Stopped by the user: the cards gather from where they are; the rest of the round would only
+    // keep them waiting (the new order comes from the times, not from the orbits).
+    if (m.AnimationEnd == -1 && !context.motion.written()) break;
     table.cardBox(i)->hide();
     StepAlongOrbit(context, table, i);
   }
@@ -275,8 +280,19 @@ QCoro::Task<> GatherDeck(AppContext& context, TableScene& table) {
     dx[i] = px - RoundHalfEven(table.cardBox(i)->left());
     dy[i] = py - RoundHalfEven(table.cardBox(i)->top());
   }
-  const int frames = context.settings.CardMoveFrames;
-  for (int i = 1; i <= n; ++i) {
+  const int frames = context.motion.reduceMotion() ? 0 : context.settings.CardMoveFrames;
+  CardPace pace(context, table, n);
+  for (int i = 1; i <= n && !pace.written(); ++i) {
+    if (ticket.stopped()) break;
+    co_await pace.beat();
+    if (ticket.stopped()) break;
+    table.cardBox(i)->setPicture(back);
+    co_await pace.glide(i, QPoint(px, py));
+    BringBarsToFront(table);
+    co_await PlayEffectSound(context, 2, kWaitForSound);
+  }
+  co_await pace.land();
+  for (int i = 1; i <= n && pace.written(); ++i) {
     if (ticket.stopped()) break;
     co_await pacing.busyWait(context.settings.CardMotionDelay);
     PictureBox* box = table.cardBox(i);

@@ -11,6 +11,7 @@
 #include "deck/deck_row.h"
 #include "deck/operation_labels.h"
 #include "deck/proceed.h"
+#include "display/card_pace.h"
 #include "display/control_look.h"
 #include "display/image_sets.h"
 #include "display/sounds.h"
@@ -96,10 +97,11 @@ class PileCut {
     HideHint(table_);
     HideOperationName(table_);
     table_.surface()->eraseDrawings();
+    CardPace cards(context_, table_, n());
     for (int k = 1; k <= n(); ++k) {
       if (stopped()) co_return;
       co_await context_.pacing().yield();
-      co_await context_.pacing().busyWait(context_.settings.CardMotionDelay);
+      co_await cards.beat();
       table_.cardBox(k)->hide();
       if (sound) co_await PlayEffectSound(context_, 2, kWaitForSound);
     }
@@ -115,17 +117,18 @@ class PileCut {
     const double pileCentre = s == 0 ? state.TableCentreY / 2.0 : state.TableCentreY + state.TableCentreY / 2.0;
     const int targetY = RoundHalfEven(pileCentre - first->height() / 2.0);
     Pacing& pacing = context_.pacing();
+    CardPace cards(context_, table_, std::abs(to - from) + 1);
     if (context_.settings.ShowCardMotion == 1) {
       context_.state.MotionBusy = 1;
       for (int j = from; j != to + step; j += step) {
         if (stopped()) co_return;
         co_await pacing.yield();
-        co_await pacing.busyWait(context_.settings.CardMotionDelay);
-        co_await MoveCardSmoothly(context_, table_, j, targetX, targetY, context_.settings.CardMoveFrames);
+        co_await cards.beat();
+        co_await cards.glide(j, QPoint(targetX, targetY));
         if (stopped()) co_return;
-        table_.cardBox(j)->moveTo(targetX, targetY);
         co_await PlayEffectSound(context_, 1, kWaitForSound);
       }
+      co_await cards.land();
       for (int j = std::min(from, to); j <= std::max(from, to); ++j) {
         if (stopped()) co_return;
         co_await pacing.yield();
@@ -138,7 +141,7 @@ class PileCut {
       for (int j = from; j != to + step; j += step) {
         if (stopped()) co_return;
         co_await pacing.yield();
-        co_await pacing.busyWait(context_.settings.CardMotionDelay);
+        co_await cards.beat();
         co_await PlayEffectSound(context_, 1, kWaitForSound);
         table_.cardBox(j)->hide();
       }
@@ -174,7 +177,17 @@ class PileCut {
     }
     if (context_.settings.ShowCardMotion != 1) co_return;
     const int frames = context_.settings.CardMoveFrames;
+    CardPace piles(context_, table_, 2);
     for (int s : {2, 0}) {
+      if (piles.written()) break;
+      PictureBox* pile = table_.pileBox(s);
+      piles.glideBox(pile, QPoint(RoundHalfEven(centreOf.x() - pile->width() / 2.0),
+                                  RoundHalfEven(centreOf.y() - pile->height() / 2.0)));
+      co_await piles.beat();
+    }
+    co_await piles.land();
+    for (int s : {2, 0}) {
+      if (!piles.written()) break;
       PictureBox* pile = table_.pileBox(s);
       const int x0 = RoundHalfEven(pile->left());
       const int y0 = RoundHalfEven(pile->top());
@@ -336,11 +349,15 @@ QCoro::Task<> CutThreeChooseTopBottom(AppContext& context, TableScene& table) {
   table.rangeLabel(2)->setCaption(Range(k2, n));
   co_await cut.formPile(2, k2, n);
   if (cut.stopped()) co_return cut.abandon();
-  for (int j = k1; j < k2; ++j) {
-    co_await context.pacing().yield();
-    co_await context.pacing().busyWait(context.settings.CardMotionDelay);
-    if (cut.stopped()) co_return cut.abandon();
-    table.cardBox(j)->hide();
+  {
+    // Scoped: a motion under way must not outlast it into the wait for the user below.
+    CardPace hiding(context, table, k2 - k1);
+    for (int j = k1; j < k2; ++j) {
+      co_await context.pacing().yield();
+      co_await hiding.beat();
+      if (cut.stopped()) co_return cut.abandon();
+      table.cardBox(j)->hide();
+    }
   }
   table.rangeLabel(1)->setCaption(Range(k1, k2 - 1));
   DISP_UD(context, table, 1);

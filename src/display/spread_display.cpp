@@ -5,6 +5,7 @@
 #include "app/app_context.h"
 #include "app/run_control.h"
 #include "datafiles/field_numbers.h"
+#include "display/card_pace.h"
 #include "display/colour_value.h"
 #include "display/image_sets.h"
 #include "display/sounds.h"
@@ -67,6 +68,7 @@ QCoro::Task<> LayOutCards(AppContext& context, TableScene& table) {
     co_await pacing.yield();
   }
   const SpreadDef& spread = context.spread;
+  CardPace pace(context, table, spread.PositionCount);
   for (int i = 1; i <= spread.PositionCount; ++i) {
     if (ticket.stopped()) co_return;
     co_await pacing.yield();
@@ -77,7 +79,7 @@ QCoro::Task<> LayOutCards(AppContext& context, TableScene& table) {
     box->moveTo(position.CardX - box->width() / 2, position.CardY - box->height() / 2);
     table.bringToFront(box);
     box->show();
-    co_await pacing.busyWait(context.settings.CardMotionDelay);
+    co_await pace.beat();
     co_await PlayEffectSound(context, 1, 0);
   }
   BringBarsToFront(table);
@@ -96,7 +98,7 @@ QCoro::Task<> LayOutCardsWithMotion(AppContext& context, TableScene& table) {
   Pacing& pacing = context.pacing();
   AppState& state = context.state;
   const SpreadDef& spread = context.spread;
-  const int frames = std::clamp<int>(context.settings.CardMoveFrames, 0, 1000);
+  const int frames = context.motion.reduceMotion() ? 0 : std::clamp<int>(context.settings.CardMoveFrames, 0, 1000);
   const qint64 delay = context.settings.CardMotionDelay;
   const int count = spread.PositionCount;
 
@@ -118,14 +120,35 @@ QCoro::Task<> LayOutCardsWithMotion(AppContext& context, TableScene& table) {
     table.cardBox(i)->show();
   }
 
+  CardPace pace(context, table, count);
+  // Where card j comes to rest: centred on its position as the back of its placement is sized.
+  const auto restingPlace = [&](int j) {
+    const SpreadPosition& position = spread.Positions[j];
+    const auto back = BackForPlacement(table, spread.Kind, position.Placement);
+    const QSize size = back ? back->size() : QSize(table.cardBox(j)->width(), table.cardBox(j)->height());
+    return QPoint(static_cast<int>(std::trunc(position.CardX - size.width() / 2.0)),
+                  static_cast<int>(std::trunc(position.CardY - size.height() / 2.0)));
+  };
   for (int j = 1; j <= count; ++j) {
     if (ticket.stopped()) co_return;
     co_await pacing.yield();
-    co_await pacing.busyWait(delay);
+    if (pace.written()) {
+      co_await pacing.busyWait(delay);
+    } else {
+      co_await pace.beat();
+    }
     if (ticket.stopped()) co_return;
     if (j + 1 <= 78) table.bringToFront(table.cardBox(j + 1));
     PictureBox* box = table.cardBox(j);
     table.bringToFront(box);
+    if (!pace.written()) {
+      co_await pace.glide(j, restingPlace(j), [&context, &table, j, place = restingPlace(j)] {
+        PutBackByPlacement(context, table, j);
+        table.cardBox(j)->moveTo(place.x(), place.y());
+      });
+      co_await PlayEffectSound(context, 1, 0);
+      continue;
+    }
     const SpreadPosition& position = spread.Positions[j];
     const int dx = position.CardX - state.TableCentreX;
     const int dy = position.CardY - state.TableCentreY;
@@ -141,6 +164,7 @@ QCoro::Task<> LayOutCardsWithMotion(AppContext& context, TableScene& table) {
     box->moveTo(std::trunc(position.CardX - box->width() / 2.0), std::trunc(position.CardY - box->height() / 2.0));
     co_await PlayEffectSound(context, 1, 0);
   }
+  co_await pace.land();
 
   for (int k = 1; k <= count; ++k) {
     if (ticket.stopped()) co_return;

@@ -176,6 +176,11 @@ void TableScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
   setKeyFocus(nullptr);
   event->accept();
   QGraphicsItem* item = elementAt(event->scenePos());
+  if (finishesMotion(item) && finishMotion && finishMotion()) {
+    pressSpent_ = true;
+    return;
+  }
+  pressSpent_ = false;
   pressedOn_ = item;
   emit pressed(item ? TableItemName(*item) : QStringLiteral("MAIN_P"), item ? TableItemIndex(*item) : -1,
                event->button(), event->scenePos());
@@ -184,6 +189,11 @@ void TableScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
 void TableScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
   if (BelongsToEditor(*this, surface_, event->scenePos()) && pressedOn_ == nullptr) {
     QGraphicsScene::mouseReleaseEvent(event);
+    return;
+  }
+  if (pressSpent_) {
+    pressSpent_ = false;
+    pressedOn_ = nullptr;
     return;
   }
   // The release belongs to the element the button went down on, as a window system's capture does.
@@ -199,7 +209,18 @@ void TableScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
     return;
   }
   QGraphicsItem* item = elementAt(event->scenePos());
+  if (finishesMotion(item) && finishMotion && finishMotion()) {
+    pressSpent_ = true;
+    return;
+  }
+  pressSpent_ = false;
   pressedOn_ = item;
+  // The start button's caption changes with each press (シャッフルスタート, then シャッフルストップ),
+  // so a quick second press is a second command, not a double click.
+  if (item == menuButtons_[kStartButtonIndex]) {
+    emit pressed(TableItemName(*item), TableItemIndex(*item), event->button(), event->scenePos());
+    return;
+  }
   emit doubleClicked(item ? TableItemName(*item) : QStringLiteral("MAIN_P"), item ? TableItemIndex(*item) : -1,
                      event->button(), event->scenePos());
 }
@@ -319,8 +340,21 @@ bool TableScene::focusNextPrevChild(bool next) {
   return true;
 }
 
+bool TableScene::finishesMotion(const QGraphicsItem* item) const {
+  if (item == nullptr || item == menuButtons_[kStartButtonIndex]) return true;
+  if (item == strip_ || item == menuBar_) return false;
+  return std::find(stripButtons_.begin(), stripButtons_.end(), item) == stripButtons_.end() &&
+         std::find(menuButtons_.begin(), menuButtons_.end(), item) == menuButtons_.end();
+}
+
 void TableScene::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
+  const bool finishingKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                            key == Qt::Key_F5 || key == Qt::Key_Escape;
+  if (finishingKey && IsPlain(*event) && focusItem() == nullptr && finishMotion && finishMotion()) {
+    event->accept();
+    return;
+  }
   if (key == Qt::Key_F5 && IsPlain(*event)) {
     event->accept();
     if (!event->isAutoRepeat()) clickElement(menuButtons_[kStartButtonIndex], Qt::LeftButton);

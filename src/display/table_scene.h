@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "display/table_items.h"
@@ -78,6 +79,11 @@ class TableScene : public QGraphicsScene {
   void setKeyFocus(QGraphicsItem* item);
   // The elements Tab goes through now, in order.
   std::vector<QGraphicsItem*> keyStops() const;
+  // Asked when a click on the table or the start button, or Space, Return, F5 or Escape, comes in:
+  // true when a motion was under way and now runs to its end at once. Such a click or key is spent
+  // on that and reaches no handler.
+  std::function<bool()> finishMotion;
+
   // A press and a release of a mouse button on an element, sent as the mouse sends them.
   void clickElement(QGraphicsItem* item, Qt::MouseButton button);
   // What a screen reader says for an element: its caption, or what the bar does.
@@ -101,6 +107,9 @@ class TableScene : public QGraphicsScene {
 
  private:
   void dockBars();
+  // Whether a click on this element (nullptr: the bare table) finishes a motion under way: every
+  // element but the strip and the menu bar's other buttons, which keep their commands.
+  bool finishesMotion(const QGraphicsItem* item) const;
   // The views' accessible name follows the focused element, so a screen reader says it.
   void announceKeyFocus();
 
@@ -110,6 +119,7 @@ class TableScene : public QGraphicsScene {
   qreal topZ_ = 0;
   qreal bottomZ_ = 0;
   QGraphicsItem* pressedOn_ = nullptr;
+  bool pressSpent_ = false;
   QGraphicsItem* keyFocus_ = nullptr;
 
   DrawingSurface* surface_ = nullptr;

@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "datafiles/field_numbers.h"
+#include "datafiles/preferences_file.h"
 #include "datafiles/settings_file.h"
 #include "display/sub_window.h"
 
@@ -39,6 +40,8 @@ const char16_t* const kNumberCaptions[] = {u"カード動作遅延", u"シャッ
 const char16_t* const kLimitCaptions[] = {u"MAX 100000000", u"MAX 100000000", u"MAX 1000", u"MAX 600（10分）"};
 const char* const kNumberNames[] = {"Text2", "Text3", "Text5", "Text6"};
 const int kNumberTops[] = {3420, 3750, 4080, 4410};
+// In the order of the Tempo values.
+const char16_t* const kTempoCaptions[] = {u"速い", u"標準", u"元の速さ"};
 
 qint16 Checked(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
@@ -118,6 +121,21 @@ SettingsParametersPage::SettingsParametersPage(QWidget* parent) : FramedWindow(p
     options_[k] = option;
   }
 
+  tempoFrame_ = new QGroupBox(QStringLiteral("カードの速さ"), this);
+  tempoFrame_->setObjectName(QStringLiteral("TempoFrame"));
+  PlaceTwips(tempoFrame_, 210, 4830, 5900, 1080);
+  auto* tempos = new QButtonGroup(this);
+  for (int k = 0; k < 3; ++k) {
+    auto* option = new QRadioButton(QString::fromUtf16(kTempoCaptions[k]), tempoFrame_);
+    option->setObjectName(QStringLiteral("TempoOption_%1").arg(k));
+    PlaceTwips(option, 240 + 1800 * k, 330, 1700, 240);
+    tempos->addButton(option, k);
+    tempoOptions_[k] = option;
+  }
+  reduceMotion_ = new QCheckBox(QStringLiteral("動きを減らす（カードはすべらずに置かれる）"), tempoFrame_);
+  reduceMotion_->setObjectName(QStringLiteral("ReduceMotion"));
+  PlaceTwips(reduceMotion_, 240, 690, 5500, 240);
+
   messageCaption_ = new QLabel(QStringLiteral("起動時のメッセージ"), this);
   messageCaption_->setAlignment(Qt::AlignCenter);
   PlaceTwips(messageCaption_, 6390, 2790, 3900, 225);
@@ -178,6 +196,17 @@ void SettingsParametersPage::store(Settings& s) const {
   s.ShuffleEndTime = ClampedShuffleEndTime(numbers_[ShuffleEndTime]->text());
   const int chosen = options_[0]->group()->checkedId();
   if (chosen >= 0) s.ImageSet = static_cast<qint16>(chosen);
+}
+
+void SettingsParametersPage::fillMotion(const Preferences& preferences) {
+  tempoOptions_.at(static_cast<size_t>(preferences.tempo))->setChecked(true);
+  reduceMotion_->setChecked(preferences.reduceMotion);
+}
+
+void SettingsParametersPage::storeMotion(Preferences& preferences) const {
+  const int chosen = tempoOptions_[0]->group()->checkedId();
+  if (chosen >= 0 && chosen < 3) preferences.tempo = static_cast<Tempo>(chosen);
+  preferences.reduceMotion = reduceMotion_->isChecked();
 }
 
 }  // namespace quillory

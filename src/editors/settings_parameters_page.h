@@ -15,6 +15,7 @@ class QTextEdit;
 namespace quillory {
 
 struct Settings;
+struct Preferences;
 
 // The basic parameters page of the settings window: start-up options, motion and timing values,
 // the image set and the start message. It holds its values in its controls until stored.
@@ -47,6 +48,9 @@ class SettingsParametersPage : public FramedWindow {
   // Every value of the page into the settings, the numbers clamped to their limits. A list or
   // option left without a choice keeps the stored value.
   void store(Settings& settings) const;
+  // The tempo of the cards, kept in the program's own settings file beside TAROT.DAT.
+  void fillMotion(const Preferences& preferences);
+  void storeMotion(Preferences& preferences) const;
 
   QCheckBox* check(Check c) const { return checks_.at(c); }
   QComboBox* backgroundList() const { return combo1_; }
@@ -56,6 +60,9 @@ class SettingsParametersPage : public FramedWindow {
   QRadioButton* deckOption(int k) const { return options_.at(k); }
   QGroupBox* deckFrame() const { return deckFrame_; }
   QTextEdit* startMessageBox() const { return text4_; }
+  // 速い, 標準, 元の速さ in the order of the tempos; 動きを減らす.
+  QRadioButton* tempoOption(int k) const { return tempoOptions_.at(k); }
+  QCheckBox* reduceMotionBox() const { return reduceMotion_; }
 
  private:
   std::array<QCheckBox*, CheckCount> checks_{};
@@ -67,6 +74,9 @@ class SettingsParametersPage : public FramedWindow {
   QGroupBox* deckFrame_ = nullptr;
   QLabel* messageCaption_ = nullptr;
   QTextEdit* text4_ = nullptr;
+  QGroupBox* tempoFrame_ = nullptr;
+  std::array<QRadioButton*, 3> tempoOptions_{};
+  QCheckBox* reduceMotion_ = nullptr;
 };
 
 // The clamping of the number boxes: the box's text read as a number (text that does not read as

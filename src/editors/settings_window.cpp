@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "editors/settings_screen_page.h"
 #include "editors/settings_spread_page.h"
 #include "engine/spread_strip.h"
+#include "datafiles/preferences_file.h"
 #include "platform/message_boxes.h"
 #include "platform/pointer.h"
 #include "platform/screen_units.h"
@@ -96,6 +98,7 @@ void SettingsWindow::load() {
   // A stored background or image set outside the lists is reported; the page leaves that choice
   // open and a save keeps the stored value.
   const bool inRange = parameters_->fill(settings);
+  parameters_->fillMotion(context_.motion.preferences());
   screen_->fill(settings);
   applyFonts();
   drawFrames();
@@ -181,8 +184,19 @@ void SettingsWindow::applyColourSettings() {
 void SettingsWindow::save() {
   if (!storeSettings()) return;
   WriteSettings(context_.dataFiles(), context_.settings);
+  savePreferences();
   applyColourSettings();
   spread_->fillCopyLists();
+}
+
+void SettingsWindow::savePreferences() {
+  Preferences preferences = context_.motion.preferences();
+  parameters_->storeMotion(preferences);
+  context_.motion.setPreferences(preferences);
+  if (!SavePreferences(context_.appDir, preferences)) {
+    context_.messages.inform(QStringLiteral("設定ファイル [ %1 ] に書き込めませんでした。カードの速さは今回だけ使われます。")
+                                 .arg(QDir::toNativeSeparators(PreferencesPath(context_.appDir))));
+  }
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {

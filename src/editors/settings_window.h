@@ -58,6 +58,8 @@ class SettingsWindow : public SubWindow {
   void load();
   void drawFrames();
   void applyColourSettings();
+  // The tempo and motion choices into the program's own settings file; a failed write is told.
+  void savePreferences();
 
   AppContext& context_;
   TableScene& table_;

@@ -29,6 +29,16 @@ class Pacing {
   // A plain wait of the given length (a sound played to its end).
   virtual QCoro::Task<> sleep(std::chrono::milliseconds length) = 0;
 
+  // The clock motions are timed by. A test's pacing keeps time of its own, moved on by its delays
+  // and frames, so a timed motion plays out the same on every run.
+  virtual std::chrono::nanoseconds now() const { return std::chrono::steady_clock::now().time_since_epoch(); }
+
+  // The user asked to finish the motion under way: while this holds, every delay, frame and sleep
+  // passes at once, so the motion reaches its end state without being painted on the way. A wait
+  // for the user still waits.
+  virtual void setHurried(bool hurried) { hurried_ = hurried; }
+  bool hurried() const { return hurried_; }
+
   // Waits until a handler reports that the user acted (wake) or every run is ended (interrupt).
   virtual QCoro::Task<> waitForUser() = 0;
 
@@ -45,6 +55,9 @@ class Pacing {
   // The program is closing: every suspended wait resumes now and none suspends again, so runs told
   // to stop finish while the objects they use still exist.
   virtual void closeDown() = 0;
+
+ private:
+  bool hurried_ = false;
 };
 
 }  // namespace quillory

@@ -12,7 +12,7 @@ class QtPacing::Suspension {
  public:
   Suspension(QtPacing& pacing, WaitKind kind, int milliseconds)
       : pacing_(pacing), kind_(kind), milliseconds_(milliseconds) {}
-  bool await_ready() const noexcept { return pacing_.closing_; }
+  bool await_ready() const noexcept { return pacing_.closing_ || (kind_ == WaitKind::Timed && pacing_.hurried()); }
   void await_suspend(std::coroutine_handle<> handle) { pacing_.park(handle, kind_, milliseconds_); }
   void await_resume() const noexcept {}
 
@@ -67,6 +67,15 @@ void QtPacing::interrupt() {
   for (const auto& entry : waiters_) resumeLater(entry.first);
 }
 
+void QtPacing::setHurried(bool hurried) {
+  Pacing::setHurried(hurried);
+  if (!hurried) return;
+  // The motion's pending delay ends now instead of at its timer.
+  for (const auto& [id, waiter] : waiters_) {
+    if (waiter.kind == WaitKind::Timed) resumeLater(id);
+  }
+}
+
 void QtPacing::startTicks(std::chrono::milliseconds interval, std::function<void()> tick) {
   tick_ = std::move(tick);
   ticks_.disconnect();
@@ -93,7 +102,19 @@ void QtPacing::park(std::coroutine_handle<> handle, WaitKind kind, int milliseco
 }
 
 void QtPacing::resumeLater(quint64 id) {
-  QTimer::singleShot(0, Qt::PreciseTimer, this, [this, id] { resume(id); });
+  ++dueNow_;
+  QTimer::singleShot(0, Qt::PreciseTimer, this, [this, id] {
+    --dueNow_;
+    resume(id);
+  });
+}
+
+bool QtPacing::waitsForUserOnly() const {
+  if (dueNow_ > 0) return false;
+  for (const auto& entry : waiters_) {
+    if (entry.second.kind != WaitKind::User) return false;
+  }
+  return true;
 }
 
 void QtPacing::resume(quint64 id) {

@@ -32,8 +32,12 @@ class QtPacing : public QObject, public Pacing {
   void stopTicks() override;
 
   void closeDown() override;
+  void setHurried(bool hurried) override;
 
   int suspendedCount() const { return static_cast<int>(waiters_.size()); }
+  // Every run is suspended in a wait for the user and none is about to resume: the program is
+  // waiting for the user, or has nothing to do.
+  bool waitsForUserOnly() const;
 
  private:
   enum class WaitKind { Timed, User };
@@ -52,6 +56,7 @@ class QtPacing : public QObject, public Pacing {
   std::function<void()> tick_;
   bool closing_ = false;
   quint64 nextId_ = 1;
+  int dueNow_ = 0;  // resumptions posted and not yet run
   std::chrono::steady_clock::time_point motionClock_{};
   std::chrono::steady_clock::time_point frameClock_{};
 };

@@ -1,5 +1,7 @@
 #include "platform/qt_sound_player.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -14,6 +16,15 @@ void QtSoundPlayer::play(const QString& path) {
   effect_->stop();
   effect_->setSource(QUrl::fromLocalFile(path));
   effect_->play();
+}
+
+}  // namespace quillory
+
+namespace quillory {
+
+bool QtSoundPlayer::hasOutput() const {
+  if (hasOutput_ < 0) hasOutput_ = QMediaDevices::audioOutputs().isEmpty() ? 0 : 1;
+  return hasOutput_ == 1;
 }
 
 }  // namespace quillory

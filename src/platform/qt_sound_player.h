@@ -14,9 +14,11 @@ class QtSoundPlayer : public SoundPlayer {
   QtSoundPlayer();
   ~QtSoundPlayer() override;
   void play(const QString& path) override;
+  bool hasOutput() const override;
 
  private:
   std::unique_ptr<QSoundEffect> effect_;
+  mutable int hasOutput_ = -1;  // asked once: the question opens the sound system
 };
 
 }  // namespace quillory

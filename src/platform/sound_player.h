@@ -14,6 +14,8 @@ class SoundPlayer {
   virtual ~SoundPlayer() = default;
   // Starts the sound, cutting off the one playing.
   virtual void play(const QString& path) = 0;
+  // Whether a played sound can be heard at all; waiting for one that cannot is only silence.
+  virtual bool hasOutput() const { return true; }
 };
 
 // A file worth handing to the player: it exists and is not empty.

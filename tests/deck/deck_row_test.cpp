@@ -4,6 +4,7 @@
 
 #include "app/run_control.h"
 #include "deck/deck_row.h"
+#include "display/card_pace.h"
 #include "support/table_fixture.h"
 
 namespace quillory {

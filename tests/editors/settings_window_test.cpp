@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "app/app_context.h"
 #include "app/main_window.h"
 #include "app/menu_bar.h"
+#include "datafiles/preferences_file.h"
 #include "datafiles/settings_file.h"
 #include "display/bevel_button.h"
 #include "display/colour_value.h"
@@ -741,6 +743,46 @@ TEST_F(SettingsWindowTest, TheScreenPageReadsRowByRowAndTheKeysWorkTheToggleAndT
   testing::TabWalk(window.button(B::SpreadPageButton), 0);
   testing::KeyOnFocus(Qt::Key_Space);
   EXPECT_EQ(window.shownPage(), SettingsWindow::Page::Spread);
+}
+
+}  // namespace
+}  // namespace quillory
+
+namespace quillory {
+namespace {
+
+TEST_F(SettingsWindowTest, TheTempoIsShownSavedBesideTarotDatAndUsedAtOnce) {
+  context.motion.setPreferences(Preferences{Tempo::Fast, false});
+  const QByteArray tarotBefore = storedFile();
+  openOn(SettingsWindow::ParametersPageButton);
+  SettingsParametersPage* page = window.parametersPage();
+  EXPECT_TRUE(page->tempoOption(0)->isChecked());
+  EXPECT_EQ(page->tempoOption(0)->text(), QStringLiteral("速い"));
+  EXPECT_EQ(page->tempoOption(1)->text(), QStringLiteral("標準"));
+  EXPECT_EQ(page->tempoOption(2)->text(), QStringLiteral("元の速さ"));
+  EXPECT_TRUE(page->tempoOption(2)->isVisible());
+  EXPECT_FALSE(page->reduceMotionBox()->isChecked());
+
+  Tick(page->tempoOption(2));
+  Tick(page->reduceMotionBox());
+  save();
+
+  EXPECT_EQ(context.motion.tempo(), Tempo::Written);
+  EXPECT_TRUE(context.motion.reduceMotion());
+  const Preferences stored = LoadPreferences(context.appDir);
+  EXPECT_EQ(stored.tempo, Tempo::Written);
+  EXPECT_TRUE(stored.reduceMotion);
+  EXPECT_EQ(storedFile(), tarotBefore) << "TAROT.DAT stays as the Windows program writes it";
+}
+
+TEST_F(SettingsWindowTest, APreferencesFileThatCannotBeWrittenIsToldAndTheChoiceHoldsForTheRun) {
+  ASSERT_TRUE(QDir().mkpath(dir.path(QStringLiteral("DATA/quillory.ini"))));
+  openOn(SettingsWindow::ParametersPageButton);
+  Tick(window.parametersPage()->tempoOption(1));
+  save();
+  EXPECT_EQ(context.motion.tempo(), Tempo::Standard);
+  ASSERT_EQ(messages.shown.size(), 1);
+  EXPECT_TRUE(messages.shown.front().contains(QStringLiteral("quillory.ini")));
 }
 
 }  // namespace

@@ -174,6 +174,9 @@ class SoakTest : public testing::ScenarioFixture {
     ASSERT_LE(spread.DeckCount, spread.DeckList.size() / 2) << spread.DeckList.toStdString();
     ASSERT_LE(pacing->waitingForUser() + pacing->paused(), 1) << "a wait outlived its run";
     if (runner.runsUnderWay() == 0) ASSERT_EQ(pacing->waitingForUser(), 0);
+    // A motion still marked while the run waits for the user would spend the user's clicks.
+    if (pacing->paused() == 0) ASSERT_FALSE(context.motion.underWay());
+    ASSERT_FALSE(pacing->hurried() && !context.motion.underWay()) << "a finished motion left every wait hurried";
     // A motion or shuffle mark left after everything stopped would lock the strip and the start
     // button for good.
     if (runner.runsUnderWay() == 0 && pacing->paused() == 0) {

@@ -74,6 +74,7 @@ class ScenarioFixture : public ::testing::Test {
     strip.load(1280);
     menuBar.load(1280);
     menuBar.commands.start = [this] { runner.startCommand(); };
+    table.finishMotion = [this] { return context.motion.finishNow(context.pacing()); };
   }
 
   ~ScenarioFixture() override {

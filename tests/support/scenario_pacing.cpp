@@ -17,6 +17,8 @@ class ScenarioPacing::Park {
 };
 
 QCoro::Task<> ScenarioPacing::step() {
+  // A motion the user finishes runs through to its end, as the program's own pacing lets it.
+  if (hurried()) co_return;
   if (++stepsSinceSettle_ > stepBudget) co_await Park(*this, false);
 }
 
@@ -25,14 +27,22 @@ QCoro::Task<> ScenarioPacing::yield() {
   co_await step();
 }
 
+QCoro::Task<> ScenarioPacing::nextFrame() {
+  ++frames;
+  clock += kFrame;
+  co_await yield();
+}
+
 QCoro::Task<> ScenarioPacing::busyWait(qint64 count) {
   ++delays;
   delayTotal += count;
+  clock += std::chrono::nanoseconds(count * 10);
   co_await step();
 }
 
 QCoro::Task<> ScenarioPacing::sleep(std::chrono::milliseconds length) {
   slept += length;
+  clock += length;
   co_await step();
 }
 

@@ -19,9 +19,14 @@ class ScenarioPacing : public Pacing {
   int stepBudget = 2000;
 
   QCoro::Task<> yield() override;
+  QCoro::Task<> nextFrame() override;
   QCoro::Task<> busyWait(qint64 count) override;
   QCoro::Task<> sleep(std::chrono::milliseconds length) override;
   QCoro::Task<> waitForUser() override;
+  // Time of its own: delays, sleeps and frames move it on, so timed motions play the same each run.
+  std::chrono::nanoseconds now() const override { return clock; }
+  std::chrono::nanoseconds clock{0};
+  static constexpr std::chrono::nanoseconds kFrame{16'666'667};
   void wake() override;
   void interrupt() override;
   void startTicks(std::chrono::milliseconds interval, std::function<void()> tick) override {
@@ -47,6 +52,7 @@ class ScenarioPacing : public Pacing {
   int paused() const;
 
   int yields = 0;
+  int frames = 0;
   int delays = 0;
   qint64 delayTotal = 0;
   std::chrono::milliseconds slept{0};

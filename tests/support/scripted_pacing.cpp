@@ -15,15 +15,23 @@ QCoro::Task<> ScriptedPacing::yield() {
   co_return;
 }
 
+QCoro::Task<> ScriptedPacing::nextFrame() {
+  ++frames;
+  clock += kFrame;
+  co_await yield();
+}
+
 QCoro::Task<> ScriptedPacing::busyWait(qint64 count) {
   ++delays;
   delayTotal += count;
+  clock += std::chrono::nanoseconds(count * 10);
   if (onStep) onStep();
   co_return;
 }
 
 QCoro::Task<> ScriptedPacing::sleep(std::chrono::milliseconds length) {
   slept += length;
+  clock += length;
   if (onStep) onStep();
   co_return;
 }

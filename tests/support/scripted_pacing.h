@@ -19,9 +19,14 @@ class ScriptedPacing : public Pacing {
   explicit ScriptedPacing(AppState& state) : state_(state) {}
 
   QCoro::Task<> yield() override;
+  QCoro::Task<> nextFrame() override;
   QCoro::Task<> busyWait(qint64 count) override;
   QCoro::Task<> sleep(std::chrono::milliseconds length) override;
   QCoro::Task<> waitForUser() override;
+  // Time of its own: delays, sleeps and frames move it on, so timed motions play the same each run.
+  std::chrono::nanoseconds now() const override { return clock; }
+  std::chrono::nanoseconds clock{0};
+  static constexpr std::chrono::nanoseconds kFrame{16'666'667};
   void wake() override { ++wakes; idleWaits_ = 0; }
   void interrupt() override { ++interrupts; }
   void startTicks(std::chrono::milliseconds interval, std::function<void()> tick) override {
@@ -44,6 +49,7 @@ class ScriptedPacing : public Pacing {
   std::function<void()> user;
 
   int yields = 0;
+  int frames = 0;
   int delays = 0;
   qint64 delayTotal = 0;  // sum of busy-wait counts
   std::chrono::milliseconds slept{0};

@@ -1,0 +1,45 @@
+#include "datafiles/preferences_file.h"
+
+#include <QSettings>
+
+#include "platform/app_directory.h"
+
+namespace quillory {
+namespace {
+
+const QString kTempoKey = QStringLiteral("motion/tempo");
+const QString kReduceMotionKey = QStringLiteral("motion/reduceMotion");
+
+// Stored by name, so a file stays readable and a later tempo does not shift the others.
+constexpr struct {
+  Tempo tempo;
+  const char* name;
+} kTempoNames[] = {{Tempo::Fast, "fast"}, {Tempo::Standard, "standard"}, {Tempo::Written, "written"}};
+
+}  // namespace
+
+QString PreferencesPath(const AppDirectory& appDir) { return appDir.path(u"DATA/quillory.ini"); }
+
+Preferences LoadPreferences(const AppDirectory& appDir) {
+  Preferences preferences;
+  const QSettings file(PreferencesPath(appDir), QSettings::IniFormat);
+  const QString tempo = file.value(kTempoKey).toString().trimmed().toLower();
+  for (const auto& entry : kTempoNames) {
+    if (tempo == QLatin1String(entry.name)) preferences.tempo = entry.tempo;
+  }
+  const QVariant reduce = file.value(kReduceMotionKey);
+  if (reduce.canConvert<bool>()) preferences.reduceMotion = reduce.toBool();
+  return preferences;
+}
+
+bool SavePreferences(const AppDirectory& appDir, const Preferences& preferences) {
+  QSettings file(PreferencesPath(appDir), QSettings::IniFormat);
+  for (const auto& entry : kTempoNames) {
+    if (entry.tempo == preferences.tempo) file.setValue(kTempoKey, QLatin1String(entry.name));
+  }
+  file.setValue(kReduceMotionKey, preferences.reduceMotion);
+  file.sync();
+  return file.status() == QSettings::NoError;
+}
+
+}  // namespace quillory

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace quillory {
+
+class AppDirectory;
+
+// How fast the cards move. Written is the frame-by-frame pace of the classic program, with every
+// effect sound waited out; the others time each glide and overlap the cards of a whole deck.
+enum class Tempo { Fast = 0, Standard = 1, Written = 2 };
+
+// The program's own settings beyond the classic ones, kept in an INI file beside TAROT.DAT so that
+// TAROT.DAT stays as the Windows program writes it.
+struct Preferences {
+  Tempo tempo = Tempo::Fast;
+  // Cards appear at their places without gliding there.
+  bool reduceMotion = false;
+};
+
+// "DATA/quillory.ini" in the data folder.
+QString PreferencesPath(const AppDirectory& appDir);
+
+// The stored preferences; a missing, unreadable or odd file gives the defaults for what it lacks.
+Preferences LoadPreferences(const AppDirectory& appDir);
+
+// Writes every preference; false when the file could not be written.
+bool SavePreferences(const AppDirectory& appDir, const Preferences& preferences);
+
+}  // namespace quillory
