@@ -117,13 +117,13 @@ void TableScene::dockBars() {
   menuBar_->ensureSize(QSize(width, kBarHeight));
   strip_->setPos(0, 0);
   menuBar_->setPos(0, inner_.height() - kBarHeight);
-  // The meaning bars are lower than the strip and the menu bar they lie over, so a pointer coming
-  // from the table still touches those and brings them forward.
+  // The meaning bars dock on the table side of the strip and the menu bar, as docked bars stack:
+  // lying over them, a bar brought forward by a card's meaning hid their buttons from the pointer.
   const int meaningBarHeight = TwipsToPixels(kMeaningBarHeightTwips);
   upperBar_->setFixedSize(QSize(width, meaningBarHeight));
   lowerBar_->setFixedSize(QSize(width, meaningBarHeight));
-  upperBar_->setPos(0, 0);
-  lowerBar_->setPos(0, inner_.height() - meaningBarHeight);
+  upperBar_->setPos(0, kBarHeight);
+  lowerBar_->setPos(0, inner_.height() - kBarHeight - meaningBarHeight);
 }
 
 void TableScene::bringToFront(QGraphicsItem* item) {

@@ -49,6 +49,23 @@ TEST(TableSceneTest, BarsAreDockedTopAndBottomAndFollowTheTableSize) {
   EXPECT_EQ(table.sceneRect(), QRectF(0, 0, 900, 500));
 }
 
+TEST(TableSceneTest, MeaningBarsDockBesideTheStripAndTheMenuBarNeverOverThem) {
+  TableScene table;
+  table.setScreenWidth(1280);
+  for (const QSize inner : {QSize(900, 500), QSize(1280, 800)}) {
+    table.setTableSize(inner, inner + QSize(16, 39));
+    const QRectF upper = table.upperBar()->sceneBoundingRect();
+    const QRectF lower = table.lowerBar()->sceneBoundingRect();
+    const QRectF strip = table.strip()->sceneBoundingRect();
+    const QRectF menuBar = table.menuBar()->sceneBoundingRect();
+    EXPECT_EQ(upper.top(), strip.bottom()) << inner.height();
+    EXPECT_EQ(lower.bottom(), menuBar.top()) << inner.height();
+    EXPECT_GT(upper.height(), 0);
+    EXPECT_EQ(lower.height(), upper.height());
+    EXPECT_FALSE(upper.intersects(strip) || lower.intersects(menuBar)) << inner.height();
+  }
+}
+
 TEST(TableSceneTest, BringToFrontAndSendToBackOrderTheElements) {
   TableScene table;
   PictureBox* a = table.cardBox(1);

@@ -159,23 +159,28 @@ TEST_F(ReadingScenario, AUserShufflesCutsTurnsPilesAndDrawsUntilTheCardsLieFaceD
   EXPECT_FALSE(sounds->played.isEmpty());
 }
 
-TEST_F(ReadingScenario, MeaningBarsLieOverTheStripAndMenuBarUntilThePointerComesFromTheTable) {
-  // Action 31 under mode 1 shows both bars; the program then waits.
-  SpreadDef spread = ScenarioSpread(QStringLiteral("3101"));
+TEST_F(ReadingScenario, MeaningBarsLeaveTheStripAndMenuBarButtonsInReach) {
+  // Action 31 under mode 1 shows both bars; the program then pauses.
+  SpreadDef spread = ScenarioSpread(QStringLiteral("313701"));
   spread.MeaningDisplayMode = 1;
   writeSpread(1, spread);
   writeSpread(2, ScenarioSpread(QStringLiteral("01")));
   pickSpread(1);
   pressStart();
+  ASSERT_TRUE(runWaitsForUser());
   ASSERT_TRUE(table.upperBar()->isVisible());
   ASSERT_TRUE(table.lowerBar()->isVisible());
+
+  // Brought forward, as pointing at a bar or showing a meaning does, neither covers a button.
+  table.bringToFront(table.upperBar());
+  table.bringToFront(table.lowerBar());
   const QPointF startButton = table.menuButton(kStartButtonIndex)->sceneBoundingRect().center();
   const QPointF stripButton = table.stripButton(2)->sceneBoundingRect().center();
-  EXPECT_EQ(table.elementAt(startButton), table.lowerBar()) << "the bar covers the button's middle";
-  EXPECT_EQ(table.elementAt(stripButton), table.upperBar());
+  EXPECT_EQ(table.elementAt(startButton), table.menuButton(kStartButtonIndex));
+  EXPECT_EQ(table.elementAt(stripButton), table.stripButton(2));
 
-  // Coming from the table the pointer touches the menu bar first, which comes forward.
-  pressStart();
+  // A click on the start button with the pointer already resting there goes on.
+  clickAt(startButton, Qt::LeftButton);
   EXPECT_EQ(runner.runsUnderWay(), 0) << "the start button was reached: the program went on to its end";
   pickSpread(2);
   EXPECT_EQ(context.state.CurrentSpread, 2);
