@@ -21,7 +21,7 @@ TempoTimes TimesOf(Tempo tempo) {
       break;
   }
   // A cut moves the deck three times (up, away, dealt again) for one click: each is kept short.
-  return {milliseconds(200), milliseconds(600), milliseconds(60)};
+  return {milliseconds(200), milliseconds(550), milliseconds(60)};
 }
 
 QPoint GlidePoint(QPoint from, QPoint to, nanoseconds elapsed, nanoseconds length) {

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
-#include <QtEndian>
-
-#include <cstring>
 
 #include <algorithm>
 #include <tuple>
@@ -11,12 +8,14 @@
 
 #include "display/card_pace.h"
 #include "support/scenario.h"
+#include "support/wav_bytes.h"
 
 namespace quillory {
 namespace {
 
 using testing::ScenarioFixture;
 using testing::ScenarioSpread;
+using testing::Wav;
 
 // What a user sees of a card box and what the program holds of the deck at one wait.
 struct CardLook {
@@ -39,26 +38,6 @@ struct Snapshot {
 void PrintTo(const Snapshot& s, std::ostream* os) {
   *os << "caption " << s.caption.toStdString() << ", stacking";
   for (const int box : s.stacking) *os << ' ' << box;
-}
-
-// A silent PCM sound of the given length.
-QByteArray Wav(int milliseconds) {
-  const quint32 dataBytes = quint32(8 * milliseconds);
-  QByteArray bytes(44, '\0');
-  char* p = bytes.data();
-  memcpy(p, "RIFF", 4);
-  qToLittleEndian<quint32>(36 + dataBytes, p + 4);
-  memcpy(p + 8, "WAVEfmt ", 8);
-  qToLittleEndian<quint32>(16, p + 16);
-  qToLittleEndian<quint16>(1, p + 20);     // PCM
-  qToLittleEndian<quint16>(1, p + 22);     // mono
-  qToLittleEndian<quint32>(8000, p + 24);  // samples per second
-  qToLittleEndian<quint32>(8000, p + 28);  // bytes per second
-  qToLittleEndian<quint16>(1, p + 32);     // block align
-  qToLittleEndian<quint16>(8, p + 34);     // bits
-  memcpy(p + 36, "data", 4);
-  qToLittleEndian<quint32>(dataBytes, p + 40);
-  return bytes + QByteArray(int(dataBytes), '\x80');
 }
 
 // One reading, answered at every wait the same way whatever the tempo.
