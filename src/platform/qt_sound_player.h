@@ -4,11 +4,11 @@
 
 #include "platform/sound_player.h"
 
-class QSoundEffect;
-
 namespace quillory {
 
-// Sound through QSoundEffect; a machine without sound output plays nothing and says nothing.
+// Sound through Qt Multimedia's QSoundEffect, in the sound helper library (helper_library.h),
+// loaded when the first sound plays. A machine without sound output, or without the helper,
+// plays nothing and says nothing.
 class QtSoundPlayer : public SoundPlayer {
  public:
   QtSoundPlayer();
@@ -16,7 +16,8 @@ class QtSoundPlayer : public SoundPlayer {
   void play(const QString& path) override;
 
  private:
-  std::unique_ptr<QSoundEffect> effect_;
+  bool loaded_ = false;
+  std::unique_ptr<SoundPlayer> player_;
 };
 
 }  // namespace quillory
