@@ -1,6 +1,5 @@
 #include <QApplication>
 
-#include "app/program_icon.h"
 #include "app/quillory_app.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +8,5 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   // Desktops find the program's entry and icon by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("quillory"));
-  QApplication::setWindowIcon(quillory::ProgramIcon());
   return quillory::RunQuillory(application);
 }

@@ -268,6 +268,8 @@ VersionWindow* MainWindow::versionWindow() const { return version_; }
 SettingsWindow* MainWindow::settingsWindow() const { return settings_; }
 SpreadListWindow* MainWindow::spreadListWindow() const { return spreadList_; }
 
+QWidget* MainWindow::tableViewport() const { return view_->viewport(); }
+
 void MainWindow::closeSpreadList() {
   if (spreadList_) spreadList_->close();
 }

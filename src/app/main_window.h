@@ -46,6 +46,8 @@ class MainWindow : public QWidget {
   WindowGeometry currentGeometry() const;
 
   TableScene& table() const { return *table_; }
+  // The widget the table is painted in.
+  QWidget* tableViewport() const;
   SpreadStrip& strip() const { return *strip_; }
   MenuBar& menuBar() const { return *menuBar_; }
   StepRunner& runner() const { return *runner_; }

@@ -6,9 +6,9 @@ namespace quillory {
 
 QIcon ProgramIcon() {
   RegisterAppResources();
-  QIcon builtIn;
-  for (const int size : {16, 32, 48, 256}) builtIn.addFile(QStringLiteral(":/quillory/icon-%1.png").arg(size));
-  return QIcon::fromTheme(QStringLiteral("quillory"), builtIn);
+  QIcon icon;
+  for (const int size : {16, 32, 48, 256}) icon.addFile(QStringLiteral(":/quillory/icon-%1.png").arg(size));
+  return icon;
 }
 
 }  // namespace quillory

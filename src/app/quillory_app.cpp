@@ -1,14 +1,18 @@
 #include "app/quillory_app.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include "app/app_context.h"
 #include "app/load_all_data.h"
 #include "app/main_window.h"
+#include "app/program_icon.h"
 #include "app/splash_window.h"
+#include "display/backgrounds.h"
 #include "platform/app_directory.h"
 #include "platform/clock.h"
 #include "platform/data_location.h"
@@ -19,6 +23,47 @@
 #include "platform/termination_signals.h"
 
 namespace quillory {
+namespace {
+
+// Runs work once, when the widget's first paint has been handled (after the paint's own queued
+// follow-ups): what the first picture of the table does not need waits until it is on the screen.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget* widget, std::function<void()> work) : QObject(widget), work_(std::move(work)) {
+    widget->installEventFilter(this);
+    // A window that is never painted (started minimised) gets the work all the same.
+    QTimer::singleShot(kLongestWaitMs, this, [this] { run(); });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+    }
+    return false;
+  }
+
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) return QObject::event(event);
+    run();
+    return true;
+  }
+
+ private:
+  static constexpr int kLongestWaitMs = 2000;
+
+  void run() {
+    if (!work_) return;
+    const std::function<void()> work = std::move(work_);
+    work_ = nullptr;
+    work();
+  }
+
+  std::function<void()> work_;
+};
+
+}  // namespace
 
 int RunQuillory(QApplication& application) {
   CatchTerminationSignals();
@@ -60,10 +105,13 @@ int RunQuillory(QApplication& application) {
   splash->showNow();
 
   LoadAllData(context);
+  DecodeStartBackgroundAhead(context);
 
   MainWindow window(context);
   window.load(splash.get());
   splash.reset();
+  // Decoding the icon's pictures for the window manager is no part of the table's first picture.
+  new AfterFirstPaint(window.tableViewport(), [] { QApplication::setWindowIcon(ProgramIcon()); });
 
   SeedRandomGenerator(context.random, SecondsSinceMidnight());
   // The main loop still runs when ending at once, so the exit saves what is kept as always.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QScreen>
 
@@ -31,8 +32,9 @@ QPixmap SplashWindow::composePicture(const QString& title) {
   RegisterAppResources();
   QPainter painter(&canvas);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QPixmap picture(QStringLiteral(":/quillory/splash.png"));
-  if (!picture.isNull()) painter.drawPixmap(QRect(QPoint(0, 0), size), picture);
+  // Drawn from the decoded image itself: a pixmap would be one more full-size copy at start.
+  const QImage picture(QStringLiteral(":/quillory/splash.png"));
+  if (!picture.isNull()) painter.drawImage(QRect(QPoint(0, 0), size), picture);
 
   QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
   font.setPointSizeF(24);

@@ -59,6 +59,17 @@ void ShowBackgroundImage(AppContext& context, TableScene& table, int n) {
   StretchToTable(context, table);
 }
 
+void DecodeStartBackgroundAhead(AppContext& context) {
+  const Settings& settings = context.settings;
+  if (settings.UseStartBackground != 1) return;
+  if (settings.StretchBackground != 0 && settings.StretchBackground != 1) return;
+  const QString stem = QStringLiteral("PICT/BACK%1").arg(settings.StartBackground + 1, 2, 10, QLatin1Char('0'));
+  // The same files ShowBackgroundImage reads.
+  for (const char* extension : {".GIF", ".JPG", ".BMP"}) {
+    context.pictures.decodeAhead(context.appDir.path(stem + QLatin1String(extension)));
+  }
+}
+
 void ShowPlainStartBackground(AppContext& context, TableScene& table) {
   const QString stem = QStringLiteral("PICT/BACK%1").arg(context.settings.StartBackground + 1, 2, 10, QLatin1Char('0'));
   bool loaded = false;

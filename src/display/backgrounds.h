@@ -9,6 +9,10 @@ class TableScene;
 // (actions 40-49, the start background, a spread's own background). n is 1-10.
 void ShowBackgroundImage(AppContext& context, TableScene& table, int n);
 
+// Starts decoding the start background the settings ask for beside the rest of the start, so the
+// table's first picture need not wait for it.
+void DecodeStartBackgroundAhead(AppContext& context);
+
 // The start background "PICT/BACK" + two digits of the settings' choice at its own size, never
 // stretched (the end of a spread).
 void ShowPlainStartBackground(AppContext& context, TableScene& table);

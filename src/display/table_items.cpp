@@ -120,6 +120,7 @@ void TableLabel::setFixedSize(QSize size) {
   prepareGeometryChange();
   autoSize_ = false;
   size_ = size;
+  measured_ = true;
   update();
 }
 
@@ -131,14 +132,25 @@ void TableLabel::setAlignment(int flags) {
 void TableLabel::resizeToCaption() {
   if (!autoSize_) return;
   prepareGeometryChange();
-  const QFontMetrics metrics(font_);
-  const QStringList lines = DisplayText(caption_).split(QChar('\n'));
-  int width = 0;
-  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-  size_ = QSize(width, metrics.height() * static_cast<int>(lines.size()));
+  measured_ = false;
 }
 
-QRectF TableLabel::boundingRect() const { return QRectF(0, 0, size_.width(), size_.height()); }
+QSize TableLabel::measuredSize() const {
+  if (!measured_) {
+    measured_ = true;
+    const QFontMetrics metrics(font_);
+    const QStringList lines = DisplayText(caption_).split(QChar('\n'));
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    size_ = QSize(width, metrics.height() * static_cast<int>(lines.size()));
+  }
+  return size_;
+}
+
+QRectF TableLabel::boundingRect() const {
+  const QSize size = measuredSize();
+  return QRectF(0, 0, size.width(), size.height());
+}
 
 void TableLabel::setFocusMark(bool shown) {
   if (focusMark_ == shown) return;

@@ -67,8 +67,8 @@ class TableLabel : public QGraphicsItem {
 
   qreal left() const { return pos().x(); }
   qreal top() const { return pos().y(); }
-  int width() const { return size_.width(); }
-  int height() const { return size_.height(); }
+  int width() const { return measuredSize().width(); }
+  int height() const { return measuredSize().height(); }
   void moveTo(qreal left, qreal top) { setPos(left, top); }
 
   QRectF boundingRect() const override;
@@ -76,6 +76,9 @@ class TableLabel : public QGraphicsItem {
 
  private:
   void resizeToCaption();
+  // Measured when first asked for, so a caption and a font set one after the other (as the start
+  // does for every label) cost one measuring.
+  QSize measuredSize() const;
 
   QString caption_;
   QFont font_;
@@ -85,7 +88,8 @@ class TableLabel : public QGraphicsItem {
   bool focusMark_ = false;
   bool autoSize_ = true;
   int alignment_ = Qt::AlignCenter;
-  QSize size_;
+  mutable QSize size_;
+  mutable bool measured_ = false;
 };
 
 // A surface that keeps what is drawn on it (lines, button frames) over a back colour and picture.

@@ -3,7 +3,11 @@
 #include <QDateTime>
 #include <QHash>
 #include <QPixmap>
+#include <QImage>
 #include <QString>
+
+#include <future>
+#include <map>
 
 namespace quillory {
 
@@ -15,10 +19,20 @@ class PictureFiles {
   // The picture, or a null pixmap when the file is missing, empty or cannot be decoded.
   QPixmap load(const QString& path);
 
+  // Starts decoding the file on another thread for a load of it that follows soon, so the decoding
+  // runs beside other start-up work. The load takes the result only while the file is unchanged.
+  void decodeAhead(const QString& path);
+
   // Decodes done so far; what the cache saved shows here.
   int decodeCount() const { return decodes_; }
 
  private:
+  struct Ahead {
+    QDateTime modified;
+    qint64 size = -1;
+    std::future<QImage> image;
+  };
+  std::map<QString, Ahead> ahead_;
   struct Entry {
     QDateTime modified;
     qint64 size = -1;

@@ -8,7 +8,8 @@
 namespace quillory {
 
 // Where a print went. With no default printer (or printers not wanted) the pages go into the PDF
-// file named by the caller instead.
+// file named by the caller instead. Printing is done by the print helper library
+// (helper_library.h); without it nothing is printed and done stays false.
 struct PrintOutcome {
   bool done = false;
   bool toPdf = false;

@@ -1,30 +1,32 @@
 #include "platform/qt_sound_player.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include "platform/helper_library.h"
 
 namespace quillory {
 
 QtSoundPlayer::QtSoundPlayer() = default;
 QtSoundPlayer::~QtSoundPlayer() = default;
 
-void QtSoundPlayer::play(const QString& path) {
-  // Made on first use: a program that never plays a sound never opens the sound device.
-  if (!effect_) effect_ = std::make_unique<QSoundEffect>();
-  effect_->stop();
-  effect_->setSource(QUrl::fromLocalFile(path));
-  effect_->play();
+SoundPlayer* QtSoundPlayer::player() const {
+  // Loaded on first use: a program that never plays a sound never opens the sound device.
+  if (!loaded_) {
+    loaded_ = true;
+    using MakePlayer = SoundPlayer* (*)();
+    if (const auto make = reinterpret_cast<MakePlayer>(
+            HelperFunction(QStringLiteral(QUILLORY_SOUND_HELPER), "quillory_new_sound_player"))) {
+      player_.reset(make());
+    }
+  }
+  return player_.get();
 }
 
-}  // namespace quillory
-
-namespace quillory {
+void QtSoundPlayer::play(const QString& path) {
+  if (SoundPlayer* effects = player()) effects->play(path);
+}
 
 bool QtSoundPlayer::hasOutput() const {
-  if (hasOutput_ < 0) hasOutput_ = QMediaDevices::audioOutputs().isEmpty() ? 0 : 1;
-  return hasOutput_ == 1;
+  const SoundPlayer* effects = player();
+  return effects != nullptr && effects->hasOutput();
 }
 
 }  // namespace quillory

@@ -88,6 +88,11 @@ TEST_F(InstallTest, PutsTheProgramItsDataTheDesktopEntryAndIconsWhereADesktopFin
     EXPECT_TRUE(QFileInfo(prefix(QString::fromLatin1(file))).isFile()) << file;
   }
   EXPECT_FALSE(QFileInfo::exists(prefix(QStringLiteral("share/quillory/data.stamp"))));
+  // The sound and print helpers where the installed program looks for them.
+  for (const char* helper : {QUILLORY_SOUND_HELPER, QUILLORY_PRINT_HELPER}) {
+    const QString path = prefix(QStringLiteral("bin/" QUILLORY_HELPERS_FROM_BIN "/") + QString::fromLatin1(helper));
+    EXPECT_TRUE(QFileInfo(QDir::cleanPath(path)).isFile()) << helper;
+  }
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
     const QImage icon(prefix(QStringLiteral("share/icons/hicolor/%1x%1/apps/quillory.png").arg(size)));
     EXPECT_EQ(icon.size(), QSize(size, size)) << size;
@@ -99,6 +104,19 @@ TEST_F(InstallTest, PutsTheProgramItsDataTheDesktopEntryAndIconsWhereADesktopFin
     ASSERT_TRUE(check.waitForFinished(30000));
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
     EXPECT_EQ(check.readAllStandardOutput(), QByteArray()) << "no warnings";
+  }
+}
+
+// Qt Multimedia (with Qt Network) and Qt Print Support come with the helpers at first use; linked
+// into the program they would be loaded and set up at every start.
+TEST(ProgramLinking, TheProgramLeavesSoundAndPrintingLibrariesToItsHelpers) {
+  QProcess readelf;
+  readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(QUILLORY_BINARY)});
+  ASSERT_TRUE(readelf.waitForFinished(30000));
+  const QString needed = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+  ASSERT_TRUE(needed.contains(QStringLiteral("libQt6Widgets"))) << needed.toStdString();
+  for (const char* library : {"libQt6Multimedia", "libQt6Network", "libQt6PrintSupport"}) {
+    EXPECT_FALSE(needed.contains(QString::fromLatin1(library))) << library;
   }
 }
 

@@ -97,5 +97,33 @@ TEST(PictureFiles, TheContentsDecideTheFormatNotTheName) {
   EXPECT_EQ(CentreColour(picture), QColor(Qt::yellow));
 }
 
+// A file decoded ahead is what the later load shows, as long as it is the same file then; the
+// cache and the decode count behave as without the decoding ahead.
+TEST(PictureFiles, AFileDecodedAheadIsTakenOnlyWhileItIsUnchanged) {
+  TempAppDir dir;
+  const QString kept = dir.path(QStringLiteral("PICT/BACK01.JPG"));
+  const QString rewritten = dir.path(QStringLiteral("PICT/BACK02.JPG"));
+  const QString broken = dir.path(QStringLiteral("PICT/BACK03.BMP"));
+  dir.writeBytes(QStringLiteral("PICT/BACK01.JPG"), Encoded({40, 30}, Qt::red, "JPG"));
+  dir.writeBytes(QStringLiteral("PICT/BACK02.JPG"), Encoded({40, 30}, Qt::red, "JPG"));
+  dir.writeBytes(QStringLiteral("PICT/BACK03.BMP"), QByteArray("BM not a picture"));
+  PictureFiles pictures;
+  for (const QString& path : {kept, rewritten, broken, dir.path(QStringLiteral("PICT/MISSING.GIF"))}) {
+    pictures.decodeAhead(path);
+  }
+  dir.writeBytes(QStringLiteral("PICT/BACK02.JPG"), Encoded({20, 10}, Qt::blue, "BMP"));
+
+  const QPixmap first = pictures.load(kept);
+  EXPECT_EQ(first.size(), QSize(40, 30));
+  PictureFiles plain;
+  EXPECT_EQ(first.toImage(), plain.load(kept).toImage()) << "the same pixels as decoded at the load";
+  EXPECT_EQ(pictures.load(kept).cacheKey(), first.cacheKey());
+  const QPixmap second = pictures.load(rewritten);
+  EXPECT_EQ(second.size(), QSize(20, 10));
+  EXPECT_EQ(CentreColour(second), QColor(Qt::blue));
+  EXPECT_TRUE(pictures.load(broken).isNull());
+  EXPECT_EQ(pictures.decodeCount(), 3);
+}
+
 }  // namespace
 }  // namespace quillory
