@@ -299,7 +299,7 @@ QCoro::Task<> GatherDeck(AppContext& context, TableScene& table) {
     box->setPicture(back);
     table.bringToFront(box);
     BringBarsToFront(table);
-    for (int j = 1; j <= frames; ++j) {
+    for (int j = 1; j <= frames && !context.motion.finishing(); ++j) {
       if (ticket.stopped()) break;
       co_await pacing.busyWait(context.settings.ShuffleMotionDelay);
       // Each frame is measured back from the pile, so the last one lands on it.

@@ -40,7 +40,9 @@ CardPace::CardPace(AppContext& context, TableScene& table, int cards)
       scope_(context.motion, context.pacing()),
       written_(context.motion.written()) {
   const TempoTimes times = TimesOf(context.motion.tempo());
-  glideTime_ = context.motion.reduceMotion() ? nanoseconds(0) : nanoseconds(times.glide);
+  // The frame count bounds the steps a glide is drawn in; none means the card is simply put there.
+  steps_ = std::max(0, int(context.settings.CardMoveFrames));
+  glideTime_ = context.motion.reduceMotion() || steps_ == 0 ? nanoseconds(0) : nanoseconds(times.glide);
   const nanoseconds spread = nanoseconds(times.deckTime) - glideTime_;
   gap_ = cards > 1 ? std::min<nanoseconds>(times.longestGap, spread / (cards - 1)) : nanoseconds(times.longestGap);
   begun_ = context.pacing().now();
@@ -58,7 +60,7 @@ QCoro::Task<> CardPace::beat() {
 }
 
 QCoro::Task<> CardPace::glide(int k, QPoint target, std::function<void()> landed) {
-  if (k < 1 || k > kTarotCards) co_return;
+  if (k < 1 || k > kTarotCards || ticket_.stopped()) co_return;
   PictureBox* box = table_.cardBox(k);
   if (written_) {
     co_await MoveCardSmoothly(context_, table_, k, target.x(), target.y(),
@@ -73,6 +75,7 @@ QCoro::Task<> CardPace::glide(int k, QPoint target, std::function<void()> landed
 }
 
 void CardPace::glideBox(PictureBox* box, QPoint target, std::function<void()> landed) {
+  if (ticket_.stopped()) return;
   const QPoint from(RoundHalfEven(box->left()), RoundHalfEven(box->top()));
   glides_.push_back(Glide{box, from, target, context_.pacing().now(), std::move(landed), false});
   advance();
@@ -86,18 +89,25 @@ QCoro::Task<> CardPace::land() {
 }
 
 void CardPace::advance() {
+  if (ticket_.stopped()) return;
   const nanoseconds now = context_.pacing().now();
   const bool atOnce = finishing();
   for (Glide& glide : glides_) {
     if (glide.done) continue;
     const nanoseconds elapsed = atOnce ? glideTime_ : now - glide.start;
-    const QPoint at = GlidePoint(glide.from, glide.to, elapsed, glideTime_);
+    const QPoint at = GlidePoint(glide.from, glide.to, shownStep(elapsed), glideTime_);
     glide.box->moveTo(at.x(), at.y());
     if (elapsed >= glideTime_) {
       glide.done = true;
       if (glide.landed) glide.landed();
     }
   }
+}
+
+nanoseconds CardPace::shownStep(nanoseconds elapsed) const {
+  if (elapsed >= glideTime_ || elapsed.count() <= 0) return elapsed;
+  const qint64 step = elapsed.count() * steps_ / glideTime_.count();
+  return glideTime_ * step / steps_;
 }
 
 QCoro::Task<> CardPace::drawUntil(nanoseconds due) {
@@ -120,6 +130,8 @@ QCoro::Task<> MoveCardSmoothly(AppContext& context, TableScene& table, int k, in
   co_await pacing.busyWait(context.settings.CardMotionDelay);
   for (int i = 1; i <= frames; ++i) {
     if (ticket.stopped()) co_return;
+    // Finished by the user: the caller puts the card on its target.
+    if (context.motion.finishing()) co_return;
     table.bringToFront(box);
     co_await pacing.yield();
     if (ticket.stopped()) co_return;

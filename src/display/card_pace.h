@@ -68,6 +68,8 @@ class CardPace {
   // Every glide to where the clock puts it; the ones that arrive land in the order they began.
   void advance();
   QCoro::Task<> drawUntil(std::chrono::nanoseconds due);
+  // The time a glide is drawn at: the last of its at most steps_ steps that has begun.
+  std::chrono::nanoseconds shownStep(std::chrono::nanoseconds elapsed) const;
   bool finishing() const;
 
   AppContext& context_;
@@ -79,6 +81,7 @@ class CardPace {
   std::chrono::nanoseconds gap_{};
   std::chrono::nanoseconds begun_{};
   int beats_ = 0;
+  int steps_ = 0;
   std::vector<Glide> glides_;
 };
 

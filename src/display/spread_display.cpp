@@ -152,7 +152,7 @@ QCoro::Task<> LayOutCardsWithMotion(AppContext& context, TableScene& table) {
     const SpreadPosition& position = spread.Positions[j];
     const int dx = position.CardX - state.TableCentreX;
     const int dy = position.CardY - state.TableCentreY;
-    for (int k = 1; k <= frames; ++k) {
+    for (int k = 1; k <= frames && !context.motion.finishing(); ++k) {
       if (ticket.stopped()) co_return;
       co_await pacing.yield();
       co_await pacing.busyWait(delay);
