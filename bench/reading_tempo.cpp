@@ -6,9 +6,7 @@
 //   cmake --build build-bench --target reading_tempo
 //   xvfb-run -a -s "-screen 0 1280x800x24" build-bench/bench/reading_tempo [spread …]
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -23,6 +21,7 @@
 #include "display/bar_buttons.h"
 #include "display/table_scene.h"
 #include "engine/spread_start.h"
+#include "platform/data_location.h"
 #include "platform/qt_pacing.h"
 #include "silent_messages.h"
 
@@ -34,21 +33,6 @@ struct Step {
   QString action;
   double ms = 0;
 };
-
-// Copies the shipped data tree, so a reading's logs and pages do not land in the build's runtime.
-bool CopyTree(const QString& from, const QString& to) {
-  QDir().mkpath(to);
-  const QDir source(from);
-  for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-    const QString target = to + QLatin1Char('/') + entry.fileName();
-    if (entry.isDir()) {
-      if (!CopyTree(entry.filePath(), target)) return false;
-    } else if (!QFile::copy(entry.filePath(), target)) {
-      return false;
-    }
-  }
-  return true;
-}
 
 // The user: what they do when the program lets them act, read off what the table asks for.
 class Reader {
@@ -105,9 +89,8 @@ class Reader {
 std::vector<Step> Reading(const QString& data, int slot, Tempo tempo, QString& name) {
   QTemporaryDir dir;
   const QString root = dir.path() + QLatin1Char('/');
-  for (const char* folder : {"DATA", "RUNE", "PICT", "WAV", "HELP"}) {
-    CopyTree(data + QLatin1Char('/') + QLatin1String(folder), root + QLatin1String(folder));
-  }
+  // A copy of the shipped data, so a reading's logs and pages do not land in the build's runtime.
+  SeedDataFolder(data, root);
   SilentMessages messages;
   AppContext context(root, messages);
   LoadAllData(context);

@@ -14,8 +14,7 @@ bool MotionControl::finishNow(Pacing& pacing) {
 bool MotionControl::takeSoundTurn(std::chrono::nanoseconds now) {
   // About the length of the shortest effect sound, so one is heard out before the next begins.
   constexpr std::chrono::milliseconds kSoundGroup(110);
-  if (soundPlayed_ && now >= lastSound_ && now - lastSound_ < kSoundGroup) return false;
-  soundPlayed_ = true;
+  if (lastSound_ && now >= *lastSound_ && now - *lastSound_ < kSoundGroup) return false;
   lastSound_ = now;
   return true;
 }

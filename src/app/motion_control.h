@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "datafiles/preferences_file.h"
 
@@ -34,8 +35,7 @@ class MotionControl {
   Preferences preferences_{Tempo::Written, false};
   int depth_ = 0;
   bool finishing_ = false;
-  std::chrono::nanoseconds lastSound_{};
-  bool soundPlayed_ = false;
+  std::optional<std::chrono::nanoseconds> lastSound_;
 };
 
 // Marks a motion under way for as long as it lives. It never spans a wait for the user, so a click

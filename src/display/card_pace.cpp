@@ -48,8 +48,6 @@ CardPace::CardPace(AppContext& context, TableScene& table, int cards)
   begun_ = context.pacing().now();
 }
 
-bool CardPace::finishing() const { return context_.motion.finishing() || context_.pacing().hurried(); }
-
 QCoro::Task<> CardPace::beat() {
   if (written_) {
     co_await context_.pacing().busyWait(context_.settings.CardMotionDelay);
@@ -91,7 +89,7 @@ QCoro::Task<> CardPace::land() {
 void CardPace::advance() {
   if (ticket_.stopped()) return;
   const nanoseconds now = context_.pacing().now();
-  const bool atOnce = finishing();
+  const bool atOnce = context_.motion.finishing();
   for (Glide& glide : glides_) {
     if (glide.done) continue;
     const nanoseconds elapsed = atOnce ? glideTime_ : now - glide.start;
@@ -115,7 +113,7 @@ QCoro::Task<> CardPace::drawUntil(nanoseconds due) {
   for (;;) {
     if (ticket_.stopped()) co_return;
     advance();
-    if (finishing() || pacing.now() >= due) co_return;
+    if (context_.motion.finishing() || pacing.now() >= due) co_return;
     co_await pacing.nextFrame();
   }
 }

@@ -70,7 +70,6 @@ class CardPace {
   QCoro::Task<> drawUntil(std::chrono::nanoseconds due);
   // The time a glide is drawn at: the last of its at most steps_ steps that has begun.
   std::chrono::nanoseconds shownStep(std::chrono::nanoseconds elapsed) const;
-  bool finishing() const;
 
   AppContext& context_;
   TableScene& table_;

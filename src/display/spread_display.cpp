@@ -142,7 +142,8 @@ QCoro::Task<> LayOutCardsWithMotion(AppContext& context, TableScene& table) {
     PictureBox* box = table.cardBox(j);
     table.bringToFront(box);
     if (!pace.written()) {
-      co_await pace.glide(j, restingPlace(j), [&context, &table, j, place = restingPlace(j)] {
+      const QPoint place = restingPlace(j);
+      co_await pace.glide(j, place, [&context, &table, j, place] {
         PutBackByPlacement(context, table, j);
         table.cardBox(j)->moveTo(place.x(), place.y());
       });
