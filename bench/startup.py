@@ -32,15 +32,22 @@ def start(path):
     raise RuntimeError(f"{path} ended without painting")
 
 
-def measure(path):
-    times, peaks = [], []
+def measure(paths):
+    """Runs the programs in turn, so that the machine's drift during the runs falls on each alike."""
+    times = {path: [] for path in paths}
+    peaks = {path: [] for path in paths}
     for _ in range(runs):
-        process, ms, peak = start(path)
-        times.append(ms)
-        peaks.append(peak)
-        process.kill()
-        process.wait()
-    return statistics.median(times), statistics.median(peaks), min(times), max(times)
+        for path in paths:
+            process, ms, peak = start(path)
+            times[path].append(ms)
+            peaks[path].append(peak)
+            process.kill()
+            process.wait()
+            # The display server frees a killed client's windows and images after it has gone; the
+            # next start would pay for that work.
+            time.sleep(0.5)
+    return [(statistics.median(times[path]), statistics.median(peaks[path]), min(times[path]), max(times[path]))
+            for path in paths]
 
 
 def ticks(pid):
@@ -70,8 +77,7 @@ xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolis
                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 time.sleep(1.5)
 try:
-    app_ms, app_kb, app_min, app_max = measure(program)
-    floor_ms, floor_kb, floor_min, floor_max = measure(empty)
+    (app_ms, app_kb, app_min, app_max), (floor_ms, floor_kb, floor_min, floor_max) = measure([program, empty])
     print(f"start-up to first painted table: median {app_ms:.0f} ms (min {app_min:.0f}, max {app_max:.0f}), "
           f"peak {app_kb / 1024:.1f} MiB over {runs} runs")
     print(f"empty Qt window:                  median {floor_ms:.0f} ms (min {floor_min:.0f}, max {floor_max:.0f}), "

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QString>
+
+#include <future>
 
 namespace quillory {
 
@@ -16,6 +20,14 @@ class SplashWindow : public QSplashScreen {
   void showNow();
 
   static QPixmap composePicture(const QString& title);
+  static QFont titleFont();
+
+ private:
+  static QPixmap composePicture(const QString& title, const QImage& picture);
+
+  QString title_;
+  // Decoded on a worker while the window itself is made (a future of std::async waits for it when dropped).
+  std::future<QImage> picture_;
 };
 
 }  // namespace quillory

@@ -340,7 +340,6 @@ QCoro::Task<> SelectSignificator(AppContext& context, TableScene& table) {
   const RunTicket ticket(context.state);
   DeckModes& modes = context.modes;
   AppState& state = context.state;
-  Pacing& pacing = context.pacing();
   const auto stopped = [&] {
     // A newer run owns the modes now.
     if (ticket.superseded()) return;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/fonts.h"
 
@@ -169,22 +170,20 @@ void TableLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 
 // ---- DrawingSurface
 
-DrawingSurface::DrawingSurface(QGraphicsItem* parent) : QGraphicsItem(parent) {
-  image_ = QImage(1, 1, QImage::Format_RGB32);
-  repaintBackground();
-}
+DrawingSurface::DrawingSurface(QGraphicsItem* parent) : QGraphicsItem(parent) {}
 
 void DrawingSurface::ensureSize(QSize size) {
-  const QSize grown = size.expandedTo(image_.size());
-  if (grown == image_.size()) return;
+  const QSize grown = size.expandedTo(size_);
+  if (grown == size_) return;
   prepareGeometryChange();
-  QImage larger(grown, QImage::Format_RGB32);
-  larger.fill(backColour_);
-  QPainter painter(&larger);
-  if (!backPicture_.isNull()) painter.drawImage(0, 0, backPicture_);
-  painter.drawImage(0, 0, image_);
-  painter.end();
-  image_ = larger;
+  size_ = grown;
+  if (!image_.isNull()) {
+    QImage larger = composedBackground();
+    QPainter painter(&larger);
+    painter.drawImage(0, 0, image_);
+    painter.end();
+    image_ = std::move(larger);
+  }
   update();
 }
 
@@ -201,16 +200,29 @@ void DrawingSurface::setBackPicture(const QImage& picture) {
 void DrawingSurface::eraseDrawings() { repaintBackground(); }
 
 void DrawingSurface::repaintBackground() {
-  image_.fill(backColour_);
-  if (!backPicture_.isNull()) {
-    QPainter painter(&image_);
-    painter.drawImage(0, 0, backPicture_);
-  }
+  image_ = QImage();
   update();
 }
 
+QImage DrawingSurface::composedBackground() const {
+  QImage composed(size_, QImage::Format_RGB32);
+  composed.fill(backColour_);
+  if (!backPicture_.isNull()) {
+    QPainter painter(&composed);
+    painter.drawImage(0, 0, backPicture_);
+  }
+  return composed;
+}
+
+QImage& DrawingSurface::drawingImage() {
+  if (image_.isNull()) image_ = composedBackground();
+  return image_;
+}
+
+QImage DrawingSurface::image() const { return image_.isNull() ? composedBackground() : image_; }
+
 void DrawingSurface::drawLine(QPointF from, QPointF to, const QColor& colour, int width, DrawMode mode) {
-  QPainter painter(&image_);
+  QPainter painter(&drawingImage());
   painter.setRenderHint(QPainter::Antialiasing, false);
   QPen pen(colour);
   pen.setWidth(std::max(1, width));
@@ -223,11 +235,11 @@ void DrawingSurface::drawLine(QPointF from, QPointF to, const QColor& colour, in
 }
 
 void DrawingSurface::drawStroke(QPoint from, QPoint to, const QColor& colour) {
-  DrawStrokeInto(image_, from, to, colour);
+  DrawStrokeInto(drawingImage(), from, to, colour);
   update();
 }
 
-QRectF DrawingSurface::boundingRect() const { return QRectF(QPointF(0, 0), QSizeF(image_.size())); }
+QRectF DrawingSurface::boundingRect() const { return QRectF(QPointF(0, 0), QSizeF(size_)); }
 
 void DrawingSurface::setFocusMark(bool shown) {
   if (focusMark_ == shown) return;
@@ -236,7 +248,14 @@ void DrawingSurface::setFocusMark(bool shown) {
 }
 
 void DrawingSurface::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget) {
-  painter->drawImage(0, 0, image_);
+  if (!image_.isNull()) {
+    painter->drawImage(0, 0, image_);
+  } else {
+    const QRect area(QPoint(0, 0), size_);
+    const QRect pictured = area.intersected(backPicture_.rect());
+    if (pictured != area) painter->fillRect(area, backColour_);
+    if (!pictured.isEmpty()) painter->drawImage(pictured.topLeft(), backPicture_, pictured);
+  }
   if (!focusMark_) return;
   // The bars are laid for the whole screen; the mark goes round the part the table shows.
   QRectF box = boundingRect();

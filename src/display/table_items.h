@@ -100,7 +100,7 @@ class DrawingSurface : public QGraphicsItem {
 
   // Grows (never shrinks) so drawings beyond the current size are kept when the table grows.
   void ensureSize(QSize size);
-  QSize surfaceSize() const { return image_.size(); }
+  QSize surfaceSize() const { return size_; }
 
   void setBackColour(const QColor& colour);
   const QColor& backColour() const { return backColour_; }
@@ -121,14 +121,20 @@ class DrawingSurface : public QGraphicsItem {
   // One pixel wide, horizontal or vertical, ending before its end point, as a frame's edges are.
   void drawStroke(QPoint from, QPoint to, const QColor& colour);
 
-  const QImage& image() const { return image_; }
+  // What the surface shows: the colour, the picture and the drawings.
+  QImage image() const;
 
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  private:
   void repaintBackground();
+  QImage composedBackground() const;
+  // Drawings go into an image of their own, made when the first one is drawn: a surface that shows
+  // only its colour and picture (the table at start) holds no full-size copy of them.
+  QImage& drawingImage();
 
+  QSize size_{1, 1};
   QImage image_;
   QColor backColour_ = Qt::white;
   QImage backPicture_;

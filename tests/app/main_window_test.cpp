@@ -280,6 +280,7 @@ TEST(SplashWindow, IsThreeTimesItsHolderAndCentredOnTheScreen) {
   const QImage picture = SplashWindow::composePicture(QStringLiteral("Quillory")).toImage();
   // The stored picture covers the yellow ground.
   EXPECT_NE(picture.pixelColor(599, 443), QColor(255, 255, 0));
+  EXPECT_EQ(splash.pixmap().toImage(), picture) << "shown with the whole picture, decoded while the window was made";
   splash.close();
 }
 

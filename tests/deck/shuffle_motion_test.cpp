@@ -82,6 +82,10 @@ TEST_F(ShuffleScenario, ALeftPressOnTheTableOrACardEndsTheShuffle) {
     pressStart();
     ASSERT_EQ(context.state.ShuffleRunning, 1);
     if (onCard) {
+      // The orbit follows the times of the first round's shuffle and may take the card under a bar:
+      // the press is on a card where the user sees it.
+      table.cardBox(5)->moveTo(300, 200);
+      table.bringToFront(table.cardBox(5));
       click(table.cardBox(5), Qt::LeftButton);
     } else {
       leftClickTable();

@@ -132,7 +132,9 @@ TEST_F(CardPaceTest, FinishingLandsEveryGlideAtOnceInTheOrderTheyBegan) {
     int steps = 0;
     pacing->onStep = [&] {
       // A click in the middle of the motion.
-      if (++steps == 10) EXPECT_TRUE(context.motion.finishNow(*pacing));
+      if (++steps == 10) {
+        EXPECT_TRUE(context.motion.finishNow(*pacing));
+      }
     };
     const nanoseconds began = pacing->clock;
     std::vector<int> expected(78);
@@ -141,7 +143,9 @@ TEST_F(CardPaceTest, FinishingLandsEveryGlideAtOnceInTheOrderTheyBegan) {
     for (int k = 1; k <= 78; ++k) EXPECT_EQ(table.cardBox(k)->pos(), QPointF(400, 100)) << k;
     // The rest ran without drawing its steps: no frames, only the beats of the written pace.
     EXPECT_LT(steps, tempo == Tempo::Fast ? 12 : 10 + 4 * 78);
-    if (tempo == Tempo::Fast) EXPECT_LT(pacing->clock - began, nanoseconds(milliseconds(300)));
+    if (tempo == Tempo::Fast) {
+      EXPECT_LT(pacing->clock - began, nanoseconds(milliseconds(300)));
+    }
     EXPECT_FALSE(pacing->hurried()) << "the next motion is drawn again";
     EXPECT_FALSE(context.motion.finishNow(*pacing)) << "no motion under way: a click is a command again";
   }

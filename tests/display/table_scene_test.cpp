@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QGraphicsSceneMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 
 #include "display/table_scene.h"
@@ -180,6 +181,45 @@ TEST(DrawingSurfaceTest, AnInvertedLineDrawnTwiceDisappears) {
   EXPECT_EQ(surface.image().pixelColor(5, 5), QColor(245, 55, 225)) << "inverts what lies below, whatever the pen";
   surface.drawLine({5, 5}, {90, 70}, Qt::red, 3, DrawingSurface::DrawMode::Invert);
   EXPECT_EQ(surface.image(), before);
+}
+
+// A surface that holds only its colour and picture paints them without an image of its own; what it
+// paints must be what its image says at every step.
+TEST(DrawingSurfaceTest, PaintsWhatItsImageShowsWithAndWithoutDrawings) {
+  DrawingSurface surface;
+  surface.ensureSize(QSize(100, 80));
+  surface.setBackColour(QColor(250, 240, 200));
+  QImage picture(140, 30, QImage::Format_RGB32);  // wider than the surface: cut at its edge
+  picture.fill(Qt::blue);
+  surface.setBackPicture(picture);
+  const auto painted = [&surface] {
+    QImage shown(surface.surfaceSize(), QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    QPainter painter(&shown);
+    surface.paint(&painter, nullptr, nullptr);
+    return shown;
+  };
+  const auto expectSame = [&](const char* step) {
+    const QImage image = surface.image();
+    EXPECT_EQ(image.size(), surface.surfaceSize()) << step;
+    EXPECT_EQ(painted(), image) << step;
+  };
+  expectSame("colour and picture only");
+  EXPECT_EQ(surface.image().pixelColor(99, 10), QColor(Qt::blue));
+  EXPECT_EQ(surface.image().pixelColor(50, 50), QColor(250, 240, 200));
+  surface.ensureSize(QSize(160, 90));
+  expectSame("grown without drawings");
+  EXPECT_EQ(surface.image().pixelColor(139, 10), QColor(Qt::blue));
+  EXPECT_EQ(surface.image().pixelColor(150, 10), QColor(250, 240, 200));
+  surface.drawLine({0, 60}, {159, 60}, Qt::red, 1, DrawingSurface::DrawMode::CopyPen);
+  expectSame("with a drawing");
+  surface.ensureSize(QSize(200, 100));
+  expectSame("grown with a drawing");
+  EXPECT_EQ(surface.image().pixelColor(150, 60), QColor(Qt::red));
+  EXPECT_EQ(surface.image().pixelColor(190, 95), QColor(250, 240, 200));
+  surface.setBackColour(Qt::white);
+  expectSame("a new colour erases the drawings");
+  EXPECT_EQ(surface.image().pixelColor(150, 60), QColor(Qt::white));
 }
 
 TEST(DrawStrokeTest, LeavesOutTheEndPointAndDrawsOnlyStraightEdges) {

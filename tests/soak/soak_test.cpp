@@ -35,7 +35,7 @@ class SoakTest : public testing::ScenarioFixture {
  protected:
   SoakTest() : seed_(static_cast<unsigned>(EnvNumber("QUILLORY_SOAK_SEED", 20261213))), rng_(seed_) {
     const QDir shipped(QStringLiteral(QUILLORY_SHIPPED_DATA));
-    for (const QString folder : {QStringLiteral("DATA"), QStringLiteral("RUNE")}) {
+    for (const QString& folder : {QStringLiteral("DATA"), QStringLiteral("RUNE")}) {
       for (const QFileInfo& file : QDir(shipped.filePath(folder)).entryInfoList({QStringLiteral("*.DAT")}, QDir::Files)) {
         QFile::copy(file.filePath(), dir.path(folder + QLatin1Char('/') + file.fileName()));
         if (file.fileName().startsWith(QStringLiteral("SP"))) shippedSpreads_ << file.fileName();
@@ -173,9 +173,13 @@ class SoakTest : public testing::ScenarioFixture {
     }
     ASSERT_LE(spread.DeckCount, spread.DeckList.size() / 2) << spread.DeckList.toStdString();
     ASSERT_LE(pacing->waitingForUser() + pacing->paused(), 1) << "a wait outlived its run";
-    if (runner.runsUnderWay() == 0) ASSERT_EQ(pacing->waitingForUser(), 0);
+    if (runner.runsUnderWay() == 0) {
+      ASSERT_EQ(pacing->waitingForUser(), 0);
+    }
     // A motion still marked while the run waits for the user would spend the user's clicks.
-    if (pacing->paused() == 0) ASSERT_FALSE(context.motion.underWay());
+    if (pacing->paused() == 0) {
+      ASSERT_FALSE(context.motion.underWay());
+    }
     ASSERT_FALSE(pacing->hurried() && !context.motion.underWay()) << "a finished motion left every wait hurried";
     // A motion or shuffle mark left after everything stopped would lock the strip and the start
     // button for good.

@@ -68,7 +68,7 @@ class DataImportTest : public ::testing::Test {
  protected:
   DataImportTest() {
     // A small installed tree: the shipped texts and spreads, one picture and one sound.
-    for (const QString folder : {QStringLiteral("DATA"), QStringLiteral("RUNE")}) {
+    for (const QString& folder : {QStringLiteral("DATA"), QStringLiteral("RUNE")}) {
       for (const QString& name : QDir(kShipped + "/" + folder).entryList({QStringLiteral("*.DAT")}, QDir::Files)) {
         CopyFile(kShipped + "/" + folder + "/" + name, defaults() + "/" + folder + "/" + name);
       }
