@@ -173,7 +173,7 @@ void ComposeResultText(AppContext& context) {
     text += QStringLiteral("使用カード枚数  %1 / %2").arg(r.CardsInUse).arg(r.CardKind == 1 ? 25 : 78) + kCrLf;
   }
   text += QStringLiteral("スプレッドカード枚数  %1").arg(r.PositionCount) + kCrLf + kCrLf;
-  const ReadingCounts counts = CountReadings(r);
+  const ReadingCounts counts = CountReadings(r, ExcludedPositions::LeftOut);
   const int upright = counts.upright;
   const int reversed = counts.reversed;
   history.UprightCount = static_cast<qint16>(upright);

@@ -2,6 +2,8 @@
 
 #include "app/app_context.h"
 
+#include <algorithm>
+
 namespace quillory {
 namespace {
 
@@ -17,10 +19,15 @@ CardReading EffectiveReading(const ReadingResult& result, const ResultCard& card
   return CardReading::None;
 }
 
-ReadingCounts CountReadings(const ReadingResult& result) {
+ReadingCounts CountReadings(const ReadingResult& result, ExcludedPositions excluded) {
   ReadingCounts counts;
-  for (const ResultPosition& p : result.Positions) {
-    if (p.Excluded != 0) continue;
+  // Positions 1..PositionCount when excluded ones count: a record may hold more places than its spread.
+  const size_t last = excluded == ExcludedPositions::Counted
+                          ? std::min(result.Positions.size(), size_t(std::max<int>(result.PositionCount, 0)))
+                          : result.Positions.size();
+  for (size_t k = 0; k < last; ++k) {
+    const ResultPosition& p = result.Positions[k];
+    if (p.Excluded != 0 && excluded == ExcludedPositions::LeftOut) continue;
     if (ReadsUpright(p.Card)) ++counts.upright;
     if (ReadsReversed(p.Card)) ++counts.reversed;
   }

@@ -156,8 +156,9 @@ ResultPictureMap MapOfTable(const TableScene& table, int positionCount) {
 std::optional<QString> ComposeResultHtml(AppContext& context, const ResultPictureMap* map) {
   const ReadingResult& r = context.history.DisplayedResult;
   QString page = Head(context, r);
-  // The same counts as the result text: the cards the page shows.
-  const ReadingCounts counts = CountReadings(r);
+  // Unlike the result text, the page counts excluded positions too; these counts are kept as the
+  // reading's counts.
+  const ReadingCounts counts = CountReadings(r, ExcludedPositions::Counted);
   context.history.UprightCount = static_cast<qint16>(counts.upright);
   context.history.ReversedCount = static_cast<qint16>(counts.reversed);
   if (r.CommonMeaning == 0) {

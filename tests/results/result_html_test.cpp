@@ -83,7 +83,39 @@ TEST_F(ResultPageTest, ThePageWithoutPictureHoldsEveryPieceInOrder) {
   record();
   ASSERT_TRUE(WriteResultHtml(context, table));
   EXPECT_EQ(writtenPage(), expectedPage(false));
-  EXPECT_EQ(context.history.UprightCount, 1) << "the page counts the cards it shows";
+  EXPECT_EQ(context.history.UprightCount, 2) << "the page counts every position, the excluded one too";
+}
+
+// The page counts every position of the spread, excluded ones read either way; the result text
+// leaves them out. Position 2 (excluded) lies upright, a fourth (excluded) reversed.
+TEST_F(ResultPageTest, ThePageCountsExcludedPositionsThatTheResultTextLeavesOut) {
+  SpreadDef& s = context.spread;
+  s.PositionCount = 4;
+  s.Positions[4].LabelText = QStringLiteral("結果");
+  s.Positions[4].Excluded = 1;
+  context.deck.SlotCard[4] = 20;
+  context.deck.SlotOrientation[4] = 1;
+  record();
+  const QString pageCounts = QStringLiteral("<FONT COLOR=BLUE>正位置カード 2枚</FONT><BR>\r\n\r\n"
+                                            "<FONT COLOR=RED>逆位置カード 2枚</FONT><BR>\r\n\r\n");
+
+  ComposeResultText(context);
+  EXPECT_TRUE(context.history.ResultText.contains(QStringLiteral("正位置カード　1枚\r\n逆位置カード　1枚\r\n")));
+
+  context.settings.ExportResultHtml = 1;
+  SaveResultImage(context, table);
+  EXPECT_TRUE(writtenPage().contains(pageCounts)) << "the page written when the cards are open";
+  EXPECT_EQ(context.history.UprightCount, 2);
+  EXPECT_EQ(context.history.ReversedCount, 2);
+
+  // The results window's page, from the record read back from the history.
+  QFile::remove(dir.path(QStringLiteral("結果.HTM")));
+  context.history.DisplayedResult = ReadingResult{};
+  ASSERT_TRUE(LoadHistoryEntry(context, context.history.HistoryIndex));
+  ComposeResultText(context);
+  ASSERT_TRUE(WriteResultHtml(context, table));
+  EXPECT_TRUE(writtenPage().contains(pageCounts)) << "the page of a stored reading";
+  EXPECT_EQ(context.history.UprightCount, 2);
 }
 
 TEST_F(ResultPageTest, TheSavedPictureComesWithAMapOfDescendingAreasWhereTheCardsLieNow) {
