@@ -15,7 +15,7 @@
 #include <numeric>
 #include <vector>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/card_pace.h"
 #include "display/table_scene.h"
 #include "platform/message_boxes.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "app/load_all_data.h"
 #include "app/main_window.h"
-#include "deck/deck_state.h"
+#include "session/deck_state.h"
 #include "display/bar_buttons.h"
 #include "display/table_scene.h"
 #include "engine/spread_start.h"

@@ -13,7 +13,7 @@
 
 #include <chrono>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "datafiles/field_file.h"
 #include "datafiles/spread_file.h"
 #include "display/table_scene.h"

@@ -22,7 +22,7 @@
 #include "platform/cp932.h"
 #include "platform/message_boxes.h"
 #include "platform/text_files.h"
-#include "results/reading_history.h"
+#include "session/reading_history.h"
 #include "results/reading_result.h"
 
 namespace quillory::fuzz {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "datafiles/log_files.h"
 #include "platform/pointer.h"
 

@@ -11,10 +11,10 @@
 
 #include <vector>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "app/help_window.h"
-#include "app/menu_bar.h"
-#include "app/run_control.h"
+#include "engine/menu_bar.h"
+#include "session/run_control.h"
 #include "app/splash_window.h"
 #include "datafiles/field_numbers.h"
 #include "deck/table_drag.h"
@@ -33,7 +33,7 @@
 #include "editors/settings_spread_page.h"
 #include "editors/settings_window.h"
 #include "editors/version_window.h"
-#include "engine/spread_list_window.h"
+#include "editors/spread_list_window.h"
 #include "engine/spread_strip.h"
 #include "engine/step_runner.h"
 #include "results/meaning_panel.h"

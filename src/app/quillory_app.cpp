@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "app/load_all_data.h"
 #include "app/main_window.h"
 #include "app/program_icon.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app_context.h"
-#include "app/run_control.h"
+#include "session/app_context.h"
+#include "session/run_control.h"
 #include "display/card_pace.h"
 #include "display/image_sets.h"
 #include "display/sounds.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/app_context.h"
-#include "app/run_control.h"
+#include "session/app_context.h"
+#include "session/run_control.h"
 #include "deck/deck_row.h"
 #include "deck/operation_labels.h"
 #include "deck/proceed.h"

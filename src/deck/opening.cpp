@@ -1,7 +1,7 @@
 #include "deck/opening.h"
 
-#include "app/app_context.h"
-#include "deck/deck_state.h"
+#include "session/app_context.h"
+#include "session/deck_state.h"
 #include "display/card_pace.h"
 #include "display/image_sets.h"
 #include "display/sounds.h"

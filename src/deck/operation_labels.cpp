@@ -1,6 +1,6 @@
 #include "deck/operation_labels.h"
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/spread_display.h"
 #include "display/table_scene.h"
 

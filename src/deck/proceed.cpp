@@ -1,6 +1,6 @@
 #include "deck/proceed.h"
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/bar_buttons.h"
 
 namespace quillory {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/run_control.h"
+#include "session/run_control.h"
 
 namespace quillory {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "datafiles/field_numbers.h"
 #include "display/spread_display.h"
 #include "platform/clock.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/app_context.h"
-#include "app/run_control.h"
+#include "session/app_context.h"
+#include "session/run_control.h"
 #include "deck/deck_row.h"
 #include "deck/proceed.h"
 #include "deck/shuffle.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/table_items.h"
 #include "display/table_scene.h"
 

@@ -1,6 +1,6 @@
 #include "deck/table_handlers.h"
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "deck/opening.h"
 #include "deck/proceed.h"
 #include "display/control_look.h"

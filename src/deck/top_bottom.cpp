@@ -6,8 +6,8 @@
 #include <vector>
 #include <cmath>
 
-#include "app/app_context.h"
-#include "app/run_control.h"
+#include "session/app_context.h"
+#include "session/run_control.h"
 #include "deck/deck_row.h"
 #include "deck/operation_labels.h"
 #include "deck/proceed.h"

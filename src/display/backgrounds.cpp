@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/image_sets.h"
 #include "display/table_scene.h"
 

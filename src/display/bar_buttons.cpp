@@ -1,6 +1,6 @@
 #include "display/bar_buttons.h"
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/colour_settings.h"
 #include "display/control_look.h"
 #include "display/table_scene.h"

@@ -1,6 +1,6 @@
 #include "display/barred_window.h"
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "display/colour_value.h"
 #include "platform/screen_units.h"
 

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "display/colour_value.h"
 
 namespace quillory {

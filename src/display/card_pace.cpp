@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/table_scene.h"
 #include "platform/screen_units.h"
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/motion_control.h"
-#include "app/run_control.h"
+#include "session/motion_control.h"
+#include "session/run_control.h"
 
 namespace quillory {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "datafiles/field_numbers.h"
 #include "display/table_scene.h"
 #include "platform/fonts.h"

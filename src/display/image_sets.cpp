@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/app_context.h"
-#include "deck/deck_state.h"
+#include "session/app_context.h"
+#include "session/deck_state.h"
 #include "display/table_scene.h"
 #include "platform/message_boxes.h"
 

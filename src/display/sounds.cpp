@@ -1,6 +1,6 @@
 #include "display/sounds.h"
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {

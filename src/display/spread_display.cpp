@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/app_context.h"
-#include "app/run_control.h"
+#include "session/app_context.h"
+#include "session/run_control.h"
 #include "datafiles/field_numbers.h"
 #include "display/card_pace.h"
 #include "display/colour_value.h"

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <functional>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/bevel_button.h"
 #include "display/commit_line_edit.h"
 #include "display/image_sets.h"

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QTextEdit>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "datafiles/spread_file_writer.h"
 #include "display/bevel_button.h"
 #include "display/colour_value.h"

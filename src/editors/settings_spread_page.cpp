@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "datafiles/spread_file.h"
 #include "display/bevel_button.h"
 #include "display/sub_window.h"

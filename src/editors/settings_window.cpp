@@ -9,7 +9,7 @@
 #include <QListWidget>
 #include <QTextEdit>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/bevel_button.h"
 #include "display/colour_settings.h"
 #include "display/image_sets.h"

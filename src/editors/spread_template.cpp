@@ -1,8 +1,8 @@
 #include "editors/spread_template.h"
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "datafiles/field_numbers.h"
-#include "engine/action_names.h"
+#include "datafiles/action_names.h"
 
 namespace quillory {
 

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/bevel_button.h"
 #include "platform/screen_units.h"
 

@@ -1,7 +1,7 @@
 #include "engine/spread_start.h"
 
-#include "app/app_context.h"
-#include "app/run_control.h"
+#include "session/app_context.h"
+#include "session/run_control.h"
 #include "display/backgrounds.h"
 #include "display/bar_buttons.h"
 #include "display/colour_settings.h"

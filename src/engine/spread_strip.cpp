@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/bar_buttons.h"
 #include "display/commit_line_edit.h"
 #include "display/table_scene.h"

@@ -1,9 +1,9 @@
 #include "engine/step_runner.h"
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "datafiles/field_numbers.h"
 #include "deck/cut_operations.h"
-#include "deck/deck_state.h"
+#include "session/deck_state.h"
 #include "deck/draw_cards.h"
 #include "deck/opening.h"
 #include "deck/proceed.h"

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "app/run_control.h"
+#include "session/run_control.h"
 
 namespace quillory {
 

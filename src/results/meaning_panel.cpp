@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "datafiles/field_numbers.h"
 #include "display/image_sets.h"
 #include "display/spread_display.h"

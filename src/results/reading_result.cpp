@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "datafiles/field_numbers.h"
 #include "results/reading_rules.h"
 

@@ -1,6 +1,6 @@
 #include "results/reading_rules.h"
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 
 #include <algorithm>
 

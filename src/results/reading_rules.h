@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/reading_history.h"
+#include "session/reading_history.h"
 
 namespace quillory {
 

@@ -1,7 +1,7 @@
 #include "results/result_html.h"
 
-#include "app/app_context.h"
-#include "deck/deck_state.h"
+#include "session/app_context.h"
+#include "session/deck_state.h"
 #include "display/table_scene.h"
 #include "platform/text_files.h"
 #include "results/convert_text.h"

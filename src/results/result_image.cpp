@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/table_scene.h"
 #include "platform/bitmap_files.h"
 #include "results/result_html.h"

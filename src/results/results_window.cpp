@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QTextEdit>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/bevel_button.h"
 #include "display/colour_value.h"
 #include "display/text_area.h"

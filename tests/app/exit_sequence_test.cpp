@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "app/exit_sequence.h"
 #include "app/load_all_data.h"
 #include "datafiles/log_files.h"

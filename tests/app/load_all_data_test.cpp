@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "app/load_all_data.h"
 #include "datafiles/log_files.h"
 #include "support/scripted_message_boxes.h"

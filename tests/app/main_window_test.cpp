@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
-#include "app/menu_bar.h"
+#include "engine/menu_bar.h"
 #include "app/splash_window.h"
 #include "display/table_scene.h"
 #include "engine/spread_strip.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/run_control.h"
+#include "session/run_control.h"
 #include "deck/deck_row.h"
 #include "display/card_pace.h"
 #include "support/table_fixture.h"

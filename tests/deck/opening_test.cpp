@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QImage>
 
-#include "deck/deck_state.h"
+#include "session/deck_state.h"
 #include "display/image_sets.h"
 #include "support/scenario.h"
 

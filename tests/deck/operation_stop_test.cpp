@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/run_control.h"
+#include "session/run_control.h"
 #include "support/scenario.h"
 
 namespace quillory {

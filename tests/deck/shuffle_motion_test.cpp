@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "deck/deck_modes.h"
+#include "session/deck_modes.h"
 #include "support/scenario.h"
 
 namespace quillory {

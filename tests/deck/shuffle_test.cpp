@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "datafiles/spread_file.h"
-#include "deck/deck_state.h"
+#include "session/deck_state.h"
 #include "deck/shuffle.h"
 #include "platform/random_generator.h"
 

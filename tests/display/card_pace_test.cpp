@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "app/motion_control.h"
+#include "session/motion_control.h"
 #include "display/card_pace.h"
 #include "support/table_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/colour_settings.h"
 #include "display/table_scene.h"
 #include "platform/fonts.h"

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/colour_settings.h"
 #include "display/control_look.h"
 #include "display/table_scene.h"

@@ -10,7 +10,7 @@
 #include <map>
 #include <ostream>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/image_sets.h"
 #include "display/table_scene.h"
 #include "support/scripted_message_boxes.h"

@@ -4,7 +4,7 @@
 #include <QAccessibleActionInterface>
 #include <QTest>
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "display/bevel_button.h"
 #include "support/keyboard.h"
 #include "support/scripted_message_boxes.h"

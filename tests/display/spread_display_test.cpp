@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/run_control.h"
+#include "session/run_control.h"
 #include "display/spread_display.h"
 #include "support/table_fixture.h"
 

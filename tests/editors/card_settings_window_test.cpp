@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "datafiles/card_meaning_files.h"
 #include "datafiles/settings_file.h"
 #include "display/bevel_button.h"

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "datafiles/spread_file.h"
 #include "datafiles/spread_file_writer.h"
 #include "display/bevel_button.h"

@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "app/main_window.h"
-#include "app/menu_bar.h"
+#include "engine/menu_bar.h"
 #include "datafiles/preferences_file.h"
 #include "datafiles/settings_file.h"
 #include "display/bevel_button.h"

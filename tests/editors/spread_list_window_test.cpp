@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "display/bevel_button.h"
-#include "engine/spread_list_window.h"
+#include "editors/spread_list_window.h"
 #include "engine/spread_strip.h"
 #include "platform/screen_units.h"
 #include "support/widget_actions.h"

@@ -3,9 +3,9 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "app/main_window.h"
-#include "app/menu_bar.h"
+#include "engine/menu_bar.h"
 #include "datafiles/settings_file.h"
 #include "display/bevel_button.h"
 #include "display/colour_value.h"
@@ -13,7 +13,7 @@
 #include "editors/card_settings_window.h"
 #include "editors/description_window.h"
 #include "editors/version_window.h"
-#include "engine/spread_list_window.h"
+#include "editors/spread_list_window.h"
 #include "engine/spread_strip.h"
 #include "engine/step_runner.h"
 #include "results/reading_result.h"

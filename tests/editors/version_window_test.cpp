@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/bevel_button.h"
 #include "editors/version_window.h"
 #include "platform/screen_units.h"

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "app/run_control.h"
+#include "session/run_control.h"
 #include "display/spread_display.h"
 #include "engine/spread_start.h"
 #include "support/spread_fields.h"

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "results/reading_result.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/bevel_button.h"
 #include "display/table_scene.h"
 #include "platform/clipboard.h"

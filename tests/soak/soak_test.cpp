@@ -12,7 +12,7 @@
 #include "app/exit_sequence.h"
 #include "app/load_all_data.h"
 #include "datafiles/log_files.h"
-#include "deck/deck_state.h"
+#include "session/deck_state.h"
 #include "engine/spread_start.h"
 #include "platform/text_files.h"
 #include "results/reading_result.h"

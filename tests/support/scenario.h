@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "app/app_context.h"
-#include "app/menu_bar.h"
-#include "app/run_control.h"
+#include "session/app_context.h"
+#include "engine/menu_bar.h"
+#include "session/run_control.h"
 #include "deck/table_drag.h"
 #include "deck/table_handlers.h"
 #include "display/bar_buttons.h"

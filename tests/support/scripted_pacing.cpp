@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/run_control.h"
+#include "session/run_control.h"
 
 namespace quillory::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include <functional>
 
 #include "platform/pacing.h"

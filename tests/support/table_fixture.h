@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/table_scene.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_pacing.h"

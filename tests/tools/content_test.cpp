@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "app/load_all_data.h"
 #include "display/image_sets.h"
 #include "display/table_scene.h"

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "app/load_all_data.h"
 #include "data_import.h"
 #include "datafiles/log_files.h"

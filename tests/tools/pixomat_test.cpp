@@ -11,7 +11,7 @@
 #include <memory>
 #include <set>
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "display/image_sets.h"
 #include "pixomat/deck_converter.h"
 #include "pixomat/picture_generator.h"

@@ -8,7 +8,7 @@
 #include "datafiles/card_meaning_files.h"
 #include "datafiles/settings_file.h"
 #include "datafiles/spread_file.h"
-#include "engine/action_names.h"
+#include "datafiles/action_names.h"
 #include "platform/cp932.h"
 #include "qdata_commands.h"
 #include "settings_source.h"

@@ -7,7 +7,7 @@
 
 #include "datafiles/field_numbers.h"
 #include "datafiles/spread_field_map.h"
-#include "engine/action_names.h"
+#include "datafiles/action_names.h"
 
 namespace quillory::qdata {
 namespace {

@@ -5,20 +5,20 @@
 #include <functional>
 #include <memory>
 
-#include "app/app_state.h"
-#include "app/motion_control.h"
+#include "session/app_state.h"
+#include "session/motion_control.h"
 #include "datafiles/card_meaning_files.h"
 #include "datafiles/field_file.h"
 #include "datafiles/settings_file.h"
 #include "datafiles/spread_file.h"
-#include "deck/deck_modes.h"
-#include "deck/deck_state.h"
+#include "session/deck_modes.h"
+#include "session/deck_state.h"
 #include "platform/app_directory.h"
 #include "platform/pacing.h"
 #include "platform/picture_files.h"
 #include "platform/random_generator.h"
 #include "platform/sound_player.h"
-#include "results/reading_history.h"
+#include "session/reading_history.h"
 
 namespace quillory {
 

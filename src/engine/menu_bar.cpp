@@ -1,6 +1,6 @@
-#include "app/menu_bar.h"
+#include "engine/menu_bar.h"
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/bar_buttons.h"
 #include "display/colour_settings.h"
 #include "display/table_scene.h"

@@ -1,4 +1,4 @@
-#include "app/motion_control.h"
+#include "session/motion_control.h"
 
 #include "platform/pacing.h"
 

@@ -1,6 +1,6 @@
-#include "app/app_context.h"
+#include "session/app_context.h"
 
-#include "app/run_control.h"
+#include "session/run_control.h"
 #include "platform/qt_pacing.h"
 #include "platform/qt_sound_player.h"
 

@@ -1,8 +1,8 @@
-#include "deck/deck_state.h"
+#include "session/deck_state.h"
 
 #include <algorithm>
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "datafiles/field_numbers.h"
 #include "datafiles/spread_file.h"
 

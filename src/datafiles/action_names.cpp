@@ -1,4 +1,4 @@
-#include "engine/action_names.h"
+#include "datafiles/action_names.h"
 
 #include <array>
 

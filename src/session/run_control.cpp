@@ -1,4 +1,4 @@
-#include "app/run_control.h"
+#include "session/run_control.h"
 
 #include "platform/pacing.h"
 

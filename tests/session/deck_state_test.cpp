@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "datafiles/spread_file.h"
-#include "deck/deck_state.h"
+#include "session/deck_state.h"
 
 namespace quillory {
 namespace {

@@ -1,11 +1,11 @@
-#include "engine/spread_list_window.h"
+#include "editors/spread_list_window.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/app_context.h"
+#include "session/app_context.h"
 #include "display/bar_buttons.h"
 #include "display/bevel_button.h"
 #include "display/colour_settings.h"

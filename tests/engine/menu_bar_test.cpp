@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/menu_bar.h"
+#include "engine/menu_bar.h"
 #include "engine/spread_strip.h"
 #include "support/table_fixture.h"
 
