@@ -101,9 +101,6 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
 
 MainWindow::~MainWindow() {
   table_->finishMotion = nullptr;
-  context_.spreadLoaded = nullptr;
-  context_.resultTextComposed = nullptr;
-  context_.saveResultImage = nullptr;
   // A reading still waiting for a click ends now, while the table it works on still exists.
   StopAllRuns(context_.state, context_.pacing());
   context_.pacing().closeDown();
@@ -117,15 +114,16 @@ void MainWindow::connectMenuCommands() {
   commands.selectImageSet = [this](int deckSet) { SelectImageSet(context_, *table_, deckSet); };
   commands.showDescription = [this] { showDescription(); };
   runner_->windows.showDescription = [this] { showDescription(); };
-  context_.spreadLoaded = [this] { refreshDescription(); };
+  connect(&context_.events, &ReadingEvents::spreadLoaded, this, &MainWindow::refreshDescription);
   commands.showResults = [this] { showResults(); };
   runner_->windows.showResults = [this] {
     if (context_.state.CurrentSpread != 0) showResults();
   };
-  context_.resultTextComposed = [this] {
+  connect(&context_.events, &ReadingEvents::resultTextComposed, this, [this] {
     if (results_ && context_.state.ResultsOpen == 1) results_->showComposedText();
-  };
-  context_.saveResultImage = [this] { SaveResultImage(context_, *table_); };
+  });
+  connect(&context_.events, &ReadingEvents::resultPictureWanted, this,
+          [this] { SaveResultImage(context_, *table_); });
   commands.showCardSettings = [this] { showCardSettings(); };
   commands.showVersion = [this] { showVersion(); };
   commands.showSettings = [this] { showSettings(); };

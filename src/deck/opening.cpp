@@ -27,7 +27,7 @@ int PositionsToOpen(const AppContext& context) {
 bool IsExcluded(const AppContext& context, int k) { return context.spread.Positions[k].Excluded == 1; }
 
 void ExportIfAsked(AppContext& context) {
-  if (context.settings.ExportResultHtml == 1 && context.saveResultImage) context.saveResultImage();
+  if (context.settings.ExportResultHtml == 1) emit context.events.resultPictureWanted();
 }
 
 QCoro::Task<> OpenAllCards(AppContext& context, TableScene& table) {

@@ -110,7 +110,7 @@ void LoadSpread(AppContext& context, TableScene& table, int n) {
   if (state.CurrentSpread >= 1 && state.CurrentSpread <= kSpreadSlots) {
     spread.Name = context.settings.SpreadNames[state.CurrentSpread];
   }
-  if (context.spreadLoaded) context.spreadLoaded();
+  emit context.events.spreadLoaded();
 }
 
 void ClearSpreadDef(AppContext& context) {

@@ -191,7 +191,7 @@ void ComposeResultText(AppContext& context) {
   if (r.KeyCardUsed == 1) text += Section(context, r, QStringLiteral("鍵札"), r.KeyCard, true);
   text += kCrLf + kCrLf + kSeparator + kCrLf;
   history.ResultText = text;
-  if (context.resultTextComposed) context.resultTextComposed();
+  emit context.events.resultTextComposed();
 }
 
 void RecordReading(AppContext& context) {

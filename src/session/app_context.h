@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 #include "session/app_state.h"
@@ -18,6 +17,7 @@
 #include "platform/picture_files.h"
 #include "platform/random_generator.h"
 #include "platform/sound_player.h"
+#include "session/reading_events.h"
 #include "session/reading_history.h"
 
 namespace quillory {
@@ -57,12 +57,7 @@ class AppContext {
   // The tempo of the cards and the motion a click may finish.
   MotionControl motion;
 
-  // Told each time a spread file has been read, so the windows showing the spread follow it.
-  std::function<void()> spreadLoaded;
-  // Saves the picture of the table and the HTML page of the reading, when the program has them.
-  std::function<void()> saveResultImage;
-  // Told when the text of the displayed reading was composed, so an open results window shows it.
-  std::function<void()> resultTextComposed;
+  ReadingEvents events;
 
  private:
   std::unique_ptr<SoundPlayer> sounds_;

@@ -30,10 +30,10 @@ class OpeningScenario : public ScenarioFixture {
       writeFace('P', card);
       writeFace('N', card);
     }
-    context.saveResultImage = [this] {
+    QObject::connect(&context.events, &ReadingEvents::resultPictureWanted, [this] {
       ++exports;
       openedAtExport = context.deck.SlotOpened;
-    };
+    });
   }
   static QColor FaceColour(char letter, int card) { return QColor(card * 3, letter == 'P' ? 200 : 100, 50); }
   void writeFace(char letter, int card) {

@@ -147,8 +147,7 @@ TEST_F(SubWindowMenuTest, TheFinishedReadingLeavesItsPictureAndPageWhenTheSettin
   context.spread.Name = QStringLiteral("絵と頁");
   RecordReading(context);
   context.settings.ExportResultHtml = 1;
-  ASSERT_TRUE(context.saveResultImage);
-  context.saveResultImage();
+  emit context.events.resultPictureWanted();
   EXPECT_TRUE(dir.exists(QStringLiteral("結果.BMP")));
   EXPECT_TRUE(dir.exists(QStringLiteral("結果.HTM")));
 }

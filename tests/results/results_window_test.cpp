@@ -38,14 +38,13 @@ class ResultsWindowTest : public ::testing::Test {
     context.state.SubWindowWidth = 10650;
     context.state.SubWindowHeight = 7485;
     // As the main window does: a reading composed while the window is open shows in it.
-    context.resultTextComposed = [this] {
+    QObject::connect(&context.events, &ReadingEvents::resultTextComposed, &window, [this] {
       if (context.state.ResultsOpen == 1) window.showComposedText();
-    };
+    });
     window.setUsePrinters(false);
     table.setTableSize(QSize(800, 573), QSize(816, 612));
     testing::UseColouredBacks(table);
   }
-  ~ResultsWindowTest() override { context.resultTextComposed = nullptr; }
 
   void fillHistory(int index) {
     for (int slot = 0; slot < kHistorySlots; ++slot) {

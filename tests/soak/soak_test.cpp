@@ -45,14 +45,11 @@ class SoakTest : public testing::ScenarioFixture {
     context.history = ReadingHistory();
     context.settings.KeepResultLogs = 1;
     context.settings.ExportResultHtml = 1;
-    context.saveResultImage = [this] { SaveResultImage(context, table); };
-    context.resultTextComposed = [this] { ++composed_; };
+    QObject::connect(&context.events, &ReadingEvents::resultPictureWanted, [this] { SaveResultImage(context, table); });
+    QObject::connect(&context.events, &ReadingEvents::resultTextComposed, [this] { ++composed_; });
     pacing->stepBudget = 500;
   }
-  ~SoakTest() override {
-    context.saveResultImage = nullptr;
-    context.resultTextComposed = nullptr;
-  }
+  ~SoakTest() override { QObject::disconnect(&context.events, nullptr, nullptr, nullptr); }
 
   int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
   QPointF anyPoint() { return QPointF(pick(0, 799), pick(27, 545)); }
