@@ -1,6 +1,5 @@
 #include "app/load_all_data.h"
 
-#include <cmath>
 
 #include "session/app_context.h"
 #include "datafiles/log_files.h"
@@ -24,8 +23,6 @@ bool LoadAllData(AppContext& context) {
   ShowNormalPointer();
 
   AppState& state = context.state;
-  state.Pi = 4.0 * std::atan(1.0);
-  state.DegToRad = state.Pi / 180.0;
   state.SubWindowWidth = 10650;
   state.SubWindowHeight = 7485;
   return true;

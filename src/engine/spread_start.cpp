@@ -2,6 +2,7 @@
 
 #include "session/app_context.h"
 #include "session/run_control.h"
+#include "datafiles/field_file.h"
 #include "display/backgrounds.h"
 #include "display/bar_buttons.h"
 #include "display/colour_settings.h"
@@ -115,7 +116,7 @@ void LoadSpread(AppContext& context, TableScene& table, int n) {
 
 void ClearSpreadDef(AppContext& context) {
   SpreadDef& s = context.spread;
-  context.state.LoadedVersion = context.state.DataVersion;
+  context.state.LoadedVersion = kDataVersion;
   s.Name.clear();
   s.DeckList.clear();
   s.Message.clear();

@@ -13,10 +13,7 @@ struct AppState {
   QString AppDir;  // ends in a separator
   QString Title = QStringLiteral("Quillory");
   QString NewLine = QStringLiteral("\r\n");
-  QString DataVersion = QStringLiteral("1.3");
   QString LoadedVersion;
-  double Pi = 0.0;
-  double DegToRad = 0.0;
   qint32 SubWindowWidth = 0;   // twips
   qint32 SubWindowHeight = 0;  // twips
 

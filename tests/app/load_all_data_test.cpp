@@ -40,8 +40,6 @@ TEST(LoadAllData, WithNoDataFolderEverythingStaysZeroOrEmpty) {
   EXPECT_TRUE(context.cards.Tarot[1].Name.isEmpty());
   for (const QString& entry : context.history.Entries) EXPECT_TRUE(entry.isEmpty());
   EXPECT_TRUE(messages.shown.isEmpty());
-  EXPECT_DOUBLE_EQ(context.state.Pi, 3.14159265358979323846);
-  EXPECT_DOUBLE_EQ(context.state.DegToRad, 3.14159265358979323846 / 180);
   EXPECT_EQ(context.state.SubWindowWidth, 10650);
   EXPECT_EQ(context.state.SubWindowHeight, 7485);
 }
