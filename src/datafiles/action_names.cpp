@@ -6,7 +6,7 @@ namespace quillory {
 namespace {
 
 // Codes 40-59 follow one pattern each and are built from it.
-constexpr std::array<const char16_t*, 40> kFixedNames = {
+constexpr std::array<const char16_t*, Code(ActionCode::FirstBackground)> kFixedNames = {
     u" 0. 画面クリア",
     u" 1. メッセージ表示",
     u" 2. スプレッドの説明を表示",
@@ -63,13 +63,13 @@ QStringView ShortName(QStringView name) { return name.mid(4).trimmed(); }
 
 QString ActionName(int code) {
   if (code >= 0 && code < static_cast<int>(kFixedNames.size())) return QString::fromUtf16(kFixedNames[code]);
-  if (code >= 40 && code <= 49) {
-    const int n = code - 39;
+  if (IsAction(code, ActionCode::FirstBackground, ActionCode::LastBackground)) {
+    const int n = code - Code(ActionCode::FirstBackground) + 1;
     return QString::number(code) + QStringLiteral(". 背景画像") + FullWidthNumber(n) +
            QStringLiteral("を表示（BACK") + TwoDigits(n) + QStringLiteral(".BMP）");
   }
-  if (code >= 50 && code <= 59) {
-    const int n = code - 49;
+  if (IsAction(code, ActionCode::FirstSound, ActionCode::LastSound)) {
+    const int n = code - Code(ActionCode::FirstSound) + 1;
     return QString::number(code) + QStringLiteral(". 効果音") + FullWidthNumber(n) + QStringLiteral("を再生（SD") +
            TwoDigits(n) + QStringLiteral(".WAV）");
   }

@@ -5,9 +5,11 @@
 
 #include <optional>
 
+#include "datafiles/action_codes.h"
+
 namespace quillory {
 
-inline constexpr int kActionCodeCount = 60;
+inline constexpr int kActionCodeCount = Code(ActionCode::LastSound) + 1;
 
 // The display name of action code 0-59 ("10. シャッフル（自動）", " 0. 画面クリア"); empty for any other code.
 QString ActionName(int code);

@@ -4,6 +4,7 @@
 
 #include "session/app_context.h"
 #include "session/run_control.h"
+#include "datafiles/action_codes.h"
 #include "datafiles/field_numbers.h"
 #include "display/card_pace.h"
 #include "display/colour_value.h"
@@ -255,7 +256,8 @@ void ClearTable(AppContext& context, TableScene& table) {
 
 QCoro::Task<> LayOutSpread(AppContext& context, TableScene& table, int action) {
   const RunTicket ticket(context.state);
-  if (action >= 4 && action <= 8) {
+  const auto is = [action](ActionCode code) { return action == Code(code); };
+  if (IsAction(action, ActionCode::LayOutCardsLabelsNames, ActionCode::LayOutCards)) {
     if (context.settings.ShowCardMotion == 1) {
       co_await LayOutCardsWithMotion(context, table);
     } else {
@@ -263,10 +265,13 @@ QCoro::Task<> LayOutSpread(AppContext& context, TableScene& table, int action) {
     }
     if (ticket.stopped()) co_return;
   }
-  if (action == 4 || action == 5 || action == 7) co_await ShowPositionLabels(context, table);
+  if (is(ActionCode::LayOutCardsLabelsNames) || is(ActionCode::LayOutCardsLabelsLines) ||
+      is(ActionCode::LayOutCardsLabels)) {
+    co_await ShowPositionLabels(context, table);
+  }
   if (ticket.stopped()) co_return;
-  if (action == 5 || action == 9) DrawSpreadLines(context, table);
-  if (action == 4 || action == 6) ArmCardNames(context, table);
+  if (is(ActionCode::LayOutCardsLabelsLines) || is(ActionCode::LayOutLines)) DrawSpreadLines(context, table);
+  if (is(ActionCode::LayOutCardsLabelsNames) || is(ActionCode::LayOutCardsNames)) ArmCardNames(context, table);
 }
 
 }  // namespace quillory

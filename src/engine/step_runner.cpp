@@ -1,6 +1,7 @@
 #include "engine/step_runner.h"
 
 #include "session/app_context.h"
+#include "datafiles/action_codes.h"
 #include "datafiles/field_numbers.h"
 #include "deck/cut_operations.h"
 #include "session/deck_state.h"
@@ -113,88 +114,88 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
   SpreadDef& spread = context_.spread;
   // Awaited into a variable: with gcc 12 a co_await inside a condition resumes a dead frame.
   bool done = true;
-  switch (code) {
-    case 0:
+  switch (static_cast<ActionCode>(code)) {
+    case ActionCode::ClearTable:
       SetStartCaption(table_, QString());
       ClearTable(context_, table_);
       break;
-    case 1:
+    case ActionCode::ShowMessage:
       SetStartCaption(table_, QString());
       ShowTableMessage(context_, table_);
       break;
-    case 2:
+    case ActionCode::ShowDescription:
       SetStartCaption(table_, QString());
       if (windows.showDescription) windows.showDescription();
       break;
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
+    case ActionCode::LayOutCardsLabelsNames:
+    case ActionCode::LayOutCardsLabelsLines:
+    case ActionCode::LayOutCardsNames:
+    case ActionCode::LayOutCardsLabels:
+    case ActionCode::LayOutCards:
+    case ActionCode::LayOutLines:
       SetStartCaption(table_, QString());
       co_await LayOutSpread(context_, table_, code);
       break;
-    case 10:
+    case ActionCode::ShuffleAutomatic:
       done = co_await ShuffleAutomatic(context_, table_);
       break;
-    case 11:
+    case ActionCode::ShuffleManual:
       done = co_await ShuffleManual(context_, table_);
       break;
-    case 12:
+    case ActionCode::ShuffleInternal:
       SetStartCaption(table_, QString());
       ShuffleInternal(context_, table_);
       break;
-    case 13:
+    case ActionCode::ReverseOrder:
       SetStartCaption(table_, kNext);
       co_await ReverseCardOrder(context_, table_);
       break;
-    case 14:
+    case ActionCode::SwapAroundCut:
       SetStartCaption(table_, kNext);
       co_await SwapAroundCut(context_, table_);
       break;
-    case 15:
+    case ActionCode::ReverseAroundCut:
       SetStartCaption(table_, kNext);
       co_await ReverseAroundCut(context_, table_);
       break;
-    case 18:
+    case ActionCode::SelectSignificator:
       if (state.SignificatorChosen == 0) {
         SetStartCaption(table_, kNext);
         co_await SelectSignificator(context_, table_);
       }
       break;
-    case 19:
+    case ActionCode::ChooseTopBottom:
       SetStartCaption(table_, kNext);
       co_await ChooseTopBottom(context_, table_);
       break;
-    case 20:
+    case ActionCode::CutTwoChooseTopBottom:
       SetStartCaption(table_, kNext);
       co_await CutTwoChooseTopBottom(context_, table_);
       break;
-    case 21:
+    case ActionCode::CutThreeChooseTopBottom:
       SetStartCaption(table_, kNext);
       co_await CutThreeChooseTopBottom(context_, table_);
       break;
-    case 22:
+    case ActionCode::ResetCardOrder:
       SetStartCaption(table_, QString());
       InitialiseCardOrder(state, context_.deck, spread);
       break;
-    case 23:
-    case 24:
-    case 25:
+    case ActionCode::DrawAtInterval:
+    case ActionCode::DrawAtChosenPositions:
+    case ActionCode::DrawAtRandom:
       SetStartCaption(table_, kNext);
-      if (code == 23) co_await DrawAtInterval(context_, table_);
-      if (code == 24) co_await DrawAtChosenPositions(context_, table_);
-      if (code == 25) co_await DrawAtRandom(context_, table_);
+      if (code == Code(ActionCode::DrawAtInterval)) co_await DrawAtInterval(context_, table_);
+      if (code == Code(ActionCode::DrawAtChosenPositions)) co_await DrawAtChosenPositions(context_, table_);
+      if (code == Code(ActionCode::DrawAtRandom)) co_await DrawAtRandom(context_, table_);
       // A draw ended by a stop records nothing: the table may hold another spread by now.
       if (ticket.stopped()) break;
       DetermineKeyCard(context_, table_);
       RecordReading(context_);
       break;
-    case 26:
+    case ActionCode::AllowMovingWhileOpening:
       state.MoveWhileOpening = 1;
       break;
-    case 27:
+    case ActionCode::OpenAll:
       SetStartCaption(table_, kNext);
       if (state.SignificatorChosen == 1) table_.specialBox(kSignificatorSlot)->show();
       state.OpeningActive = 1;
@@ -203,7 +204,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       ExportIfAsked(context_);
       done = co_await openingWait(ticket);
       break;
-    case 28:
+    case ActionCode::OpenOneByOne:
       SetStartCaption(table_, kNext);
       if (state.SignificatorChosen == 1) {
         PictureBox* box = table_.specialBox(kSignificatorSlot);
@@ -216,15 +217,15 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       state.ManualOpening = 1;
       done = co_await openingWait(ticket);
       break;
-    case 30:
+    case ActionCode::ShowResults:
       SetStartCaption(table_, kNext);
       if (windows.showResults) windows.showResults();
       break;
-    case 31:
+    case ActionCode::ShowCardMeaning:
       SetStartCaption(table_, kNext);
       ShowCardMeaning(context_, table_);
       break;
-    case 32:
+    case ActionCode::ShowMeaningCard:
       SetStartCaption(table_, kNext);
       if (state.MeaningCardInUse == 1) {
         PictureBox* box = table_.specialBox(kMeaningCardSlot);
@@ -234,7 +235,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       }
       state.MeaningCardInUse = 1;
       break;
-    case 33: {
+    case ActionCode::ShowKeyCard: {
       SetStartCaption(table_, kNext);
       PictureBox* box = table_.specialBox(kKeyCardSlot);
       box->setPicture(UprightBack(table_, spread.Kind));
@@ -243,25 +244,29 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       spread.KeyCardPlanned = 1;
       break;
     }
-    case 34:
-    case 35:
-    case 36:
+    case ActionCode::JumpToFirst:
+    case ActionCode::JumpToSecond:
+    case ActionCode::JumpToThird:
       SetStartCaption(table_, QString());
-      state.JumpRequest = static_cast<qint16>(code - 33);
+      state.JumpRequest = static_cast<qint16>(code - Code(ActionCode::JumpToFirst) + 1);
       break;
-    case 37:
+    case ActionCode::Pause:
       SetStartCaption(table_, kNext);
       done = co_await WaitForProceed(context_, ticket);
       break;
-    case 38:
+    case ActionCode::EndSpread:
       endSpread();
       break;
-    case 39:
+    case ActionCode::ClearBackground:
       RemoveBackgroundImage(table_);
       break;
     default:
-      if (code >= 40 && code <= 49) ShowBackgroundImage(context_, table_, code - 39);
-      if (code >= 50 && code <= 59) co_await PlayActionSound(context_, code - 49);
+      if (IsAction(code, ActionCode::FirstBackground, ActionCode::LastBackground)) {
+        ShowBackgroundImage(context_, table_, code - Code(ActionCode::FirstBackground) + 1);
+      }
+      if (IsAction(code, ActionCode::FirstSound, ActionCode::LastSound)) {
+        co_await PlayActionSound(context_, code - Code(ActionCode::FirstSound) + 1);
+      }
       // Codes 3, 16, 17, 29 and any outside 0-59 do nothing; the step still counts.
       break;
   }
@@ -295,9 +300,9 @@ void StepRunner::endSpread() {
 QCoro::Task<> StepRunner::finishStep(int code, RunTicket ticket) {
   if (ticket.stopped()) co_return;
   AppState& state = context_.state;
-  if (code == 27 || code == 28) {
+  if (code == Code(ActionCode::OpenAll) || code == Code(ActionCode::OpenOneByOne)) {
     DeckState& deck = context_.deck;
-    if (code == 28) {
+    if (code == Code(ActionCode::OpenOneByOne)) {
       SetStartCaption(table_, QString());
       co_await OpenAllCards(context_, table_);
       if (deck.OpenedCount != context_.spread.PositionCount) ExportIfAsked(context_);

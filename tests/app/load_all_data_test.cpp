@@ -81,21 +81,18 @@ TEST(LoadAllData, ARefusedFileIsReportedAndTheNextOnesAreStillRead) {
                                          QStringLiteral("ログデータ [ LOG2.DAT ] のバージョンが違います。")}));
 }
 
-TEST(SeedRandomGenerator, DependsOnTheTimeAndDiscardsOneValue) {
-  RandomGenerator a, b, c;
+TEST(SeedRandomGenerator, DependsOnTheTimeAndOnWhatTheGeneratorDrewBefore) {
+  RandomGenerator a, b, c, used, unseeded;
   SeedRandomGenerator(a, 30000.25f);
   SeedRandomGenerator(b, 30000.25f);
   SeedRandomGenerator(c, 30001.0f);
+  used.next();
+  SeedRandomGenerator(used, 30000.25f);
   const double first = a.next();
-  EXPECT_EQ(first, b.next());
-  EXPECT_NE(first, c.next());
-
-  // The same seed by hand: the first value after it is the discarded one.
-  RandomGenerator manual;
-  const float t = 30000.25f;
-  manual.reseed(manual.next() * t + t);
-  manual.next();
-  EXPECT_EQ(manual.next(), first);
+  EXPECT_EQ(first, b.next()) << "the same time, the same sequence";
+  EXPECT_NE(first, c.next()) << "another time, another sequence";
+  EXPECT_NE(first, used.next()) << "the seed mixes in the generator's own next value";
+  EXPECT_NE(first, unseeded.next()) << "a seeded generator leaves the start-up sequence";
 }
 
 }  // namespace
