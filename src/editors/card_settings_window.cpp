@@ -225,7 +225,6 @@ void CardSettingsWindow::open() {
   closeButton_->showPressed(false);
   showCardText();
   drawSelection();
-  context_.state.CardSettingsOpen = 1;
   show();
   showCardPicture();
 }
@@ -531,7 +530,6 @@ void CardSettingsWindow::closeEvent(QCloseEvent* event) {
   }
   rotation_.cancel();
   ShowNormalPointer();
-  context_.state.CardSettingsOpen = 0;
   SubWindow::closeEvent(event);
 }
 

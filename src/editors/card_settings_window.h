@@ -28,7 +28,7 @@ class CardSettingsWindow : public SubWindow {
 
   explicit CardSettingsWindow(AppContext& context, QWidget* parent = nullptr);
 
-  // Shows the window in tarot mode with the back selected and sets CardSettingsOpen.
+  // Shows the window in tarot mode with the back selected.
   void open();
   // ApplyFonts for this window: its buttons and labels, and the meaning text.
   void applyFonts();

@@ -105,7 +105,6 @@ void SettingsWindow::load() {
   spread_->fill(settings);
   spread_->drawFrames();
   ShowNormalPointer();
-  context_.state.SettingsOpen = 1;
   if (!inRange) ShowInternalError(context_.messages, QStringLiteral("SET_P_LOAD"));
 }
 
@@ -201,7 +200,6 @@ void SettingsWindow::savePreferences() {
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {
   ShowNormalPointer();
-  context_.state.SettingsOpen = 0;
   SubWindow::closeEvent(event);
 }
 

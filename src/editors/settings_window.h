@@ -27,7 +27,7 @@ class SettingsWindow : public SubWindow {
 
   SettingsWindow(AppContext& context, TableScene& table, SpreadStrip& strip, QWidget* parent = nullptr);
 
-  // SET_P_LOAD: the pages from the settings, the spread file page shown, SettingsOpen set.
+  // SET_P_LOAD: the pages from the settings, the spread file page shown.
   void open();
   // EDIT_SET_MW: every page into the settings and the fonts applied; false (after the internal-
   // error message) when a step fails.

@@ -1,7 +1,6 @@
 #include "editors/version_window.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -98,14 +97,6 @@ void VersionWindow::applyFonts() {
   ApplySettingFont(context_.settings, 0, ok_);
 }
 
-void VersionWindow::open() {
-  context_.state.VersionOpen = 1;
-  show();
-}
-
-void VersionWindow::closeEvent(QCloseEvent* event) {
-  context_.state.VersionOpen = 0;
-  SubWindow::closeEvent(event);
-}
+void VersionWindow::open() { show(); }
 
 }  // namespace quillory

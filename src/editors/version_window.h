@@ -21,7 +21,7 @@ class VersionWindow : public SubWindow {
  public:
   explicit VersionWindow(AppContext& context, QWidget* parent = nullptr);
 
-  // Shows the window and sets VersionOpen.
+  // Shows the window.
   void open();
   // ApplyFonts for this window: every label.
   void applyFonts();
@@ -29,9 +29,6 @@ class VersionWindow : public SubWindow {
   BevelButton* okButton() const { return ok_; }
   QLabel* versionLabel() const { return text_; }
   QLabel* icon() const { return icon_; }
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   AppContext& context_;

@@ -48,9 +48,6 @@ struct AppState {
   QString ShownText;          // the results window's text as the program last put it there
   qint16 ImageJustSaved = 0;  // 1/0: the page being written goes with a fresh table picture
   qint16 DescriptionOpen = 0;
-  qint16 SettingsOpen = 0;
-  qint16 CardSettingsOpen = 0;
-  qint16 VersionOpen = 0;
   qint16 SettingsDirty = 0;  // 1/0: a spread name was edited; the settings are written at exit
   qint16 ImageSetIndex = 0;
   std::array<QString, 4> ImageSetFolders;  // P, N, L, R

@@ -140,7 +140,7 @@ TEST_F(CardSettingsWindowTest, LaysOutTheListsAndCommandsAtTheirTwipPlaces) {
 TEST_F(CardSettingsWindowTest, OpensOnTheTarotBackWithItsPictureAndSize) {
   dir.writeBytes(QStringLiteral("PICT/CARD_P/CARD_P79.BMP"), BmpBytes(Numbered(40, 66)));
   window.open();
-  EXPECT_EQ(context.state.CardSettingsOpen, 1);
+  EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.editorKind(), 0);
   EXPECT_EQ(window.selectedCard(), 79);
   EXPECT_TRUE(window.tarotButton(79)->sunken());
@@ -335,7 +335,7 @@ TEST_F(CardSettingsWindowTest, CaptionEditsAreStoredWhicheverWayTheWindowCloses)
   EXPECT_EQ(context.settings.TarotCaptionsIncomplete, 1);
 
   window.close();  // the frame's close box
-  EXPECT_EQ(context.state.CardSettingsOpen, 0);
+  EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(context.settings.TarotCaptionsIncomplete, 0);
   Settings stored;
   QString version;

@@ -113,7 +113,7 @@ class SettingsWindowTest : public ::testing::Test {
 TEST_F(SettingsWindowTest, OpensOnTheSpreadPageAndItsButtonsSwitchPages) {
   window.open();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("基本設定"));
-  EXPECT_EQ(context.state.SettingsOpen, 1);
+  EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.size(), QSize(TwipsToPixels(10650 - 120), TwipsToPixels(7485 - 390)));
   const int lefts[] = {7680, 9090, 6270, 4860, 3450};
   const char16_t* captions[] = {u"保存", u"閉じる", u"画面設定", u"ﾊﾟﾗﾒｰﾀ設定", u"ｽﾌﾟﾚｯﾄﾞ登録"};
@@ -137,7 +137,6 @@ TEST_F(SettingsWindowTest, OpensOnTheSpreadPageAndItsButtonsSwitchPages) {
 
   Click(window.button(SettingsWindow::Close));
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(context.state.SettingsOpen, 0);
 }
 
 TEST_F(SettingsWindowTest, TheParametersPageShowsEverySetting) {
@@ -690,7 +689,7 @@ TEST_F(SettingsFromMainWindowTest, TheMenuOpensItAndItsSaveGivesEveryOpenWindowT
       << "still open";
 
   settings->close();
-  EXPECT_EQ(context.state.SettingsOpen, 0);
+  EXPECT_FALSE(settings->isVisible());
   EXPECT_EQ(window.table().menuButton(5)->foreColour(), QColor(Qt::white));
 }
 

@@ -32,7 +32,7 @@ TEST_F(VersionWindowTest, LaysOutTheIconTextAndOkAndShowsTheFourLines) {
   VersionWindow window(context);
   window.open();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("バージョン情報"));
-  EXPECT_EQ(context.state.VersionOpen, 1);
+  EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(InTwips(window.icon()), QRect(240, 180, 480, 480));
   EXPECT_EQ(InTwips(window.versionLabel()), QRect(1050, 240, 4215, 1905));
   EXPECT_EQ(InTwips(window.okButton()), QRect(5370, 180, 885, 225));
@@ -62,7 +62,6 @@ TEST_F(VersionWindowTest, KeepsItsSizeAndOkClosesIt) {
   EXPECT_TRUE(window.isVisible());
   QTest::mouseRelease(window.okButton(), Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(context.state.VersionOpen, 0);
 }
 
 TEST_F(VersionWindowTest, OkHasTheKeysOnOpeningAndSpaceClosesIt) {
@@ -75,7 +74,6 @@ TEST_F(VersionWindowTest, OkHasTheKeysOnOpeningAndSpaceClosesIt) {
   EXPECT_EQ(seen.name, QStringLiteral("OK"));
   testing::KeyOnFocus(Qt::Key_Space);
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(context.state.VersionOpen, 0);
 }
 
 }  // namespace
