@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "datafiles/card_kind.h"
 #include "datafiles/field_numbers.h"
 #include "datafiles/spread_field_map.h"
 #include "platform/app_directory.h"
@@ -69,7 +70,7 @@ void BringIntoRange(SpreadDef& s) {
   ClampTo(s.StepCount, 0, std::numeric_limits<qint16>::max());
   if (s.MeaningDisplayMode < 0 || s.MeaningDisplayMode > 6) s.MeaningDisplayMode = 0;
   if (s.MeaningCardPosition < 0 || s.MeaningCardPosition > kMaxPositions) s.MeaningCardPosition = 0;
-  if (s.Kind != 1) s.Kind = 0;
+  if (!IsRune(s.Kind)) s.Kind = Stored(CardKind::Tarot);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ struct SpreadDef {
   qint16 BackgroundNumber = 0;
   qint16 MeaningCardPosition = 0;
   QString Description2;
-  qint16 Kind = 0;  // 0 tarot, 1 rune
+  qint16 Kind = 0;  // a stored CardKind (datafiles/card_kind.h)
   qint32 DesignWidth = 0;
   qint32 DesignHeight = 0;
   qint32 SignificatorBoxX = 0;

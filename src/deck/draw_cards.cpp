@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "datafiles/card_kind.h"
 #include "session/app_context.h"
 #include "session/run_control.h"
 #include "deck/deck_row.h"
@@ -349,7 +350,7 @@ QCoro::Task<> SelectSignificator(AppContext& context, TableScene& table) {
     state.MotionBusy = 0;
   };
   modes.SignificatorActive = 1;
-  const int n = context.spread.Kind == 1 ? kRuneCards : kTarotCards;
+  const int n = IsRune(context.spread.Kind) ? kRuneCards : kTarotCards;
   ClearTable(context, table);
   ComputeTableMetrics(context, table);
 
@@ -437,7 +438,7 @@ void SetSignificator(AppContext& context, int card) {
   slot.ReadingMode = 0;
   slot.Placement = 0;
   slot.LabelText = QStringLiteral("象徴札");
-  const bool rune = spread.Kind == 1;
+  const bool rune = IsRune(spread.Kind);
   const int cards = rune ? kRuneCards : kTarotCards;
   if (card < 1 || card > cards) return;
   context.cards.special(kSignificatorSlot) = rune ? context.cards.Rune[card] : context.cards.Tarot[card];

@@ -1,5 +1,6 @@
 #include "deck/opening.h"
 
+#include "datafiles/card_kind.h"
 #include "session/app_context.h"
 #include "session/deck_state.h"
 #include "display/card_pace.h"
@@ -87,7 +88,7 @@ void CloseCard(AppContext& context, TableScene& table, int k) {
   if (letter) {
     static constexpr char16_t kLetters[] = u"PNLR";
     const int index = static_cast<int>(std::u16string_view(kLetters).find(letter->unicode()));
-    const int kind = context.spread.Kind == 1 ? 1 : 0;
+    const int kind = Stored(IsRune(context.spread.Kind) ? CardKind::Rune : CardKind::Tarot);
     table.cardBox(k)->setPicture(table.backImages()[static_cast<size_t>(4 * kind + index)]);
   }
   table.bringToFront(table.cardBox(k));

@@ -1,5 +1,6 @@
 #include "deck/table_handlers.h"
 
+#include "datafiles/card_kind.h"
 #include "session/app_context.h"
 #include "deck/opening.h"
 #include "deck/proceed.h"
@@ -32,7 +33,7 @@ QString CardHint(const AppContext& context, int k) {
   const DeckModes& m = context.modes;
   const SpreadDef& spread = context.spread;
   if (m.SignificatorActive == 1) {
-    const bool rune = spread.Kind == 1;
+    const bool rune = IsRune(spread.Kind);
     QString name;
     if (rune && k >= 1 && k <= kRuneCards) name = context.cards.Rune[k].Name;
     if (!rune && k >= 1 && k <= kTarotCards) name = context.cards.Tarot[k].Name;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "datafiles/card_kind.h"
 #include "session/app_context.h"
 #include "session/deck_state.h"
 #include "display/table_scene.h"
@@ -81,17 +82,17 @@ QPixmap LoadPictureInOrder(PictureFiles& pictures, const AppDirectory& appDir, c
 
 std::optional<QPixmap> BackForPlacement(const TableScene& table, int kind, int placement) {
   if (placement != 0 && placement != 1) return std::nullopt;
-  const int base = kind == 1 ? kRuneBackBase : 0;
+  const int base = IsRune(kind) ? kRuneBackBase : 0;
   return table.backImages()[size_t(base + 2 * placement)];
 }
 
 QPixmap UprightBack(const TableScene& table, int kind) {
-  return table.backImages()[size_t(kind == 1 ? kRuneBackBase : 0)];
+  return table.backImages()[size_t(IsRune(kind) ? kRuneBackBase : 0)];
 }
 
 std::optional<QPixmap> LoadCardFace(AppContext& context, int kind, QChar letter, int card) {
   const QString number = TwoDigits(card);
-  const QString stem = kind == 1 ? RuneStem(letter, number) : TarotStem(context.state, letter, number);
+  const QString stem = IsRune(kind) ? RuneStem(letter, number) : TarotStem(context.state, letter, number);
   bool loaded = false;
   const QPixmap face = LoadPictureInOrder(context.pictures, context.appDir, stem, QPixmap(), &loaded);
   if (!loaded) return std::nullopt;
@@ -104,7 +105,7 @@ void LoadSlotImage(AppContext& context, TableScene& table, int slot) {
   if (!letter) return;
   const QString number = TwoDigits(context.deck.SlotCard[size_t(slot)]);
   const QString stem =
-      context.spread.Kind == 1 ? RuneStem(*letter, number) : TarotStem(context.state, *letter, number);
+      IsRune(context.spread.Kind) ? RuneStem(*letter, number) : TarotStem(context.state, *letter, number);
 
   // Every target tries the same files, so one result serves the holder and the boxes alike.
   bool loaded = false;

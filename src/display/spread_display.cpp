@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "datafiles/card_kind.h"
 #include "session/app_context.h"
 #include "session/run_control.h"
 #include "datafiles/action_codes.h"
@@ -19,7 +20,7 @@ namespace {
 
 const QString& CardName(const AppContext& context, int card) {
   static const QString kNone;
-  if (context.spread.Kind == 1) {
+  if (IsRune(context.spread.Kind)) {
     return card >= 1 && card < static_cast<int>(context.cards.Rune.size()) ? context.cards.Rune[card].Name : kNone;
   }
   return card >= 1 && card < static_cast<int>(context.cards.Tarot.size()) ? context.cards.Tarot[card].Name : kNone;

@@ -1,5 +1,6 @@
 #include "editors/spread_template.h"
 
+#include "datafiles/card_kind.h"
 #include "session/app_context.h"
 #include "datafiles/field_numbers.h"
 #include "datafiles/action_names.h"
@@ -19,9 +20,9 @@ std::optional<QString> ComposeSpreadTemplate(const AppContext& context) {
 
   QString text = QStringLiteral(" ") + crlf + crlf;
   text += QStringLiteral("[ ") + name + QStringLiteral(" ]") + crlf;
-  if (spread.Kind == 0) {
+  if (IsTarot(spread.Kind)) {
     text += QStringLiteral("使用カード枚数  ") + QString::number(spread.DeckCount) + QStringLiteral(" / 78") + crlf;
-  } else if (spread.Kind == 1) {
+  } else if (IsRune(spread.Kind)) {
     text += QStringLiteral("使用カード枚数  ") + QString::number(spread.DeckCount) + QStringLiteral(" / 25") + crlf;
   }
   text += QStringLiteral("スプレッドカード枚数  ") + QString::number(spread.PositionCount) + crlf;

@@ -1,5 +1,6 @@
 #include "engine/spread_start.h"
 
+#include "datafiles/card_kind.h"
 #include "session/app_context.h"
 #include "session/run_control.h"
 #include "datafiles/field_file.h"
@@ -38,7 +39,7 @@ QCoro::Task<> StartSpread(AppContext& context, TableScene& table, int slot) {
   ResetInteraction(context);
 
   state.CurrentSpread = static_cast<qint16>(offset + slot);
-  spread.Kind = 0;
+  spread.Kind = Stored(CardKind::Tarot);
   state.StopRequested = 0;
 
   LoadSpread(context, table, state.CurrentSpread);
@@ -94,7 +95,7 @@ void LoadSpread(AppContext& context, TableScene& table, int n) {
   state.SpreadLoaded = result == SpreadFileResult::Absent ? 0 : -1;
 
   const QPixmap back = UprightBack(table, spread.Kind);
-  const int cards = spread.Kind == 1 ? kRuneCards : kTarotCards;
+  const int cards = IsRune(spread.Kind) ? kRuneCards : kTarotCards;
   for (int i = 1; i <= cards; ++i) table.cardBox(i)->setPicture(back);
   for (int slot = 79; slot <= 81; ++slot) table.specialBox(slot)->setPicture(back);
 

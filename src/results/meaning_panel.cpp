@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "datafiles/card_kind.h"
 #include "session/app_context.h"
 #include "datafiles/field_numbers.h"
 #include "display/image_sets.h"
@@ -23,7 +24,7 @@ constexpr int kMeaningInset = 16;
 
 const CardMeaning& TextsOf(const AppContext& context, int card) {
   static const CardMeaning kNone;
-  if (context.spread.Kind == 1) return card >= 1 && card <= kRuneCards ? context.cards.Rune[card] : kNone;
+  if (IsRune(context.spread.Kind)) return card >= 1 && card <= kRuneCards ? context.cards.Rune[card] : kNone;
   return card >= 1 && card <= kTarotCards ? context.cards.Tarot[card] : kNone;
 }
 

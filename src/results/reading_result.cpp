@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "datafiles/card_kind.h"
 #include "session/app_context.h"
 #include "datafiles/field_numbers.h"
 #include "results/reading_rules.h"
@@ -169,8 +170,8 @@ void ComposeResultText(AppContext& context) {
   const ReadingResult& r = history.DisplayedResult;
   QString text = kCrLf + kCrLf + context.state.Title + kCrLf + kCrLf + r.DateText + kCrLf + kCrLf + r.SpreadName +
                  kCrLf + kCrLf;
-  if (r.CardKind == 0 || r.CardKind == 1) {
-    text += QStringLiteral("使用カード枚数  %1 / %2").arg(r.CardsInUse).arg(r.CardKind == 1 ? 25 : 78) + kCrLf;
+  if (IsTarot(r.CardKind) || IsRune(r.CardKind)) {
+    text += QStringLiteral("使用カード枚数  %1 / %2").arg(r.CardsInUse).arg(IsRune(r.CardKind) ? 25 : 78) + kCrLf;
   }
   text += QStringLiteral("スプレッドカード枚数  %1").arg(r.PositionCount) + kCrLf + kCrLf;
   const ReadingCounts counts = CountReadings(r, ExcludedPositions::LeftOut);

@@ -1,5 +1,6 @@
 #include "results/reading_rules.h"
 
+#include "datafiles/card_kind.h"
 #include "session/app_context.h"
 
 #include <algorithm>
@@ -36,8 +37,8 @@ ReadingCounts CountReadings(const ReadingResult& result, ExcludedPositions exclu
 
 const CardMeaning& ResultCardTexts(const AppContext& context, int kind, int card) {
   static const CardMeaning kNone;
-  if (kind == 1) return card >= 1 && card <= kRuneCards ? context.cards.Rune[card] : kNone;
-  if (kind == 0) return card >= 1 && card <= kTarotCards ? context.cards.Tarot[card] : kNone;
+  if (IsRune(kind)) return card >= 1 && card <= kRuneCards ? context.cards.Rune[card] : kNone;
+  if (IsTarot(kind)) return card >= 1 && card <= kTarotCards ? context.cards.Tarot[card] : kNone;
   return kNone;
 }
 

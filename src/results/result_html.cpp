@@ -1,5 +1,6 @@
 #include "results/result_html.h"
 
+#include "datafiles/card_kind.h"
 #include "session/app_context.h"
 #include "session/deck_state.h"
 #include "display/table_scene.h"
@@ -28,7 +29,7 @@ QString ImageLine(const AppContext& context, const ReadingResult& r, const Resul
   const QString letter = QChar(QLatin1Char(kImageLetters[index]));
   const QString number = QStringLiteral("%1").arg(card.CardNo, 2, 10, QLatin1Char('0'));
   QString line = QStringLiteral("<A HREF=\"#PICT\"><IMG SRC=\"");
-  if (r.CardKind == 1) {
+  if (IsRune(r.CardKind)) {
     line += QStringLiteral("RUNE/RUNE_") + letter + QStringLiteral("/RUNE_") + letter + number;
   } else {
     line += QStringLiteral("PICT/") + context.state.ImageSetFolders[size_t(index)] + QStringLiteral("/CARD_") + letter +
@@ -128,9 +129,9 @@ QString Head(const AppContext& context, const ReadingResult& r) {
   page += EscapeMarkup(r.DateText) + QStringLiteral("<BR>") + kCrLf + kCrLf;
   page += QStringLiteral("<FONT COLOR=BLUE><B>") + EscapeMarkup(r.SpreadName) + QStringLiteral("</B></FONT><BR>") + kCrLf +
           kCrLf;
-  if (r.CardKind == 0 || r.CardKind == 1) {
+  if (IsTarot(r.CardKind) || IsRune(r.CardKind)) {
     page += QStringLiteral("使用カード枚数  ") + Number(r.CardsInUse) + QStringLiteral(" / ") +
-            (r.CardKind == 1 ? QStringLiteral("25") : QStringLiteral("78")) + QStringLiteral("<BR>") + kCrLf;
+            (IsRune(r.CardKind) ? QStringLiteral("25") : QStringLiteral("78")) + QStringLiteral("<BR>") + kCrLf;
   }
   page += QStringLiteral("スプレッドカード枚数  ") + Number(r.PositionCount) + QStringLiteral("<BR>") + kCrLf + kCrLf;
   return page;

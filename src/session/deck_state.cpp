@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "datafiles/card_kind.h"
 #include "session/app_state.h"
 #include "datafiles/field_numbers.h"
 #include "datafiles/spread_file.h"
@@ -130,7 +131,7 @@ std::optional<QChar> ImageOrientationOf(const DeckState& deck, const SpreadDef& 
 int WorkingDeckSize(const SpreadDef& spread) { return std::clamp<int>(spread.DeckCount, 0, 78); }
 
 QString DeckCountText(const SpreadDef& spread) {
-  return QStringLiteral("使用カード枚数  %1 / %2").arg(spread.DeckCount).arg(spread.Kind == 1 ? 25 : 78);
+  return QStringLiteral("使用カード枚数  %1 / %2").arg(spread.DeckCount).arg(IsRune(spread.Kind) ? 25 : 78);
 }
 
 }  // namespace quillory
