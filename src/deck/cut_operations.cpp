@@ -262,7 +262,7 @@ QCoro::Task<> ReverseCardOrder(AppContext& context, TableScene& table) {
     const PictureBox* first = table.cardBox(1);
     const int n = op.n();
     ShowCentredAt(context, table, *button, ReverseCaption(n, false), first->top() + first->height() + kButtonBelowRow);
-    BEV_M(context.messages, table, button, FrameState::Raised, false);
+    DrawTableFrame(context.messages, table, button, FrameState::Raised, false);
     button->setCaption(ReverseCaption(n, shownReversed));
     shownReversed = !shownReversed;
 

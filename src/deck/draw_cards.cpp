@@ -274,7 +274,7 @@ QCoro::Task<> DrawAtRandom(AppContext& context, TableScene& table) {
   TableLabel* button = table.selectButton();
   const PictureBox* first = table.cardBox(1);
   ShowCentredAt(context, table, *button, kSelectButton, first->top() + first->height() + kButtonBelowRow);
-  BEV_M(context.messages, table, button, FrameState::Raised, false);
+  DrawTableFrame(context.messages, table, button, FrameState::Raised, false);
 
   const int n = WorkingDeckSize(context.spread);
   const int positions = PositionCount(context);

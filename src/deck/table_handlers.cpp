@@ -162,7 +162,7 @@ void DeckTableHandlers::onPressed(const QString& name, int index, Qt::MouseButto
     if (button == Qt::RightButton) {
       SignalProceed(context_, table_);
     } else if (button == Qt::LeftButton) {
-      BEV_M(context_.messages, table_, label, FrameState::Sunken, false);
+      DrawTableFrame(context_.messages, table_, label, FrameState::Sunken, false);
       if (name == kReverseButton && m.ReverseMode == 1) m.ReversePressed = -1;
       if (name == kSelectButton && m.RandomMode == 1) m.RandomPick = -1;
       wake();
@@ -172,7 +172,7 @@ void DeckTableHandlers::onPressed(const QString& name, int index, Qt::MouseButto
   if (name == kPileButton && index >= 0 && index <= 2) {
     rightPressedOnPileButton_ = button == Qt::RightButton;
     if (button == Qt::LeftButton) {
-      BEV_M(context_.messages, table_, table_.topBottomButton(index), FrameState::Sunken, false);
+      DrawTableFrame(context_.messages, table_, table_.topBottomButton(index), FrameState::Sunken, false);
       turnPile(index);
     } else if (button == Qt::RightButton) {
       SignalProceed(context_, table_);
@@ -194,19 +194,19 @@ void DeckTableHandlers::onReleased(const QString& name, int index, Qt::MouseButt
     if (!table_.reverseButton()->isVisible()) {
       table_.surface()->eraseDrawings();
     } else if (m.ReverseMode == 1) {
-      BEV_M(context_.messages, table_, table_.reverseButton(), FrameState::Raised, false);
+      DrawTableFrame(context_.messages, table_, table_.reverseButton(), FrameState::Raised, false);
     }
     return;
   }
   if (name == kSelectButton) {
-    if (m.RandomMode == 1) BEV_M(context_.messages, table_, table_.selectButton(), FrameState::Raised, false);
+    if (m.RandomMode == 1) DrawTableFrame(context_.messages, table_, table_.selectButton(), FrameState::Raised, false);
     return;
   }
   if (name == kPileButton && index >= 0 && index <= 2) {
     if (rightPressedOnPileButton_) {
       table_.surface()->eraseDrawings();
     } else if (table_.topBottomButton(index)->isVisible()) {
-      BEV_M(context_.messages, table_, table_.topBottomButton(index), FrameState::Raised, false);
+      DrawTableFrame(context_.messages, table_, table_.topBottomButton(index), FrameState::Raised, false);
     }
     rightPressedOnPileButton_ = false;
     return;

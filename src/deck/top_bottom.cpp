@@ -264,7 +264,7 @@ void DISP_UD(AppContext& context, TableScene& table, int s) {
   if (!ReadsCommonMeanings(context)) {
     button->show();
     table.bringToFront(button);
-    BEV_M(context.messages, table, button, FrameState::Raised, false);
+    DrawTableFrame(context.messages, table, button, FrameState::Raised, false);
   }
   range->show();
   table.bringToFront(range);

@@ -7,12 +7,12 @@
 
 namespace quillory {
 void DrawStripButton(AppContext& context, TableScene& table, int slot, bool pressed) {
-  BEV_BAR(context.messages, table.strip(), table.stripButton(slot), pressed ? FrameState::Sunken : FrameState::Raised,
+  DrawBarFrame(context.messages, table.strip(), table.stripButton(slot), pressed ? FrameState::Sunken : FrameState::Raised,
           false);
 }
 
 void DrawMenuButton(AppContext& context, TableScene& table, int button, bool pressed) {
-  BEV_BAR(context.messages, table.menuBar(), table.menuButton(button),
+  DrawBarFrame(context.messages, table.menuBar(), table.menuButton(button),
           pressed ? FrameState::Sunken : FrameState::Raised, false);
 }
 

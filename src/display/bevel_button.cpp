@@ -23,7 +23,7 @@ void BevelButton::drawFrame(FrameState state, bool doubled) {
   sunken_ = state == FrameState::Sunken;
   if (host_ == nullptr) return;
   if (hostKind_ == Host::Window) {
-    BEV_C(messages_, host_, this, state, doubled);
+    DrawWindowFrame(messages_, host_, this, state, doubled);
   } else {
     DrawDialogFrame(host_, this, state, doubled);
   }

@@ -120,7 +120,7 @@ void FramedWindow::paintEvent(QPaintEvent* event) {
 
 // ---- The frame routines
 
-bool BEV_M(MessageBoxes& messages, TableScene& table, const TableLabel* element, FrameState state, bool doubled) {
+bool DrawTableFrame(MessageBoxes& messages, TableScene& table, const TableLabel* element, FrameState state, bool doubled) {
   DrawingSurface* surface = table.surface();
   if (element == nullptr || surface == nullptr) {
     ShowInternalError(messages, QStringLiteral("BEV_M"));
@@ -131,7 +131,7 @@ bool BEV_M(MessageBoxes& messages, TableScene& table, const TableLabel* element,
   return true;
 }
 
-bool BEV_BAR(MessageBoxes& messages, DrawingSurface* bar, const TableLabel* element, FrameState state,
+bool DrawBarFrame(MessageBoxes& messages, DrawingSurface* bar, const TableLabel* element, FrameState state,
              bool doubled) {
   if (bar == nullptr || element == nullptr) {
     ShowInternalError(messages, QStringLiteral("BEV_BAR"));
@@ -142,7 +142,7 @@ bool BEV_BAR(MessageBoxes& messages, DrawingSurface* bar, const TableLabel* elem
   return true;
 }
 
-bool BEV_C(MessageBoxes& messages, FramedWindow* window, QRect elementTwips, FrameState state, bool doubled) {
+bool DrawWindowFrame(MessageBoxes& messages, FramedWindow* window, QRect elementTwips, FrameState state, bool doubled) {
   if (window == nullptr) {
     ShowInternalError(messages, QStringLiteral("BEV_C"));
     return false;
@@ -151,13 +151,13 @@ bool BEV_C(MessageBoxes& messages, FramedWindow* window, QRect elementTwips, Fra
   return true;
 }
 
-bool BEV_C(MessageBoxes& messages, FramedWindow* window, const QWidget* element, FrameState state, bool doubled) {
+bool DrawWindowFrame(MessageBoxes& messages, FramedWindow* window, const QWidget* element, FrameState state, bool doubled) {
   QRect twips;
   if (!ElementTwips(window, element, twips)) {
     ShowInternalError(messages, QStringLiteral("BEV_C"));
     return false;
   }
-  return BEV_C(messages, window, twips, state, doubled);
+  return DrawWindowFrame(messages, window, twips, state, doubled);
 }
 
 void DrawDialogFrame(FramedWindow* box, QRect elementTwips, FrameState state, bool doubled) {

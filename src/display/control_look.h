@@ -55,15 +55,15 @@ class FramedWindow : public QWidget {
   std::vector<FrameStroke> strokes_;
 };
 
-// Frames drawn on the table (BEV_M), on a bar (BEV_BAR), around an element of a sub-window
-// (BEV_C) and around an element of a box inside a sub-window (DrawDialogFrame). The three named
-// routines report a failure with the internal-error message under their own name and return false.
+// Frames drawn on the table, on a bar, around an element of a sub-window and around an element of
+// a box inside a sub-window (DrawDialogFrame). The first three report a failure with the
+// internal-error message under their routine names "BEV_M", "BEV_BAR" and "BEV_C" and return false.
 // An element given as a widget must lie inside the window; its geometry is taken in twips.
-bool BEV_M(MessageBoxes& messages, TableScene& table, const TableLabel* element, FrameState state, bool doubled);
-bool BEV_BAR(MessageBoxes& messages, DrawingSurface* bar, const TableLabel* element, FrameState state,
+bool DrawTableFrame(MessageBoxes& messages, TableScene& table, const TableLabel* element, FrameState state, bool doubled);
+bool DrawBarFrame(MessageBoxes& messages, DrawingSurface* bar, const TableLabel* element, FrameState state,
              bool doubled);
-bool BEV_C(MessageBoxes& messages, FramedWindow* window, QRect elementTwips, FrameState state, bool doubled);
-bool BEV_C(MessageBoxes& messages, FramedWindow* window, const QWidget* element, FrameState state, bool doubled);
+bool DrawWindowFrame(MessageBoxes& messages, FramedWindow* window, QRect elementTwips, FrameState state, bool doubled);
+bool DrawWindowFrame(MessageBoxes& messages, FramedWindow* window, const QWidget* element, FrameState state, bool doubled);
 void DrawDialogFrame(FramedWindow* box, QRect elementTwips, FrameState state, bool doubled);
 void DrawDialogFrame(FramedWindow* box, const QWidget* element, FrameState state, bool doubled);
 

@@ -85,9 +85,9 @@ CardSettingsWindow::CardSettingsWindow(AppContext& context, QWidget* parent) : S
 
   // The frames of the picture and the text area, and the line above the bottom buttons.
   applyFonts();
-  BEV_C(context_.messages, this, pictureFrame_, FrameState::Sunken, true);
-  BEV_C(context_.messages, this, text_, FrameState::Sunken, true);
-  BEV_C(context_.messages, this, QRect(0, 6600, PixelsToTwips(width()), 15), FrameState::Sunken, false);
+  DrawWindowFrame(context_.messages, this, pictureFrame_, FrameState::Sunken, true);
+  DrawWindowFrame(context_.messages, this, text_, FrameState::Sunken, true);
+  DrawWindowFrame(context_.messages, this, QRect(0, 6600, PixelsToTwips(width()), 15), FrameState::Sunken, false);
   setTabOrderByColumns();
   centreOnScreen();
 }

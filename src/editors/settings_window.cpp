@@ -111,7 +111,7 @@ void SettingsWindow::load() {
 void SettingsWindow::drawFrames() {
   clearFrames();
   for (BevelButton* button : buttons_) button->drawFrame(FrameState::Raised);
-  BEV_C(context_.messages, this, QRect(0, kSeparatorTop, PixelsToTwips(width()), 15), FrameState::Sunken, false);
+  DrawWindowFrame(context_.messages, this, QRect(0, kSeparatorTop, PixelsToTwips(width()), 15), FrameState::Sunken, false);
   screen_->drawFrames();
   parameters_->clearFrames();
   for (QWidget* boxed : parameters_->findChildren<QWidget*>()) {

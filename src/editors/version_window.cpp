@@ -87,7 +87,7 @@ VersionWindow::VersionWindow(AppContext& context, QWidget* parent) : SubWindow(p
   applyFonts();
 
   // The separator runs the client area's full width as a sunken line.
-  BEV_C(context_.messages, this, QRect(0, kSeparatorTop, PixelsToTwips(width()), 15), FrameState::Sunken, false);
+  DrawWindowFrame(context_.messages, this, QRect(0, kSeparatorTop, PixelsToTwips(width()), 15), FrameState::Sunken, false);
   ok_->drawFrame(FrameState::Raised);
   centreOnScreen();
 }

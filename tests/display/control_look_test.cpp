@@ -132,7 +132,7 @@ class TableFrames : public ::testing::Test {
   const QRect buttonRect{100, 50, 60, 20};
 };
 
-TEST_F(TableFrames, BEV_M_PaintsTheFrameColoursAroundTheElement) {
+TEST_F(TableFrames, ATableFramePaintsTheFrameColoursAroundTheElement) {
   struct Case {
     const char* name;
     FrameState state;
@@ -148,7 +148,7 @@ TEST_F(TableFrames, BEV_M_PaintsTheFrameColoursAroundTheElement) {
   };
   for (const Case& c : cases) {
     table.surface()->eraseDrawings();
-    ASSERT_TRUE(BEV_M(messages, table, button, c.state, c.doubled)) << c.name;
+    ASSERT_TRUE(DrawTableFrame(messages, table, button, c.state, c.doubled)) << c.name;
     ExpectFrameColours(PixelsAround(table.surface()->image(), buttonRect), c.lit, c.shaded, c.name);
   }
   EXPECT_TRUE(messages.shown.isEmpty());
@@ -163,21 +163,21 @@ TEST_F(TableFrames, APressedThenReleasedButtonEndsRaisedInTheNormalLook) {
   context.state.ButtonSelectedStyle = 1;
 
   ShowButtonSelected(context, *button);
-  ASSERT_TRUE(BEV_M(messages, table, button, FrameState::Sunken, true));
+  ASSERT_TRUE(DrawTableFrame(messages, table, button, FrameState::Sunken, true));
   EXPECT_EQ(button->foreColour(), QColor(0, 0, 192));
   EXPECT_EQ(button->backColour(), QColor(0, 255, 255));
   EXPECT_TRUE(button->opaque());
   ExpectFrameColours(PixelsAround(table.surface()->image(), buttonRect), kFrameDeep, kFrameLight, "pressed");
 
   ShowButtonNormal(context, *button);
-  ASSERT_TRUE(BEV_M(messages, table, button, FrameState::Raised, true));
+  ASSERT_TRUE(DrawTableFrame(messages, table, button, FrameState::Raised, true));
   EXPECT_EQ(button->foreColour(), QColor(0, 255, 0));
   EXPECT_EQ(button->backColour(), QColor(255, 0, 0));
   EXPECT_FALSE(button->opaque());
   ExpectFrameColours(PixelsAround(table.surface()->image(), buttonRect), kFrameLight, kFrameDark, "released");
 }
 
-TEST_F(TableFrames, BEV_BAR_DrawsOnTheBarAtTheButtonsPlaceInIt) {
+TEST_F(TableFrames, ABarFrameDrawsOnTheBarAtTheButtonsPlaceInIt) {
   table.setTableSize(QSize(400, 300), QSize(410, 330));
   DrawingSurface* bar = table.menuBar();
   bar->setBackColour(kBackground);
@@ -186,7 +186,7 @@ TEST_F(TableFrames, BEV_BAR_DrawsOnTheBarAtTheButtonsPlaceInIt) {
   menuButton->moveTo(80, 4);
   const QImage tableBefore = table.surface()->image();
 
-  ASSERT_TRUE(BEV_BAR(messages, bar, menuButton, FrameState::Sunken, false));
+  ASSERT_TRUE(DrawBarFrame(messages, bar, menuButton, FrameState::Sunken, false));
   ExpectFrameColours(PixelsAround(bar->image(), QRect(80, 4, 50, 19)), kFrameDark, kFrameLight, "menu bar");
   EXPECT_EQ(table.surface()->image(), tableBefore);
 }
@@ -196,11 +196,11 @@ TEST_F(TableFrames, AFailedRoutineReportsUnderItsOwnNameAndDrawsNothing) {
   FramedWindow window;
   QLabel stranger;  // not a control of the window
 
-  EXPECT_FALSE(BEV_M(messages, table, nullptr, FrameState::Sunken, true));
-  EXPECT_FALSE(BEV_BAR(messages, nullptr, button, FrameState::Raised, false));
-  EXPECT_FALSE(BEV_BAR(messages, table.strip(), nullptr, FrameState::Raised, false));
-  EXPECT_FALSE(BEV_C(messages, nullptr, QRect(0, 0, 300, 300), FrameState::Raised, false));
-  EXPECT_FALSE(BEV_C(messages, &window, &stranger, FrameState::Raised, false));
+  EXPECT_FALSE(DrawTableFrame(messages, table, nullptr, FrameState::Sunken, true));
+  EXPECT_FALSE(DrawBarFrame(messages, nullptr, button, FrameState::Raised, false));
+  EXPECT_FALSE(DrawBarFrame(messages, table.strip(), nullptr, FrameState::Raised, false));
+  EXPECT_FALSE(DrawWindowFrame(messages, nullptr, QRect(0, 0, 300, 300), FrameState::Raised, false));
+  EXPECT_FALSE(DrawWindowFrame(messages, &window, &stranger, FrameState::Raised, false));
   DrawDialogFrame(nullptr, QRect(0, 0, 300, 300), FrameState::Raised, true);
   DrawDialogFrame(&window, &stranger, FrameState::Raised, true);
 
@@ -233,7 +233,7 @@ class DialogFrames : public ::testing::Test {
 };
 
 TEST_F(DialogFrames, ADoubleFrameLiesOnePixelOutAndASecondTwoOutOnTheLeftAndTop) {
-  ASSERT_TRUE(BEV_C(messages, &window, control, FrameState::Raised, true));
+  ASSERT_TRUE(DrawWindowFrame(messages, &window, control, FrameState::Raised, true));
   const QImage image = window.grab().toImage();
   // First frame (19, 29)-(80, 50); second (18, 28)-(81, 51).
   const struct {
@@ -252,8 +252,8 @@ TEST_F(DialogFrames, ADoubleFrameLiesOnePixelOutAndASecondTwoOutOnTheLeftAndTop)
 
 TEST_F(DialogFrames, AControlAndItsTwipRectangleGiveTheSameFrame) {
   FramedWindow byRectangle;
-  ASSERT_TRUE(BEV_C(messages, &window, control, FrameState::Sunken, true));
-  ASSERT_TRUE(BEV_C(messages, &byRectangle, controlTwips, FrameState::Sunken, true));
+  ASSERT_TRUE(DrawWindowFrame(messages, &window, control, FrameState::Sunken, true));
+  ASSERT_TRUE(DrawWindowFrame(messages, &byRectangle, controlTwips, FrameState::Sunken, true));
   EXPECT_EQ(window.frameStrokes(), byRectangle.frameStrokes());
   EXPECT_EQ(window.frameStrokes().size(), 8u);
 }
@@ -268,8 +268,8 @@ TEST_F(DialogFrames, FramesStayUnderTheControlsAndSurviveRepeatedPresses) {
   cover->setPalette(palette);
 
   for (int press = 0; press < 100; ++press) {
-    BEV_C(messages, &window, control, FrameState::Sunken, true);
-    BEV_C(messages, &window, control, FrameState::Raised, true);
+    DrawWindowFrame(messages, &window, control, FrameState::Sunken, true);
+    DrawWindowFrame(messages, &window, control, FrameState::Raised, true);
   }
   EXPECT_EQ(window.frameStrokes().size(), 8u);
 
