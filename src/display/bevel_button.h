@@ -9,9 +9,10 @@ struct AppState;
 class MessageBoxes;
 
 // A button of a sub-window: a label with centred text whose bevel is drawn on the window
-// (DrawWindowFrame) or on a box inside it (the dialog frame), in the normal or the selected button look. By default
-// a left press shows it sunken in the selected look and the release raised in the normal look;
-// tabs and list buttons that show a selection draw themselves through their window instead.
+// (DrawWindowFrame) or on a box inside it (the dialog frame), in the normal or the selected button
+// look. By default a left press shows it sunken in the selected look and the release raised in the
+// normal look; tabs and list buttons that show a selection draw themselves through their window
+// instead.
 // Space, Return and Enter on the focused button act as that left press and release.
 class BevelButton : public PressableLabel {
   Q_OBJECT
