@@ -26,15 +26,15 @@ QSize PictureSize() { return {TwipsToPixels(kHolderWidthTwips) * 3, TwipsToPixel
 
 QImage DecodePicture() { return QImage(QStringLiteral(":/quillory/splash.png")); }
 
-}  // namespace
-
-QFont SplashWindow::titleFont() {
+QFont TitleFont() {
   QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
   font.setPointSizeF(24);
   font.setBold(true);
   font.setItalic(true);
   return font;
 }
+
+}  // namespace
 
 QPixmap SplashWindow::composePicture(const QString& title) {
   RegisterAppResources();
@@ -53,7 +53,7 @@ QPixmap SplashWindow::composePicture(const QString& title, const QImage& picture
   // Drawn from the decoded image itself: a pixmap would be one more full-size copy at start.
   if (!picture.isNull()) painter.drawImage(QRect(QPoint(0, 0), size), picture);
 
-  const QFont font = titleFont();
+  const QFont font = TitleFont();
   painter.setFont(font);
   painter.setPen(QColor(0, 255, 0));
   const QFontMetrics metrics(font);

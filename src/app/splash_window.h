@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QImage>
 #include <QPixmap>
 #include <QSplashScreen>
@@ -20,7 +19,6 @@ class SplashWindow : public QSplashScreen {
   void showNow();
 
   static QPixmap composePicture(const QString& title);
-  static QFont titleFont();
 
  private:
   static QPixmap composePicture(const QString& title, const QImage& picture);

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "datafiles/card_kind.h"
-#include "session/app_context.h"
-#include "session/run_control.h"
 #include "datafiles/action_codes.h"
+#include "datafiles/card_kind.h"
 #include "datafiles/field_numbers.h"
 #include "display/card_pace.h"
 #include "display/colour_value.h"
@@ -13,6 +11,8 @@
 #include "display/sounds.h"
 #include "display/table_scene.h"
 #include "platform/screen_units.h"
+#include "session/app_context.h"
+#include "session/run_control.h"
 
 namespace quillory {
 namespace {

@@ -204,13 +204,19 @@ void DrawingSurface::repaintBackground() {
   update();
 }
 
+void DrawingSurface::paintBackground(QPainter& painter) const {
+  const QRect area(QPoint(0, 0), size_);
+  const QRect pictured = area.intersected(backPicture_.rect());
+  // The colour shows where the picture does not reach or lets it through.
+  if (pictured != area || backPicture_.hasAlphaChannel()) painter.fillRect(area, backColour_);
+  if (!pictured.isEmpty()) painter.drawImage(pictured.topLeft(), backPicture_, pictured);
+}
+
 QImage DrawingSurface::composedBackground() const {
   QImage composed(size_, QImage::Format_RGB32);
-  composed.fill(backColour_);
-  if (!backPicture_.isNull()) {
-    QPainter painter(&composed);
-    painter.drawImage(0, 0, backPicture_);
-  }
+  QPainter painter(&composed);
+  paintBackground(painter);
+  painter.end();
   return composed;
 }
 
@@ -251,10 +257,7 @@ void DrawingSurface::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
   if (!image_.isNull()) {
     painter->drawImage(0, 0, image_);
   } else {
-    const QRect area(QPoint(0, 0), size_);
-    const QRect pictured = area.intersected(backPicture_.rect());
-    if (pictured != area) painter->fillRect(area, backColour_);
-    if (!pictured.isEmpty()) painter->drawImage(pictured.topLeft(), backPicture_, pictured);
+    paintBackground(*painter);
   }
   if (!focusMark_) return;
   // The bars are laid for the whole screen; the mark goes round the part the table shows.

@@ -129,6 +129,8 @@ class DrawingSurface : public QGraphicsItem {
 
  private:
   void repaintBackground();
+  // The colour and the picture, cut at the surface's size.
+  void paintBackground(QPainter& painter) const;
   QImage composedBackground() const;
   // Drawings go into an image of their own, made when the first one is drawn: a surface that shows
   // only its colour and picture (the table at start) holds no full-size copy of them.

@@ -1,10 +1,8 @@
 #include "engine/step_runner.h"
 
-#include "session/app_context.h"
 #include "datafiles/action_codes.h"
 #include "datafiles/field_numbers.h"
 #include "deck/cut_operations.h"
-#include "session/deck_state.h"
 #include "deck/draw_cards.h"
 #include "deck/opening.h"
 #include "deck/proceed.h"
@@ -21,6 +19,8 @@
 #include "engine/spread_start.h"
 #include "results/meaning_panel.h"
 #include "results/reading_result.h"
+#include "session/app_context.h"
+#include "session/deck_state.h"
 
 namespace quillory {
 namespace {

@@ -1,9 +1,9 @@
 #include "results/reading_rules.h"
 
+#include <algorithm>
+
 #include "datafiles/card_kind.h"
 #include "session/app_context.h"
-
-#include <algorithm>
 
 namespace quillory {
 namespace {

@@ -220,6 +220,11 @@ TEST(DrawingSurfaceTest, PaintsWhatItsImageShowsWithAndWithoutDrawings) {
   surface.setBackColour(Qt::white);
   expectSame("a new colour erases the drawings");
   EXPECT_EQ(surface.image().pixelColor(150, 60), QColor(Qt::white));
+  QImage seeThrough(300, 200, QImage::Format_ARGB32);
+  seeThrough.fill(Qt::transparent);
+  surface.setBackPicture(seeThrough);
+  expectSame("a picture that lets the colour through");
+  EXPECT_EQ(surface.image().pixelColor(50, 50), QColor(Qt::white));
 }
 
 TEST(DrawStrokeTest, LeavesOutTheEndPointAndDrawsOnlyStraightEdges) {
