@@ -12,7 +12,6 @@
 #include "platform/app_directory.h"
 #include "platform/cp932.h"
 #include "platform/message_boxes.h"
-#include "silent_messages.h"
 #include "platform/text_files.h"
 
 namespace {
@@ -53,10 +52,9 @@ struct BenchFolder {
   BenchFolder() { QDir(dir.path()).mkpath(QStringLiteral("DATA")); }
 
   QTemporaryDir dir;
-  SilentMessages messages;
   AppDirectory appDir{dir.path()};
   QString version;
-  DataFileContext files{appDir, messages, version};
+  DataFileContext files{appDir, version};
 };
 
 void BM_ReadSpreadFile(benchmark::State& state) {

@@ -56,7 +56,7 @@ class Reading {
     spread.Message = QStringLiteral("心を静めて");
     spread.Program = program;
     spread.StepCount = static_cast<qint16>(program.size() / 2);
-    WriteTextFile(PackFields(SpreadFileFields(spread)), dir_.path() + QStringLiteral("/DATA/SP1.DAT"), messages_);
+    WriteTextFile(PackFields(SpreadFileFields(spread)), dir_.path() + QStringLiteral("/DATA/SP1.DAT"));
     table.setTableSize(QSize(1280, 746), QSize(1280, 800));
     for (QPixmap& back : table.backImages()) {
       back = QPixmap(71, 120);

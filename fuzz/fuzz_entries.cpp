@@ -116,31 +116,31 @@ void CheckFieldListRoundTrip(const QStringList& fields) {
 }
 
 // Settings read, written by the program and read again give the same file text.
-void SettingsRoundTrip(const DataFileContext& files, const RecordingMessages& messages, bool read,
+void SettingsRoundTrip(const DataFileContext& files, RecordingMessages& messages, bool read,
                        const Settings& first) {
   if (!read) return;
   const QString text = SettingsFileText(first);
   if (!Representable(text)) return;
-  Require(WriteSettings(files, first), "settings are written");
+  Require(messages.tell(WriteSettings(files, first)), "settings are written");
   Settings second;
-  Require(ReadSettings(files, second), "written settings read back");
+  Require(messages.tell(ReadSettings(files, second)), "written settings read back");
   Require(SettingsFileText(second) == AsWritten(text), "settings read back as written");
   Require(messages.shown == 0, "no message for a file the program wrote");
 }
 
 template <std::size_t N, typename Read, typename Write>
-void MeaningsRoundTrip(const DataFileContext& files, const RecordingMessages& messages, CardTextKind kind,
+void MeaningsRoundTrip(const DataFileContext& files, RecordingMessages& messages, CardTextKind kind,
                        Read read, Write write) {
   std::array<CardMeaning, N> first;
-  const CardFileResult result = read(files, kind, first);
+  const CardFileResult result = messages.tell(read(files, kind, first));
   if (result == CardFileResult::Refused) Require(messages.shown == 1, "a refused card file is reported");
   if (result != CardFileResult::Done) return;
   QStringList entries;
   for (std::size_t i = 1; i < N; ++i) entries.append(TextOfKind(first[i], kind));
   if (!Representable(LinePerFieldText(kDataVersion, entries))) return;
-  Require(write(files, kind, first), "card texts are written");
+  Require(messages.tell(write(files, kind, first)), "card texts are written");
   std::array<CardMeaning, N> second;
-  Require(read(files, kind, second) == CardFileResult::Done, "written card texts read back");
+  Require(messages.tell(read(files, kind, second)) == CardFileResult::Done, "written card texts read back");
   for (std::size_t i = 1; i < N; ++i) {
     Require(TextOfKind(second[i], kind) == AsStored(TextOfKind(first[i], kind)), "card text reads back as written");
   }
@@ -160,9 +160,10 @@ void SpreadRoundTrip(const DataFileContext& files, int n, QSize table, const Spr
   const QString text = PackFields(SpreadFileFields(first));
   if (!Representable(text)) return;
   RecordingMessages writeMessages;
-  Require(WriteTextFile(text, files.appDir.path(SpreadFilePath(n)), writeMessages), "spread is written");
+  Require(writeMessages.tell(WriteTextFile(text, files.appDir.path(SpreadFilePath(n)))), "spread is written");
   SpreadDef second;
-  Require(ReadSpreadFile(files, n, table, 0, second) == SpreadFileResult::Loaded, "written spread reads back");
+  Require(writeMessages.tell(ReadSpreadFile(files, n, table, 0, second)) == SpreadFileResult::Loaded,
+          "written spread reads back");
   Require(SpreadFileFields(second) == AsStored(SpreadFileFields(first)), "spread reads back as written");
 }
 
@@ -183,7 +184,7 @@ int DataFilesEntry(const uint8_t* data, size_t size) {
   const ProgramFolder& folder = Folder();
   RecordingMessages messages;
   QString loadedVersion;
-  const DataFileContext files{folder.appDir(), messages, loadedVersion};
+  const DataFileContext files{folder.appDir(), loadedVersion};
 
   const int choice = data[0] % 6;
   const int variant = data[0] / 6;  // 0..42
@@ -197,7 +198,7 @@ int DataFilesEntry(const uint8_t* data, size_t size) {
     case 0: {
       folder.write(QStringLiteral("DATA/TAROT.DAT"), file, fileSize);
       Settings settings;
-      const bool read = ReadSettings(files, settings);
+      const bool read = messages.tell(ReadSettings(files, settings));
       if (!read && !folder.readBack(QStringLiteral("DATA/TAROT.DAT")).isEmpty()) {
         Require(messages.shown == 1, "a refused settings file is reported");
         return 0;
@@ -218,7 +219,7 @@ int DataFilesEntry(const uint8_t* data, size_t size) {
       const qint16 autoAdjust = static_cast<qint16>((variant / 3) % 2);
       folder.write(SpreadFilePath(n), file, fileSize);
       SpreadDef spread;
-      const SpreadFileResult result = ReadSpreadFile(files, n, table, autoAdjust, spread);
+      const SpreadFileResult result = messages.tell(ReadSpreadFile(files, n, table, autoAdjust, spread));
       if (result == SpreadFileResult::Refused) Require(messages.shown == 1, "a refused spread is reported");
       if (result != SpreadFileResult::Loaded) return 0;
       CheckSpreadInRange(spread);
@@ -238,15 +239,15 @@ int DataFilesEntry(const uint8_t* data, size_t size) {
       const int n = variant % kLogFileCount;
       folder.write(LogFilePath(n), file, fileSize);
       QString entry;
-      const bool read = ReadLog(files, n, entry);
+      const bool read = messages.tell(ReadLog(files, n, entry));
       if (!read) {
         if (!folder.readBack(LogFilePath(n)).isEmpty()) Require(messages.shown == 1, "a refused log is reported");
         return 0;
       }
       if (!Representable(PackFields({kDataVersion, entry}))) return 0;
-      Require(WriteLog(files, n, entry), "a log is written");
+      Require(messages.tell(WriteLog(files, n, entry)), "a log is written");
       QString again;
-      Require(ReadLog(files, n, again) && again == AsStored(entry), "a log reads back as written");
+      Require(messages.tell(ReadLog(files, n, again)) && again == AsStored(entry), "a log reads back as written");
       return 0;
     }
   }

@@ -4,6 +4,7 @@
 
 #include "session/app_context.h"
 #include "datafiles/log_files.h"
+#include "platform/message_boxes.h"
 #include "platform/pointer.h"
 
 namespace quillory {
@@ -17,7 +18,7 @@ void SaveOnExit(AppContext& context, const WindowGeometry& current, ExitRoute ro
     settings.WindowTop = clampToScreen ? std::max(current.Top, 0) : current.Top;
     settings.WindowLeft = clampToScreen ? std::max(current.Left, 0) : current.Left;
     settings.WindowState = current.State;
-    WriteSettings(context.dataFiles(), settings);
+    context.messages.tell(WriteSettings(context.dataFiles(), settings));
   }
   if (settings.KeepResultLogs == 1) WriteResultLogs(context);
   ShowNormalPointer();
@@ -26,7 +27,8 @@ void SaveOnExit(AppContext& context, const WindowGeometry& current, ExitRoute ro
 void WriteResultLogs(AppContext& context) {
   const DataFileContext files = context.dataFiles();
   for (int n = 0; n < kLogFileCount; ++n) {
-    WriteLog(files, n, context.history.Entries[HistorySlotForLog(n, context.history.HistoryIndex)]);
+    context.messages.tell(
+        WriteLog(files, n, context.history.Entries[HistorySlotForLog(n, context.history.HistoryIndex)]));
   }
 }
 

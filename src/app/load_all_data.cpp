@@ -3,6 +3,7 @@
 
 #include "session/app_context.h"
 #include "datafiles/log_files.h"
+#include "platform/message_boxes.h"
 #include "platform/pointer.h"
 
 namespace quillory {
@@ -10,14 +11,15 @@ namespace quillory {
 bool LoadAllData(AppContext& context) {
   ShowBusyPointer();
   const DataFileContext files = context.dataFiles();
-  ReadSettings(files, context.settings);
+  MessageBoxes& messages = context.messages;
+  messages.tell(ReadSettings(files, context.settings));
   context.motion.setPreferences(LoadPreferences(context.appDir));
   static constexpr CardTextKind kKinds[] = {CardTextKind::Name, CardTextKind::Upright, CardTextKind::Reversed,
                                             CardTextKind::Common};
-  for (const CardTextKind kind : kKinds) ReadTarotMeanings(files, kind, context.cards.Tarot);
-  for (const CardTextKind kind : kKinds) ReadRuneMeanings(files, kind, context.cards.Rune);
+  for (const CardTextKind kind : kKinds) messages.tell(ReadTarotMeanings(files, kind, context.cards.Tarot));
+  for (const CardTextKind kind : kKinds) messages.tell(ReadRuneMeanings(files, kind, context.cards.Rune));
   if (context.settings.KeepResultLogs == 1) {
-    for (int n = 0; n < kLogFileCount; ++n) ReadLog(files, n, context.history.Entries[n]);
+    for (int n = 0; n < kLogFileCount; ++n) messages.tell(ReadLog(files, n, context.history.Entries[n]));
     context.history.HistoryIndex = 0;
   }
   ShowNormalPointer();

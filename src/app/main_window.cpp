@@ -39,6 +39,7 @@
 #include "results/meaning_panel.h"
 #include "results/result_image.h"
 #include "results/results_window.h"
+#include "platform/message_boxes.h"
 #include "platform/pointer.h"
 #include "platform/screen_units.h"
 #include "platform/startup_probe.h"
@@ -189,7 +190,7 @@ void MainWindow::showCardSettings() {
     ShowBusyPointer();
     // The window starts from the stored settings; spread names renamed but not yet saved stay.
     const auto names = context_.settings.SpreadNames;
-    ReadSettings(context_.dataFiles(), context_.settings);
+    context_.messages.tell(ReadSettings(context_.dataFiles(), context_.settings));
     if (context_.state.SettingsDirty == 1) context_.settings.SpreadNames = names;
   }
   openSubWindow(cardSettings_, 6, [this] { return new CardSettingsWindow(context_, this); });

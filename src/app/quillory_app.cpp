@@ -17,7 +17,7 @@
 #include "platform/clock.h"
 #include "platform/data_location.h"
 #include "platform/fonts.h"
-#include "platform/message_boxes.h"
+#include "platform/qt_message_boxes.h"
 #include "platform/pointer.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"

@@ -1,7 +1,6 @@
 #include "datafiles/card_meaning_files.h"
 
 #include "platform/app_directory.h"
-#include "platform/message_boxes.h"
 #include "platform/text_files.h"
 
 namespace quillory {
@@ -25,28 +24,24 @@ DeckFile RuneFile(CardTextKind kind) {
 }
 
 template <std::size_t N>
-CardFileResult ReadMeanings(const DataFileContext& files, const DeckFile& file, CardTextKind kind,
+CardFileReport ReadMeanings(const DataFileContext& files, const DeckFile& file, CardTextKind kind,
                             std::array<CardMeaning, N>& table) {
   const QString text = ReadTextFile(files.appDir.path(file.relativePath));
-  if (text.isEmpty()) return CardFileResult::Absent;
+  if (text.isEmpty()) return {CardFileResult::Absent, {}};
   const FieldFile fields = ParseFields(text);
   files.loadedVersion = fields.value(0);
-  if (!IsKnownVersion(files.loadedVersion)) {
-    files.messages.inform(file.versionMessage);
-    return CardFileResult::Refused;
-  }
+  if (!IsKnownVersion(files.loadedVersion)) return {CardFileResult::Refused, file.versionMessage};
   for (std::size_t i = 1; i < N; ++i) TextOfKind(table[i], kind) = fields.value(static_cast<qsizetype>(i));
-  return CardFileResult::Done;
+  return {CardFileResult::Done, {}};
 }
 
 template <std::size_t N>
-bool WriteMeanings(const DataFileContext& files, const DeckFile& file, CardTextKind kind,
+FileReport WriteMeanings(const DataFileContext& files, const DeckFile& file, CardTextKind kind,
                    const std::array<CardMeaning, N>& table) {
   QStringList entries;
   entries.reserve(N - 1);
   for (std::size_t i = 1; i < N; ++i) entries.append(TextOfKind(table[i], kind));
-  return WriteTextFile(LinePerFieldText(kDataVersion, entries), files.appDir.path(file.relativePath),
-                       files.messages);
+  return WriteTextFile(LinePerFieldText(kDataVersion, entries), files.appDir.path(file.relativePath));
 }
 
 }  // namespace
@@ -65,19 +60,19 @@ const QString& TextOfKind(const CardMeaning& card, CardTextKind kind) {
   return TextOfKind(const_cast<CardMeaning&>(card), kind);
 }
 
-CardFileResult ReadTarotMeanings(const DataFileContext& files, CardTextKind kind, TarotMeaningTable& table) {
+CardFileReport ReadTarotMeanings(const DataFileContext& files, CardTextKind kind, TarotMeaningTable& table) {
   return ReadMeanings(files, TarotFile(kind), kind, table);
 }
 
-CardFileResult ReadRuneMeanings(const DataFileContext& files, CardTextKind kind, RuneMeaningTable& table) {
+CardFileReport ReadRuneMeanings(const DataFileContext& files, CardTextKind kind, RuneMeaningTable& table) {
   return ReadMeanings(files, RuneFile(kind), kind, table);
 }
 
-bool WriteTarotMeanings(const DataFileContext& files, CardTextKind kind, const TarotMeaningTable& table) {
+FileReport WriteTarotMeanings(const DataFileContext& files, CardTextKind kind, const TarotMeaningTable& table) {
   return WriteMeanings(files, TarotFile(kind), kind, table);
 }
 
-bool WriteRuneMeanings(const DataFileContext& files, CardTextKind kind, const RuneMeaningTable& table) {
+FileReport WriteRuneMeanings(const DataFileContext& files, CardTextKind kind, const RuneMeaningTable& table) {
   return WriteMeanings(files, RuneFile(kind), kind, table);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "datafiles/field_file.h"
+#include "platform/file_report.h"
 
 namespace quillory {
 
@@ -35,14 +36,16 @@ struct CardMeanings {
 };
 
 enum class CardFileResult { Done, Refused, Absent };
+// Refused carries the version message for the file.
+using CardFileReport = StatusReport<CardFileResult>;
 
 QString& TextOfKind(CardMeaning& card, CardTextKind kind);
 const QString& TextOfKind(const CardMeaning& card, CardTextKind kind);
 
 // kind 1..4: CARDk.DAT in DATA (tarot) and RUNEk.DAT in RUNE (rune).
-CardFileResult ReadTarotMeanings(const DataFileContext& files, CardTextKind kind, TarotMeaningTable& table);
-CardFileResult ReadRuneMeanings(const DataFileContext& files, CardTextKind kind, RuneMeaningTable& table);
-bool WriteTarotMeanings(const DataFileContext& files, CardTextKind kind, const TarotMeaningTable& table);
-bool WriteRuneMeanings(const DataFileContext& files, CardTextKind kind, const RuneMeaningTable& table);
+CardFileReport ReadTarotMeanings(const DataFileContext& files, CardTextKind kind, TarotMeaningTable& table);
+CardFileReport ReadRuneMeanings(const DataFileContext& files, CardTextKind kind, RuneMeaningTable& table);
+FileReport WriteTarotMeanings(const DataFileContext& files, CardTextKind kind, const TarotMeaningTable& table);
+FileReport WriteRuneMeanings(const DataFileContext& files, CardTextKind kind, const RuneMeaningTable& table);
 
 }  // namespace quillory

@@ -7,7 +7,6 @@
 namespace quillory {
 
 class AppDirectory;
-class MessageBoxes;
 
 // The ordered field texts of one bracketed-field file, field 0 being the version.
 using FieldFile = QStringList;
@@ -17,11 +16,10 @@ inline constexpr qsizetype kFieldFileCapacity = 1024;
 
 inline const QString kDataVersion = QStringLiteral("1.3");
 
-// What the data readers need besides a path: where the files are, how to tell the user about a
-// file of the wrong version, and where to leave field 0 of the file read last (LoadedVersion).
+// What the data readers need besides a path: where the files are and where to leave field 0 of
+// the file read last (LoadedVersion). What a reader has to tell the user comes back in its report.
 struct DataFileContext {
   const AppDirectory& appDir;
-  MessageBoxes& messages;
   QString& loadedVersion;
 };
 

@@ -1,29 +1,27 @@
 #include "datafiles/log_files.h"
 
 #include "platform/app_directory.h"
-#include "platform/message_boxes.h"
 #include "platform/text_files.h"
 
 namespace quillory {
 
 QString LogFilePath(int n) { return QStringLiteral("DATA/LOG") + QString::number(n) + QStringLiteral(".DAT"); }
 
-bool ReadLog(const DataFileContext& files, int n, QString& entry) {
+FileReport ReadLog(const DataFileContext& files, int n, QString& entry) {
   const QString text = ReadTextFile(files.appDir.path(LogFilePath(n)));
-  if (text.isEmpty()) return false;
+  if (text.isEmpty()) return {false, {}};
   const FieldFile fields = ParseFields(text);
   files.loadedVersion = fields.value(0);
   if (!IsKnownVersion(files.loadedVersion)) {
-    files.messages.inform(QStringLiteral("ログデータ [ LOG") + QString::number(n) +
-                          QStringLiteral(".DAT ] のバージョンが違います。"));
-    return false;
+    return {false, QStringLiteral("ログデータ [ LOG") + QString::number(n) +
+                       QStringLiteral(".DAT ] のバージョンが違います。")};
   }
   entry = fields.value(1);
-  return true;
+  return {true, {}};
 }
 
-bool WriteLog(const DataFileContext& files, int n, const QString& entry) {
-  return WriteTextFile(PackFields({kDataVersion, entry}), files.appDir.path(LogFilePath(n)), files.messages);
+FileReport WriteLog(const DataFileContext& files, int n, const QString& entry) {
+  return WriteTextFile(PackFields({kDataVersion, entry}), files.appDir.path(LogFilePath(n)));
 }
 
 }  // namespace quillory

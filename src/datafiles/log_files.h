@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "datafiles/field_file.h"
+#include "platform/file_report.h"
 
 namespace quillory {
 
@@ -11,10 +12,11 @@ inline constexpr int kLogFileCount = 11;
 // "DATA/LOG" + n + ".DAT"
 QString LogFilePath(int n);
 
-// Field 1 of log file n into entry; false (entry untouched) when the file is absent, empty or refused.
-bool ReadLog(const DataFileContext& files, int n, QString& entry);
+// Field 1 of log file n into entry; not ok (entry untouched) when the file is absent, empty or
+// refused, a refused version with its message.
+FileReport ReadLog(const DataFileContext& files, int n, QString& entry);
 
 // Writes one history entry as log file n.
-bool WriteLog(const DataFileContext& files, int n, const QString& entry);
+FileReport WriteLog(const DataFileContext& files, int n, const QString& entry);
 
 }  // namespace quillory

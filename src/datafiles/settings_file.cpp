@@ -2,7 +2,6 @@
 
 #include "datafiles/field_numbers.h"
 #include "platform/app_directory.h"
-#include "platform/message_boxes.h"
 #include "platform/text_files.h"
 
 namespace quillory {
@@ -167,20 +166,19 @@ float DefaultFontSize(int group) {
   return kDefaults[group];
 }
 
-bool ReadSettings(const DataFileContext& files, Settings& settings) {
+FileReport ReadSettings(const DataFileContext& files, Settings& settings) {
   const QString text = ReadTextFile(files.appDir.path(kSettingsFile));
-  if (text.isEmpty()) return false;
+  if (text.isEmpty()) return {false, {}};
   const FieldFile fields = ParseFields(text);
   files.loadedVersion = fields.value(0);
   if (!IsKnownVersion(files.loadedVersion)) {
-    files.messages.inform(QStringLiteral("基本設定データ [ TAROT.DAT ] のバージョンが違います。"));
-    return false;
+    return {false, QStringLiteral("基本設定データ [ TAROT.DAT ] のバージョンが違います。")};
   }
   FieldReader reader(fields);
   VisitSettingsFields(settings, reader);
   settings.TarotCaptionsIncomplete = AnyEmpty(settings.TarotListCaptions) ? 1 : 0;
   settings.RuneCaptionsIncomplete = AnyEmpty(settings.RuneListCaptions) ? 1 : 0;
-  return true;
+  return {true, {}};
 }
 
 QString SettingsFileText(const Settings& settings) {
@@ -191,8 +189,8 @@ QString SettingsFileText(const Settings& settings) {
   return PackFields(fields);
 }
 
-bool WriteSettings(const DataFileContext& files, const Settings& settings) {
-  return WriteTextFile(SettingsFileText(settings), files.appDir.path(kSettingsFile), files.messages);
+FileReport WriteSettings(const DataFileContext& files, const Settings& settings) {
+  return WriteTextFile(SettingsFileText(settings), files.appDir.path(kSettingsFile));
 }
 
 }  // namespace quillory

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "datafiles/field_file.h"
+#include "platform/file_report.h"
 
 namespace quillory {
 
@@ -95,8 +96,9 @@ inline constexpr int kSettingsFieldCount = 720;
 float DefaultFontSize(int group);
 
 // Reads DATA/TAROT.DAT; false (and Settings untouched) when it is absent, empty or of a refused version.
-bool ReadSettings(const DataFileContext& files, Settings& settings);
-bool WriteSettings(const DataFileContext& files, const Settings& settings);
+// A refused version reports its message.
+FileReport ReadSettings(const DataFileContext& files, Settings& settings);
+FileReport WriteSettings(const DataFileContext& files, const Settings& settings);
 
 // The file text WriteSettings writes.
 QString SettingsFileText(const Settings& settings);

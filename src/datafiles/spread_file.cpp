@@ -7,7 +7,6 @@
 #include "datafiles/field_numbers.h"
 #include "datafiles/spread_field_map.h"
 #include "platform/app_directory.h"
-#include "platform/message_boxes.h"
 #include "platform/text_files.h"
 
 namespace quillory {
@@ -82,16 +81,15 @@ bool SpreadDef::lineIsDrawable(int k) const {
 
 QString SpreadFilePath(int n) { return QStringLiteral("DATA/SP") + QString::number(n) + QStringLiteral(".DAT"); }
 
-SpreadFileResult ReadSpreadFile(const DataFileContext& files, int n, QSize table, qint16 autoAdjust,
+SpreadFileReport ReadSpreadFile(const DataFileContext& files, int n, QSize table, qint16 autoAdjust,
                                 SpreadDef& spread) {
   const QString text = ReadTextFile(files.appDir.path(SpreadFilePath(n)));
-  if (text.isEmpty()) return SpreadFileResult::Absent;
+  if (text.isEmpty()) return {SpreadFileResult::Absent, {}};
   const FieldFile fields = ParseFields(text);
   files.loadedVersion = fields.value(0);
   if (!IsKnownVersion(files.loadedVersion)) {
-    files.messages.inform(QStringLiteral("スプレッド用データ [ SP") + QString::number(n) +
-                          QStringLiteral(".DAT ] のバージョンが違います。"));
-    return SpreadFileResult::Refused;
+    return {SpreadFileResult::Refused, QStringLiteral("スプレッド用データ [ SP") + QString::number(n) +
+                                           QStringLiteral(".DAT ] のバージョンが違います。")};
   }
 
   SpreadDef& s = spread;
@@ -102,7 +100,7 @@ SpreadFileResult ReadSpreadFile(const DataFileContext& files, int n, QSize table
 
   BringIntoRange(s);
   if (autoAdjust == 1) CentreOnTable(s, table);
-  return SpreadFileResult::Loaded;
+  return {SpreadFileResult::Loaded, {}};
 }
 
 QStringList SpreadFileFields(const SpreadDef& spread) {

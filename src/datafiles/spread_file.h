@@ -6,6 +6,7 @@
 #include <array>
 
 #include "datafiles/field_file.h"
+#include "platform/file_report.h"
 
 namespace quillory {
 
@@ -77,9 +78,10 @@ struct SpreadDef {
 
 enum class SpreadFileResult {
   Absent,   // missing or empty file: SpreadLoaded stays 0
-  Refused,  // version not accepted (message shown): SpreadLoaded becomes -1, the spread stays empty
+  Refused,  // version not accepted (the report's message): SpreadLoaded becomes -1, the spread stays empty
   Loaded,
 };
+using SpreadFileReport = StatusReport<SpreadFileResult>;
 
 // "DATA/SP" + n + ".DAT"
 QString SpreadFilePath(int n);
@@ -88,7 +90,7 @@ QString SpreadFilePath(int n);
 // taken for a design size of 0 and for centring when autoAdjust is 1. Counts and position numbers
 // that would point outside the spread are brought into range, so a hostile file shows less, never
 // more than the spread can hold.
-SpreadFileResult ReadSpreadFile(const DataFileContext& files, int n, QSize table, qint16 autoAdjust,
+SpreadFileReport ReadSpreadFile(const DataFileContext& files, int n, QSize table, qint16 autoAdjust,
                                 SpreadDef& spread);
 
 // The fields of a spread file holding the spread, as ReadSpreadFile reads them (the spread tools

@@ -30,13 +30,13 @@ QString SpreadFileText(const QStringList& fields) {
   return PackFields(storable);
 }
 
-SpreadWriteResult WriteSpreadDescriptions(const DataFileContext& files, int n, const QString& description1,
+SpreadWriteReport WriteSpreadDescriptions(const DataFileContext& files, int n, const QString& description1,
                                           const QString& description2) {
   const QString path = files.appDir.path(SpreadFilePath(n));
   const QString text = ReadTextFile(path);
-  if (text.isEmpty()) return SpreadWriteResult::Absent;
+  if (text.isEmpty()) return {SpreadWriteResult::Absent, {}};
   const FieldFile read = ParseFields(text);
-  if (!IsKnownVersion(read.value(0))) return SpreadWriteResult::Refused;
+  if (!IsKnownVersion(read.value(0))) return {SpreadWriteResult::Refused, {}};
 
   QStringList fields = SpreadFileFields(SpreadFromFields(read));
   for (qsizetype f = 1; f < read.size(); ++f) {
@@ -49,8 +49,9 @@ SpreadWriteResult WriteSpreadDescriptions(const DataFileContext& files, int n, c
   fields[0] = kDataVersion;
   fields[kDescription1Field] = description1;
   fields[kDescription2Field] = description2;
-  return WriteTextFile(SpreadFileText(fields), path, files.messages) ? SpreadWriteResult::Written
-                                                                     : SpreadWriteResult::Failed;
+  FileReport written = WriteTextFile(SpreadFileText(fields), path);
+  if (!written) return {SpreadWriteResult::Failed, std::move(written.message)};
+  return {SpreadWriteResult::Written, {}};
 }
 
 }  // namespace quillory

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "datafiles/card_kind.h"
+#include "datafiles/picture_paths.h"
 #include "session/app_context.h"
 #include "session/deck_state.h"
 #include "display/table_scene.h"
@@ -11,22 +12,15 @@
 namespace quillory {
 namespace {
 
-constexpr int kImageSetCount = 5;
 constexpr int kRuneBackBase = 4;
-const QString kLetters = QStringLiteral("PNLR");
+constexpr int kTarotBackCard = 79;
+constexpr int kRuneBackCard = 26;
 
-// The cache entry and folder of each orientation letter follow this order.
-int LetterIndex(QChar letter) { return int(kLetters.indexOf(letter)); }
+// The cache entry and folder of each orientation letter follow kOrientationLetters.
+QChar Letter(int index) { return QLatin1Char(kOrientationLetters[size_t(index)]); }
 
-QString TwoDigits(int number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
-
-QString TarotStem(const AppState& state, QChar letter, const QString& number) {
-  return QStringLiteral("PICT/") + state.ImageSetFolders[size_t(LetterIndex(letter))] +
-         QStringLiteral("/CARD_") + letter + number;
-}
-
-QString RuneStem(QChar letter, const QString& number) {
-  return QStringLiteral("RUNE/RUNE_") + letter + QStringLiteral("/RUNE_") + letter + number;
+QString TarotStem(const AppState& state, QChar letter, int card) {
+  return TarotPictureStem(state.ImageSetFolders[size_t(OrientationIndex(letter))], letter, card);
 }
 
 // The four tarot backs of the current folders into cache entries 0-3, each over what the entry
@@ -36,7 +30,7 @@ int LoadTarotBacks(AppContext& context, std::array<QPixmap, 8>& backs) {
   for (int i = 0; i < 4; ++i) {
     bool loaded = false;
     backs[size_t(i)] = LoadPictureInOrder(context.pictures, context.appDir,
-                                          TarotStem(context.state, kLetters[i], QStringLiteral("79")),
+                                          TarotStem(context.state, Letter(i), kTarotBackCard),
                                           backs[size_t(i)], &loaded);
     if (!loaded) ++missing;
   }
@@ -50,14 +44,6 @@ QString MissingFilesAdvice(const QString& newLine) {
 }
 
 }  // namespace
-
-std::array<QString, 4> ImageSetFolderNames(int deckSet) {
-  static const char* const kSuffixes[kImageSetCount] = {"", "_A", "_B", "_C", "_D"};
-  const QString suffix = QLatin1String(kSuffixes[deckSet >= 0 && deckSet < kImageSetCount ? deckSet : 0]);
-  std::array<QString, 4> folders;
-  for (int i = 0; i < 4; ++i) folders[size_t(i)] = QStringLiteral("CARD_") + kLetters[i] + suffix;
-  return folders;
-}
 
 void SetImageSetFolders(AppState& state, int deckSet) {
   // A settings file edited by hand may hold any number; the index and folders must agree.
@@ -91,8 +77,7 @@ QPixmap UprightBack(const TableScene& table, int kind) {
 }
 
 std::optional<QPixmap> LoadCardFace(AppContext& context, int kind, QChar letter, int card) {
-  const QString number = TwoDigits(card);
-  const QString stem = IsRune(kind) ? RuneStem(letter, number) : TarotStem(context.state, letter, number);
+  const QString stem = IsRune(kind) ? RunePictureStem(letter, card) : TarotStem(context.state, letter, card);
   bool loaded = false;
   const QPixmap face = LoadPictureInOrder(context.pictures, context.appDir, stem, QPixmap(), &loaded);
   if (!loaded) return std::nullopt;
@@ -103,9 +88,9 @@ void LoadSlotImage(AppContext& context, TableScene& table, int slot) {
   if (slot < 1 || slot > kSlotCount) return;
   const std::optional<QChar> letter = ImageOrientationOf(context.deck, context.spread, slot);
   if (!letter) return;
-  const QString number = TwoDigits(context.deck.SlotCard[size_t(slot)]);
+  const int card = context.deck.SlotCard[size_t(slot)];
   const QString stem =
-      IsRune(context.spread.Kind) ? RuneStem(*letter, number) : TarotStem(context.state, *letter, number);
+      IsRune(context.spread.Kind) ? RunePictureStem(*letter, card) : TarotStem(context.state, *letter, card);
 
   // Every target tries the same files, so one result serves the holder and the boxes alike.
   bool loaded = false;
@@ -123,7 +108,7 @@ void LoadBackImages(AppContext& context, TableScene& table) {
   std::array<QPixmap, 8>& backs = table.backImages();
   for (int i = 0; i < 4; ++i) {
     backs[size_t(kRuneBackBase + i)] =
-        LoadPictureInOrder(context.pictures, context.appDir, RuneStem(kLetters[i], QStringLiteral("26")),
+        LoadPictureInOrder(context.pictures, context.appDir, RunePictureStem(Letter(i), kRuneBackCard),
                            backs[size_t(kRuneBackBase + i)]);
   }
 

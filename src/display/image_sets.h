@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+#include "datafiles/picture_paths.h"
+
 namespace quillory {
 
 class AppContext;
@@ -13,9 +15,6 @@ class AppDirectory;
 class PictureFiles;
 class TableScene;
 struct AppState;
-
-// The four folders (P, N, L, R) below PICT of tarot image set 0-4; set 0 for any other number.
-std::array<QString, 4> ImageSetFolderNames(int deckSet);
 
 // ImageSetIndex and ImageSetFolders for image set 0-4 (the settings window applies a set this way,
 // without checking it).

@@ -34,9 +34,6 @@ const char16_t* const kTextCommands[] = {u"貼り付け", u"コピー", u"クリ
 const char16_t* const kImageTabs[] = {u"縦置正位置画像", u"縦置逆位置画像", u"横置正位置画像", u"横置逆位置画像"};
 const char16_t* const kRotations[] = {u"180°回転", u"右90°回転", u"左90°回転"};
 const char16_t* const kImageCommands[] = {u"画像貼り付け", u"画像コピー", u"画像クリア", u"画像保存"};
-const char kLetters[] = {'P', 'N', 'L', 'R'};
-
-QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
 
@@ -175,7 +172,7 @@ void CardSettingsWindow::buildCommands() {
     Settings& settings = context_.settings;
     if (settings.TarotCaptionsIncomplete == 1) {
       for (int n = 1; n <= kTarotListButtons; ++n) settings.TarotListCaptions[n] = tarotButton(n)->text();
-      WriteSettings(context_.dataFiles(), settings);
+      context_.messages.tell(WriteSettings(context_.dataFiles(), settings));
       settings.TarotCaptionsIncomplete = 0;
     }
     close();
@@ -258,14 +255,14 @@ void CardSettingsWindow::showCardText() {
 }
 
 void CardSettingsWindow::showCardPicture() {
-  const QString letter = QChar::fromLatin1(kLetters[selectedImage_]);
+  const QChar letter = QLatin1Char(kOrientationLetters[size_t(selectedImage_)]);
   QString stem;
   if (editorKind_ == 0) {
-    QString folder = context_.state.ImageSetFolders[selectedImage_];
-    if (folder.isEmpty()) folder = ImageSetFolderNames(context_.state.ImageSetIndex)[selectedImage_];
-    stem = QStringLiteral("PICT/") + folder + QStringLiteral("/CARD_") + letter + TwoDigits(selectedCard_);
+    QString folder = context_.state.ImageSetFolders[size_t(selectedImage_)];
+    if (folder.isEmpty()) folder = ImageSetFolderNames(context_.state.ImageSetIndex)[size_t(selectedImage_)];
+    stem = TarotPictureStem(folder, letter, selectedCard_);
   } else {
-    stem = QStringLiteral("RUNE/RUNE_") + letter + QStringLiteral("/RUNE_") + letter + TwoDigits(selectedCard_);
+    stem = RunePictureStem(letter, selectedCard_);
   }
   bool loaded = false;
   const QPixmap picture =
@@ -369,12 +366,12 @@ bool CardSettingsWindow::saveText() {
   bool written = false;
   if (editorKind_ == 0 && selectedCard_ >= 1 && selectedCard_ <= kTarotCards) {
     TextOfKind(context_.cards.Tarot[selectedCard_], kind) = textAreaContents();
-    written = WriteTarotMeanings(files, kind, context_.cards.Tarot);
-    ReadTarotMeanings(files, kind, context_.cards.Tarot);
+    written = context_.messages.tell(WriteTarotMeanings(files, kind, context_.cards.Tarot));
+    context_.messages.tell(ReadTarotMeanings(files, kind, context_.cards.Tarot));
   } else if (editorKind_ == 1 && selectedCard_ >= 1 && selectedCard_ <= kRuneCards) {
     TextOfKind(context_.cards.Rune[selectedCard_], kind) = textAreaContents();
-    written = WriteRuneMeanings(files, kind, context_.cards.Rune);
-    ReadRuneMeanings(files, kind, context_.cards.Rune);
+    written = context_.messages.tell(WriteRuneMeanings(files, kind, context_.cards.Rune));
+    context_.messages.tell(ReadRuneMeanings(files, kind, context_.cards.Rune));
   } else {
     return true;  // a back has no text to keep
   }
@@ -425,10 +422,13 @@ void CardSettingsWindow::runImageCommand(int k) {
 }
 
 bool CardSettingsWindow::savePicture() {
-  const QString letter = QChar::fromLatin1(kLetters[selectedImage_]);
-  const QString stem = editorKind_ == 0 ? QStringLiteral("CARD_") + letter : QStringLiteral("RUNE_") + letter;
-  const QString folder = (editorKind_ == 0 ? QStringLiteral("PICT/") : QStringLiteral("RUNE/")) + stem;
-  const QString file = stem + TwoDigits(selectedCard_) + QStringLiteral(".BMP");
+  // Saved into the first image set's folders whichever set is shown, as the picture tool draws them.
+  const QChar letter = QLatin1Char(kOrientationLetters[size_t(selectedImage_)]);
+  const QString stem = editorKind_ == 0
+                           ? TarotPictureStem(ImageSetFolderNames(0)[size_t(selectedImage_)], letter, selectedCard_)
+                           : RunePictureStem(letter, selectedCard_);
+  const QString folder = stem.section(QLatin1Char('/'), 0, -2);
+  const QString file = stem.section(QLatin1Char('/'), -1) + QStringLiteral(".BMP");
   if (shown_.isNull()) {
     context_.messages.inform(QStringLiteral("保存する画像がありません。"));
     return false;
@@ -524,7 +524,7 @@ void CardSettingsWindow::closeEvent(QCloseEvent* event) {
     for (int n = 1; n <= kRuneListCaptions; ++n) settings.RuneListCaptions[n] = runeButton(n)->text();
   }
   if (tarot || rune) {
-    WriteSettings(context_.dataFiles(), settings);
+    context_.messages.tell(WriteSettings(context_.dataFiles(), settings));
     settings.TarotCaptionsIncomplete = 0;
     settings.RuneCaptionsIncomplete = 0;
   }

@@ -152,7 +152,7 @@ bool DescriptionWindow::saveSections() {
   }
   const QString description1 = sectionContents(1);
   const QString description2 = sectionContents(2);
-  switch (WriteSpreadDescriptions(context_.dataFiles(), n, description1, description2)) {
+  switch (context_.messages.tell(WriteSpreadDescriptions(context_.dataFiles(), n, description1, description2))) {
     case SpreadWriteResult::Written:
       context_.spread.Description1 = description1;
       context_.spread.Description2 = description2;

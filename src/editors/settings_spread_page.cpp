@@ -207,7 +207,7 @@ void SettingsSpreadPage::runStoreAndWrite() {
     storeAndWrite();
   } else {
     store(context_.settings);
-    WriteSettings(context_.dataFiles(), context_.settings);
+    context_.messages.tell(WriteSettings(context_.dataFiles(), context_.settings));
   }
 }
 

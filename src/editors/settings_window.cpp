@@ -62,7 +62,7 @@ SettingsWindow::SettingsWindow(AppContext& context, TableScene& table, SpreadStr
   }
   spread_->storeAndWrite = [this] {
     storeSettings();
-    WriteSettings(context_.dataFiles(), context_.settings);
+    context_.messages.tell(WriteSettings(context_.dataFiles(), context_.settings));
     applyColourSettings();
   };
   // The combo boxes drop their lists in the system's colours, not the window's orange.
@@ -182,7 +182,7 @@ void SettingsWindow::applyColourSettings() {
 
 void SettingsWindow::save() {
   if (!storeSettings()) return;
-  WriteSettings(context_.dataFiles(), context_.settings);
+  context_.messages.tell(WriteSettings(context_.dataFiles(), context_.settings));
   savePreferences();
   applyColourSettings();
   spread_->fillCopyLists();

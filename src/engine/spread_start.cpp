@@ -10,6 +10,7 @@
 #include "display/image_sets.h"
 #include "display/spread_display.h"
 #include "display/table_scene.h"
+#include "platform/message_boxes.h"
 
 namespace quillory {
 namespace {
@@ -90,8 +91,8 @@ void LoadSpread(AppContext& context, TableScene& table, int n) {
   state.MoveWhileOpening = 0;
   spread.SpecialBoxFlags.fill(0);
 
-  const SpreadFileResult result =
-      ReadSpreadFile(context.dataFiles(), n, table.outerSize(), context.settings.AutoAdjustPositions, spread);
+  const SpreadFileResult result = context.messages.tell(
+      ReadSpreadFile(context.dataFiles(), n, table.outerSize(), context.settings.AutoAdjustPositions, spread));
   state.SpreadLoaded = result == SpreadFileResult::Absent ? 0 : -1;
 
   const QPixmap back = UprightBack(table, spread.Kind);

@@ -1,46 +1,6 @@
 #include "platform/message_boxes.h"
 
-#include <QApplication>
-#include <QMessageBox>
-
 namespace quillory {
-namespace {
-
-// Message texts join their lines with CR LF; a Qt label would show the CR as a stray glyph.
-QString ForDisplay(const QString& text) {
-  QString shown = text;
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return shown;
-}
-
-}  // namespace
-
-void QtMessageBoxes::inform(const QString& text) {
-  if (terminating_) return;
-  QMessageBox box(QMessageBox::NoIcon, title_, ForDisplay(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  // A screen reader reads the message as the box comes up, not only its title.
-  box.setAccessibleDescription(ForDisplay(text));
-  box.exec();
-}
-
-bool QtMessageBoxes::confirm(const QString& text, bool defaultYes) {
-  if (terminating_) return defaultYes;
-  QMessageBox box(QMessageBox::Question, title_, ForDisplay(text),
-                  QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
-  box.setAccessibleDescription(ForDisplay(text));
-  const int answer = box.exec();
-  if (terminating_) return defaultYes;
-  return answer == QMessageBox::Yes;
-}
-
-void QtMessageBoxes::closeForTermination() {
-  terminating_ = true;
-  if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-}
 
 void ShowInternalError(MessageBoxes& messages, const QString& routineName) {
   messages.inform(QStringLiteral("内部関数 ") + routineName + QStringLiteral(" でエラーが発生しました。"));

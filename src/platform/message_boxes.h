@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class QWidget;
+#include "platform/file_report.h"
 
 namespace quillory {
 
@@ -16,22 +16,21 @@ class MessageBoxes {
   virtual void inform(const QString& text) = 0;
   // A box with Yes and No; true for Yes. defaultYes picks the button Enter presses.
   virtual bool confirm(const QString& text, bool defaultYes) = 0;
-};
 
-class QtMessageBoxes final : public MessageBoxes {
- public:
-  explicit QtMessageBoxes(QString title) : title_(std::move(title)) {}
-
-  void inform(const QString& text) override;
-  bool confirm(const QString& text, bool defaultYes) override;
-
-  // The program is being ended from outside (a logout, a shutdown): nobody is there to answer,
-  // so the box showing closes and no other is shown; a question takes its default answer.
-  void closeForTermination();
-
- private:
-  QString title_;
-  bool terminating_ = false;
+  // What a file reader or writer reported, when it has something to tell (they never show
+  // anything themselves). The report's outcome is handed back, so a call can be wrapped whole.
+  void tell(const QString& message) {
+    if (!message.isEmpty()) inform(message);
+  }
+  bool tell(const FileReport& report) {
+    tell(report.message);
+    return report.ok;
+  }
+  template <class Status>
+  Status tell(const StatusReport<Status>& report) {
+    tell(report.message);
+    return report.status;
+  }
 };
 
 // "内部関数 " + name + " でエラーが発生しました。"

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include "platform/cp932.h"
-#include "platform/message_boxes.h"
 
 namespace quillory {
 
@@ -98,12 +97,11 @@ int ReplaceFileContents(const QString& path, const QByteArray& bytes) {
   return error;
 }
 
-bool WriteTextFile(const QString& text, const QString& path, MessageBoxes& messages) {
+FileReport WriteTextFile(const QString& text, const QString& path) {
   const std::optional<QByteArray> bytes = TryEncodeCp932(text);
   const int error = bytes ? ReplaceFileContents(path, *bytes) : (errno != 0 ? errno : EIO);
-  if (error == 0) return true;
-  messages.inform(QStringLiteral("ファイル書込みエラー\r\nERROR CODE = ") + QString::number(error));
-  return false;
+  if (error == 0) return {true, {}};
+  return {false, QStringLiteral("ファイル書込みエラー\r\nERROR CODE = ") + QString::number(error)};
 }
 
 }  // namespace quillory

@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-namespace quillory {
+#include "platform/file_report.h"
 
-class MessageBoxes;
+namespace quillory {
 
 // Files larger than this are not data files of ours; they read as absent instead of filling memory.
 inline constexpr qint64 kMaxTextFileBytes = 64 * 1024 * 1024;
@@ -15,8 +15,8 @@ QString ReadTextFile(const QString& path);
 
 // Replaces the file with the text in code page 932. The new contents go to a temporary file in the
 // same folder which is flushed and renamed over the old one, so a failure never leaves a half-written
-// file. On failure: "ファイル書込みエラー" CR LF "ERROR CODE = " + errno, and false.
-bool WriteTextFile(const QString& text, const QString& path, MessageBoxes& messages);
+// file. A failure reports "ファイル書込みエラー" CR LF "ERROR CODE = " + errno.
+FileReport WriteTextFile(const QString& text, const QString& path);
 
 // True when the file can be opened for reading.
 bool FileExists(const QString& path);

@@ -1,9 +1,11 @@
 #include "results/result_html.h"
 
 #include "datafiles/card_kind.h"
+#include "datafiles/picture_paths.h"
 #include "session/app_context.h"
 #include "session/deck_state.h"
 #include "display/table_scene.h"
+#include "platform/message_boxes.h"
 #include "platform/text_files.h"
 #include "results/convert_text.h"
 #include "results/reading_rules.h"
@@ -14,7 +16,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kRule = QStringLiteral("<!") + QString(56, QLatin1Char('-')) + QStringLiteral(">");
 constexpr int kStripHeight = TableScene::kBarHeight;
-const char kImageLetters[] = {'P', 'N', 'L', 'R'};
 
 QString Number(int value) { return QString::number(value); }
 
@@ -25,16 +26,11 @@ const CardMeaning& Texts(const AppContext& context, const ReadingResult& r, cons
 // The link to a card's own picture: the upright or reversed image of its placement, always named
 // as a bitmap below the picture folders, with forward slashes.
 QString ImageLine(const AppContext& context, const ReadingResult& r, const ResultCard& card, bool reversed) {
-  const int index = (card.Placement == 1 ? 2 : 0) + (reversed ? 1 : 0);
-  const QString letter = QChar(QLatin1Char(kImageLetters[index]));
-  const QString number = QStringLiteral("%1").arg(card.CardNo, 2, 10, QLatin1Char('0'));
+  const size_t index = (card.Placement == 1 ? 2 : 0) + (reversed ? 1 : 0);
+  const QChar letter = QLatin1Char(kOrientationLetters[index]);
   QString line = QStringLiteral("<A HREF=\"#PICT\"><IMG SRC=\"");
-  if (IsRune(r.CardKind)) {
-    line += QStringLiteral("RUNE/RUNE_") + letter + QStringLiteral("/RUNE_") + letter + number;
-  } else {
-    line += QStringLiteral("PICT/") + context.state.ImageSetFolders[size_t(index)] + QStringLiteral("/CARD_") + letter +
-            number;
-  }
+  line += IsRune(r.CardKind) ? RunePictureStem(letter, card.CardNo)
+                             : TarotPictureStem(context.state.ImageSetFolders[index], letter, card.CardNo);
   return line + QStringLiteral(".BMP\" BORDER=0> <BR></A><BR>") + kCrLf + kCrLf;
 }
 
@@ -224,7 +220,7 @@ bool WriteResultHtml(AppContext& context, const TableScene& table) {
   if (context.state.ImageJustSaved == 1) map = MapOfTable(table, context.history.DisplayedResult.PositionCount);
   const std::optional<QString> page = ComposeResultHtml(context, map ? &*map : nullptr);
   if (!page) return false;
-  return WriteTextFile(*page, context.appDir.path(u"結果.HTM"), context.messages);
+  return context.messages.tell(WriteTextFile(*page, context.appDir.path(u"結果.HTM")));
 }
 
 }  // namespace quillory

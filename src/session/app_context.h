@@ -33,7 +33,7 @@ class AppContext {
   AppContext(const AppContext&) = delete;
   AppContext& operator=(const AppContext&) = delete;
 
-  DataFileContext dataFiles() { return {appDir, messages, state.LoadedVersion}; }
+  DataFileContext dataFiles() { return {appDir, state.LoadedVersion}; }
 
   Pacing& pacing() { return *pacing_; }
   SoundPlayer& sounds() { return *sounds_; }

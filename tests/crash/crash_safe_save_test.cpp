@@ -94,9 +94,8 @@ class CrashSafeSaveTest : public ::testing::TestWithParam<SaveScenario> {
     TempAppDir own;
     TempAppDir& dir = into != nullptr ? *into : own;
     const AppDirectory appDir = dir.appDirectory();
-    ScriptedMessageBoxes messages;
     QString version;
-    EXPECT_TRUE(WriteScenario({appDir, messages, version}, GetParam(), newVersion));
+    EXPECT_TRUE(WriteScenario({appDir, version}, GetParam(), newVersion));
     return FilesOf(dir, GetParam());
   }
 

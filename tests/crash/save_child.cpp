@@ -18,9 +18,8 @@ int main(int argc, char** argv) {
   if (name == QStringLiteral("logs")) scenario = SaveScenario::Logs;
 
   const quillory::AppDirectory appDir(QString::fromLocal8Bit(argv[1]));
-  quillory::testing::ScriptedMessageBoxes messages;
   QString version;
-  const quillory::DataFileContext files{appDir, messages, version};
+  const quillory::DataFileContext files{appDir, version};
   // The test finds where the saving starts by this line in the trace.
   static const char kMarker[] = "save begins\n";
   if (::write(STDERR_FILENO, kMarker, sizeof kMarker - 1) < 0) return 2;

@@ -53,12 +53,12 @@ inline bool WriteScenario(const DataFileContext& files, SaveScenario s, bool new
       Settings settings = SavedSettings();
       settings.StartMessage = mark;
       for (int i = 1; i <= 250; ++i) settings.SpreadNames[i] = mark + QString::number(i);
-      return WriteSettings(files, settings);
+      return WriteSettings(files, settings).ok;
     }
     case SaveScenario::CardFile: {
       TarotMeaningTable table;
       for (int i = 1; i <= kTarotCards; ++i) table[size_t(i)].Name = mark + QString::number(i);
-      return WriteTarotMeanings(files, CardTextKind::Name, table);
+      return WriteTarotMeanings(files, CardTextKind::Name, table).ok;
     }
     case SaveScenario::Logs: {
       bool all = true;

@@ -15,7 +15,7 @@ TEST_F(CardMeaningFilesTest, WrittenTextsReadBackWithTheirLineBreaks) {
   TarotMeaningTable table;
   for (int i = 1; i <= kTarotCards; ++i) table[i].Upright = QStringLiteral("カード%1の意味").arg(i);
   table[5].Upright = QStringLiteral("一行目\r\n二行目");
-  ASSERT_TRUE(WriteTarotMeanings(files(), CardTextKind::Upright, table));
+  ASSERT_TRUE(messages.tell(WriteTarotMeanings(files(), CardTextKind::Upright, table)));
 
   const QString text = DecodeCp932(dir.readBytes(QStringLiteral("DATA/CARD2.DAT")));
   EXPECT_TRUE(text.startsWith(QStringLiteral("[1.3]\r\n-------- 1枚目 --------\r\n[カード1の意味]\r\n"
@@ -25,7 +25,7 @@ TEST_F(CardMeaningFilesTest, WrittenTextsReadBackWithTheirLineBreaks) {
 
   TarotMeaningTable read;
   read[5].Name = QStringLiteral("other kinds are left alone");
-  EXPECT_EQ(ReadTarotMeanings(files(), CardTextKind::Upright, read), CardFileResult::Done);
+  EXPECT_EQ(messages.tell(ReadTarotMeanings(files(), CardTextKind::Upright, read)), CardFileResult::Done);
   for (int i = 1; i <= kTarotCards; ++i) EXPECT_EQ(read[i].Upright, table[i].Upright) << i;
   EXPECT_EQ(read[5].Name, QStringLiteral("other kinds are left alone"));
 }
@@ -36,7 +36,7 @@ TEST_F(CardMeaningFilesTest, AShortFileLeavesTheRestEmptyAndSeparatorsAreOptiona
   dir.writeText(QStringLiteral("DATA/CARD1.DAT"), Bracketed(fields));
   TarotMeaningTable table;
   table[40].Name = QStringLiteral("old");
-  EXPECT_EQ(ReadTarotMeanings(files(), CardTextKind::Name, table), CardFileResult::Done);
+  EXPECT_EQ(messages.tell(ReadTarotMeanings(files(), CardTextKind::Name, table)), CardFileResult::Done);
   EXPECT_EQ(table[22].Name, QStringLiteral("大アルカナ22"));
   EXPECT_TRUE(table[23].Name.isEmpty());
   EXPECT_TRUE(table[40].Name.isEmpty());
@@ -46,10 +46,10 @@ TEST_F(CardMeaningFilesTest, AShortFileLeavesTheRestEmptyAndSeparatorsAreOptiona
 TEST_F(CardMeaningFilesTest, RuneFilesLiveInTheRuneFolder) {
   RuneMeaningTable table;
   for (int i = 1; i <= kRuneCards; ++i) table[i].Common = QStringLiteral("ルーン%1").arg(i);
-  ASSERT_TRUE(WriteRuneMeanings(files(), CardTextKind::Common, table));
+  ASSERT_TRUE(messages.tell(WriteRuneMeanings(files(), CardTextKind::Common, table)));
   EXPECT_TRUE(dir.exists(QStringLiteral("RUNE/RUNE4.DAT")));
   RuneMeaningTable read;
-  EXPECT_EQ(ReadRuneMeanings(files(), CardTextKind::Common, read), CardFileResult::Done);
+  EXPECT_EQ(messages.tell(ReadRuneMeanings(files(), CardTextKind::Common, read)), CardFileResult::Done);
   EXPECT_EQ(read[25].Common, QStringLiteral("ルーン25"));
 }
 
@@ -61,9 +61,9 @@ TEST_F(CardMeaningFilesTest, WrongVersionsAndMissingFiles) {
   RuneMeaningTable rune;
   rune[1].Name = QStringLiteral("kept");
 
-  EXPECT_EQ(ReadTarotMeanings(files(), CardTextKind::Reversed, tarot), CardFileResult::Refused);
-  EXPECT_EQ(ReadRuneMeanings(files(), CardTextKind::Name, rune), CardFileResult::Refused);
-  EXPECT_EQ(ReadTarotMeanings(files(), CardTextKind::Common, tarot), CardFileResult::Absent);
+  EXPECT_EQ(messages.tell(ReadTarotMeanings(files(), CardTextKind::Reversed, tarot)), CardFileResult::Refused);
+  EXPECT_EQ(messages.tell(ReadRuneMeanings(files(), CardTextKind::Name, rune)), CardFileResult::Refused);
+  EXPECT_EQ(messages.tell(ReadTarotMeanings(files(), CardTextKind::Common, tarot)), CardFileResult::Absent);
   EXPECT_EQ(tarot[1].Reversed, QStringLiteral("kept"));
   EXPECT_EQ(rune[1].Name, QStringLiteral("kept"));
   EXPECT_EQ(messages.shown, (QStringList{QStringLiteral("カード意味データ [ CARD3.DAT ] のバージョンが違います。"),

@@ -65,7 +65,7 @@ TEST(HostileFiles, EveryReaderSurvivesRandomAndMutatedFiles) {
   ScriptedMessageBoxes messages;
   QString loadedVersion;
   const AppDirectory appDir = dir.appDirectory();
-  const DataFileContext files{appDir, messages, loadedVersion};
+  const DataFileContext files{appDir, loadedVersion};
   const QList<QByteArray> seeds = Seeds();
   std::mt19937 rng(20261213);
 
@@ -76,12 +76,12 @@ TEST(HostileFiles, EveryReaderSurvivesRandomAndMutatedFiles) {
     }
 
     Settings settings;
-    ReadSettings(files, settings);
+    messages.tell(ReadSettings(files, settings));
     CardMeanings cards;
-    ReadTarotMeanings(files, CardTextKind::Name, cards.Tarot);
-    ReadRuneMeanings(files, CardTextKind::Upright, cards.Rune);
+    messages.tell(ReadTarotMeanings(files, CardTextKind::Name, cards.Tarot));
+    messages.tell(ReadRuneMeanings(files, CardTextKind::Upright, cards.Rune));
     SpreadDef spread;
-    ReadSpreadFile(files, 1, QSize(1280, 800), static_cast<qint16>(round % 2), spread);
+    messages.tell(ReadSpreadFile(files, 1, QSize(1280, 800), static_cast<qint16>(round % 2), spread));
     ASSERT_GE(spread.PositionCount, 0);
     ASSERT_LE(spread.PositionCount, kMaxPositions);
     ASSERT_GE(spread.LabelCount, 0);
@@ -93,7 +93,7 @@ TEST(HostileFiles, EveryReaderSurvivesRandomAndMutatedFiles) {
     ASSERT_TRUE(spread.Kind == 0 || spread.Kind == 1);
     ReadSpreadHeader(files, 1);
     QString entry;
-    if (ReadLog(files, 0, entry)) ParseFields(entry);
+    if (messages.tell(ReadLog(files, 0, entry))) ParseFields(entry);
   }
   // Many mutations break the version field; each refusal showed its message instead of crashing.
   EXPECT_FALSE(messages.shown.isEmpty());

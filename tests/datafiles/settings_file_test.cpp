@@ -72,14 +72,14 @@ class SettingsFileTest : public testing::DataFilesFixture {
 
 TEST_F(SettingsFileTest, WritesSevenHundredTwentyFieldsThatReadBackUnchanged) {
   const Settings original = SampleSettings();
-  ASSERT_TRUE(WriteSettings(files(), original));
+  ASSERT_TRUE(messages.tell(WriteSettings(files(), original)));
   const QByteArray bytes = dir.readBytes(kFile);
   const FieldFile fields = ParseFields(DecodeCp932(bytes));
   ASSERT_EQ(fields.size(), kSettingsFieldCount);
   EXPECT_EQ(fields[0], QStringLiteral("1.3"));
 
   Settings read;
-  ASSERT_TRUE(ReadSettings(files(), read));
+  ASSERT_TRUE(messages.tell(ReadSettings(files(), read)));
   EXPECT_EQ(loadedVersion, QStringLiteral("1.3"));
   EXPECT_EQ(SettingsFileText(read), SettingsFileText(original));
   EXPECT_EQ(read.SpreadNames[250], QStringLiteral("スプレッド250"));
@@ -90,7 +90,7 @@ TEST_F(SettingsFileTest, WritesSevenHundredTwentyFieldsThatReadBackUnchanged) {
   EXPECT_EQ(read.RuneCaptionsIncomplete, 0);
 
   // Written again, the file is the same to the byte.
-  ASSERT_TRUE(WriteSettings(files(), read));
+  ASSERT_TRUE(messages.tell(WriteSettings(files(), read)));
   EXPECT_EQ(dir.readBytes(kFile), bytes);
 }
 
@@ -121,7 +121,7 @@ TEST_F(SettingsFileTest, AnOldFileEndingAfterField196TakesTheDefaults) {
   Settings s;
   s.ButtonNormalBack = QStringLiteral("kept");
   s.SpreadNames[51] = QStringLiteral("kept");
-  ASSERT_TRUE(ReadSettings(files(), s));
+  ASSERT_TRUE(messages.tell(ReadSettings(files(), s)));
 
   EXPECT_EQ(s.FontSizes[20], 10.5f);
   EXPECT_EQ(s.KeepResultLogs, 1);
@@ -151,7 +151,7 @@ TEST_F(SettingsFileTest, EmptyFieldsWithDefaultsTakeThemAndOthersReadAsZero) {
   changes[210] = QString();
   writeFields(sampleFields(changes));
   Settings s;
-  ASSERT_TRUE(ReadSettings(files(), s));
+  ASSERT_TRUE(messages.tell(ReadSettings(files(), s)));
   EXPECT_EQ(s.CardMoveFrames, 48);
   EXPECT_EQ(s.ShuffleEndTime, 60000);
   EXPECT_EQ(s.ButtonSelectedBack, QStringLiteral("16776960"));
@@ -171,7 +171,7 @@ TEST_F(SettingsFileTest, SpecialFieldsReadAndWriteBackAsTheyShould) {
                             {103, QStringLiteral("as [read]")}}));
   Settings s;
   s.ShowOperationHelp = 1;
-  ASSERT_TRUE(ReadSettings(files(), s));
+  ASSERT_TRUE(messages.tell(ReadSettings(files(), s)));
   EXPECT_EQ(s.ShowOperationHelp, 0);
   EXPECT_EQ(s.StartBackground, 2);
   EXPECT_EQ(s.ShuffleEndTime, 1250);
@@ -195,7 +195,7 @@ TEST_F(SettingsFileTest, ShuffleEndTimeInHundredths) {
   for (const Case& c : cases) {
     writeFields(sampleFields({{201, QString::fromLatin1(c.field)}}));
     Settings s;
-    ASSERT_TRUE(ReadSettings(files(), s));
+    ASSERT_TRUE(messages.tell(ReadSettings(files(), s)));
     EXPECT_EQ(s.ShuffleEndTime, c.held) << c.field;
     EXPECT_EQ(ParseFields(SettingsFileText(s))[201], QString::fromLatin1(c.written)) << c.field;
   }
@@ -208,7 +208,7 @@ TEST_F(SettingsFileTest, NumbersTooWideLeaveTheirMembersAlone) {
   s.ShuffleMotionDelay = 5;
   s.UseStartBackground = 6;
   s.FontSizes[0] = 7.0f;
-  ASSERT_TRUE(ReadSettings(files(), s));
+  ASSERT_TRUE(messages.tell(ReadSettings(files(), s)));
   EXPECT_EQ(s.ShuffleMotionDelay, 5);
   EXPECT_EQ(s.UseStartBackground, 6);
   EXPECT_EQ(s.FontSizes[0], 7.0f);
@@ -218,7 +218,7 @@ TEST_F(SettingsFileTest, AWrongVersionIsRefusedWithItsMessage) {
   writeFields(sampleFields({{0, QStringLiteral("1.0")}}));
   Settings s;
   s.StartMessage = QStringLiteral("unchanged");
-  EXPECT_FALSE(ReadSettings(files(), s));
+  EXPECT_FALSE(messages.tell(ReadSettings(files(), s)));
   EXPECT_EQ(s.StartMessage, QStringLiteral("unchanged"));
   EXPECT_EQ(loadedVersion, QStringLiteral("1.0"));
   EXPECT_EQ(messages.shown, QStringList{QStringLiteral("基本設定データ [ TAROT.DAT ] のバージョンが違います。")});
@@ -227,9 +227,9 @@ TEST_F(SettingsFileTest, AWrongVersionIsRefusedWithItsMessage) {
 TEST_F(SettingsFileTest, AMissingOrEmptyFileReadsNothingSilently) {
   Settings s;
   s.KeepResultLogs = 5;
-  EXPECT_FALSE(ReadSettings(files(), s));
+  EXPECT_FALSE(messages.tell(ReadSettings(files(), s)));
   dir.writeBytes(kFile, QByteArray());
-  EXPECT_FALSE(ReadSettings(files(), s));
+  EXPECT_FALSE(messages.tell(ReadSettings(files(), s)));
   EXPECT_EQ(s.KeepResultLogs, 5);
   EXPECT_TRUE(messages.shown.isEmpty());
 }

@@ -74,7 +74,7 @@ class SpreadFileTest : public testing::DataFilesFixture {
   void write(int n, const QStringList& fields) { dir.writeText(SpreadFilePath(n), Bracketed(fields)); }
   SpreadDef read(int n, QSize table, qint16 autoAdjust, SpreadFileResult expected = SpreadFileResult::Loaded) {
     SpreadDef spread;
-    EXPECT_EQ(ReadSpreadFile(files(), n, table, autoAdjust, spread), expected);
+    EXPECT_EQ(messages.tell(ReadSpreadFile(files(), n, table, autoAdjust, spread)), expected);
     return spread;
   }
 };
@@ -198,7 +198,7 @@ TEST_F(SpreadFileTest, MissingTrailingFieldsReadAsZeroOrEmpty) {
   s.Description2 = QStringLiteral("from the spread before");
   s.Kind = 1;
   s.KeyCardBoxX = 9;
-  EXPECT_EQ(ReadSpreadFile(files(), 1, QSize(640, 480), 0, s), SpreadFileResult::Loaded);
+  EXPECT_EQ(messages.tell(ReadSpreadFile(files(), 1, QSize(640, 480), 0, s)), SpreadFileResult::Loaded);
   EXPECT_TRUE(s.Description2.isEmpty());
   EXPECT_EQ(s.Kind, 0);
   EXPECT_EQ(s.KeyCardBoxX, 0);

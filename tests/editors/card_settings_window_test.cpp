@@ -168,7 +168,7 @@ TEST_F(CardSettingsWindowTest, SavingAReversedMeaningRewritesItsFileAndReadsItBa
   TarotMeaningTable read;
   QString version;
   const AppDirectory appDir = dir.appDirectory();
-  const DataFileContext files{appDir, messages, version};
+  const DataFileContext files{appDir, version};
   ASSERT_EQ(ReadTarotMeanings(files, CardTextKind::Reversed, read), CardFileResult::Done);
   EXPECT_EQ(read[5].Reversed, QStringLiteral("新しい\r\n逆の意味"));
   EXPECT_EQ(read[6].Reversed, QStringLiteral("逆6"));
@@ -340,7 +340,7 @@ TEST_F(CardSettingsWindowTest, CaptionEditsAreStoredWhicheverWayTheWindowCloses)
   Settings stored;
   QString version;
   const AppDirectory appDir = dir.appDirectory();
-  ASSERT_TRUE(ReadSettings({appDir, messages, version}, stored));
+  ASSERT_TRUE(ReadSettings({appDir, version}, stored));
   EXPECT_EQ(stored.TarotListCaptions[3], QStringLiteral("女帝"));
   EXPECT_EQ(stored.TarotListCaptions[4], QStringLiteral("IV"));
 
@@ -351,7 +351,7 @@ TEST_F(CardSettingsWindowTest, CaptionEditsAreStoredWhicheverWayTheWindowCloses)
   QTest::keyClick(window.runeCaptionEditor(), Qt::Key_Return);
   Click(window.closeButton());
   EXPECT_FALSE(window.isVisible());
-  ASSERT_TRUE(ReadSettings({appDir, messages, version}, stored));
+  ASSERT_TRUE(ReadSettings({appDir, version}, stored));
   EXPECT_EQ(stored.RuneListCaptions[2], QStringLiteral("ウルズ"));
 }
 

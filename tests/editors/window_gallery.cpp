@@ -14,7 +14,7 @@
 #include "editors/spread_list_window.h"
 #include "engine/spread_start.h"
 #include "platform/fonts.h"
-#include "platform/message_boxes.h"
+#include "platform/qt_message_boxes.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

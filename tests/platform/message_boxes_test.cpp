@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "platform/message_boxes.h"
+#include "platform/qt_message_boxes.h"
 
 namespace quillory {
 namespace {

@@ -50,7 +50,7 @@ TEST(TextFiles, WriteReplacesTheFileAndLeavesNoTemporaryFile) {
   ::chmod(QFile::encodeName(path).constData(), 0640);
   ScriptedMessageBoxes messages;
 
-  ASSERT_TRUE(WriteTextFile(kJapanese, path, messages));
+  ASSERT_TRUE(messages.tell(WriteTextFile(kJapanese, path)));
   EXPECT_EQ(dir.readBytes(QStringLiteral("DATA/A.DAT")), EncodeCp932(kJapanese));
   EXPECT_EQ(dir.entries(QStringLiteral("DATA")), QStringList{QStringLiteral("A.DAT")});
   struct stat info {};
@@ -58,7 +58,7 @@ TEST(TextFiles, WriteReplacesTheFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(info.st_mode & 0777, 0640u);
   EXPECT_TRUE(messages.shown.isEmpty());
 
-  ASSERT_TRUE(WriteTextFile(QStringLiteral("[1.3]"), dir.path(QStringLiteral("DATA/NEW.DAT")), messages));
+  ASSERT_TRUE(messages.tell(WriteTextFile(QStringLiteral("[1.3]"), dir.path(QStringLiteral("DATA/NEW.DAT")))));
   EXPECT_EQ(dir.readBytes(QStringLiteral("DATA/NEW.DAT")), QByteArray("[1.3]"));
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -89,7 +89,7 @@ TEST(TextFiles, FailedWriteKeepsTheOldFileAndShowsTheErrorNumber) {
   {
     // A disk that fills up halfway through the write.
     FileSizeLimit limit(8);
-    EXPECT_FALSE(WriteTextFile(QString(200, QLatin1Char('n')), dir.path(QStringLiteral("DATA/TAROT.DAT")), messages));
+    EXPECT_FALSE(messages.tell(WriteTextFile(QString(200, QLatin1Char('n')), dir.path(QStringLiteral("DATA/TAROT.DAT")))));
   }
   EXPECT_EQ(dir.readBytes(QStringLiteral("DATA/TAROT.DAT")), old);
   EXPECT_EQ(dir.entries(QStringLiteral("DATA")), QStringList{QStringLiteral("TAROT.DAT")});
@@ -99,7 +99,7 @@ TEST(TextFiles, FailedWriteKeepsTheOldFileAndShowsTheErrorNumber) {
 TEST(TextFiles, WriteIntoAMissingFolderFails) {
   TempAppDir dir;
   ScriptedMessageBoxes messages;
-  EXPECT_FALSE(WriteTextFile(QStringLiteral("x"), dir.path(QStringLiteral("NOWHERE/A.DAT")), messages));
+  EXPECT_FALSE(messages.tell(WriteTextFile(QStringLiteral("x"), dir.path(QStringLiteral("NOWHERE/A.DAT")))));
   EXPECT_EQ(messages.shown, QStringList{QStringLiteral("ファイル書込みエラー\r\nERROR CODE = %1").arg(ENOENT)});
 }
 
@@ -111,7 +111,7 @@ TEST(TextFiles, WriteIntoAReadOnlyFolderFails) {
   const QByteArray folder = QFile::encodeName(dir.path(QStringLiteral("DATA")));
   ::chmod(folder.constData(), 0555);
   ScriptedMessageBoxes messages;
-  EXPECT_FALSE(WriteTextFile(QStringLiteral("[1.3][new]"), dir.path(QStringLiteral("DATA/LOG0.DAT")), messages));
+  EXPECT_FALSE(messages.tell(WriteTextFile(QStringLiteral("[1.3][new]"), dir.path(QStringLiteral("DATA/LOG0.DAT")))));
   ::chmod(folder.constData(), 0755);
   EXPECT_EQ(dir.readBytes(QStringLiteral("DATA/LOG0.DAT")), old);
   EXPECT_EQ(messages.shown, QStringList{QStringLiteral("ファイル書込みエラー\r\nERROR CODE = %1").arg(EACCES)});

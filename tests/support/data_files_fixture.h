@@ -13,7 +13,7 @@ namespace quillory::testing {
 // A fresh program folder with the reader context over it.
 class DataFilesFixture : public ::testing::Test {
  protected:
-  DataFileContext files() { return {appDir_, messages, loadedVersion}; }
+  DataFileContext files() { return {appDir_, loadedVersion}; }
 
   TempAppDir dir;
   ScriptedMessageBoxes messages;

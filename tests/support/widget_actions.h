@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QListWidget>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QTest>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include "platform/screen_units.h"
 
@@ -14,6 +17,14 @@ namespace quillory::testing {
 inline void Click(QWidget* widget) {
   QTest::mousePress(widget, Qt::LeftButton);
   QTest::mouseRelease(widget, Qt::LeftButton);
+}
+
+// A click on a list's row, scrolled into view first.
+inline void ClickRow(QListWidget* list, int row) {
+  QListWidgetItem* item = list->item(row);
+  ASSERT_NE(item, nullptr);
+  list->scrollToItem(item);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
 // A widget's place and size within its window, in twips.

@@ -1,4 +1,4 @@
-quillory_test(qdata_tests tools/qdata_test.cpp tools/data_import_test.cpp)
+quillory_test(qdata_tests LAYER quillory_app tools/qdata_test.cpp tools/data_import_test.cpp)
 target_link_libraries(qdata_tests PRIVATE quillory_qdata)
 target_compile_definitions(qdata_tests PRIVATE QUILLORY_SHIPPED_DATA="${QUILLORY_GENERATED_DIR}"
                            QUILLORY_WINDOWS_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data/windows")

@@ -170,7 +170,7 @@ TEST(SpreadCompiler, EveryFieldLandsWhereTheProgramReadsIt) {
   QString loadedVersion;
   const AppDirectory appDir = dir.appDirectory();
   SpreadDef s;
-  ASSERT_EQ(ReadSpreadFile({appDir, messages, loadedVersion}, 7, QSize(1000, 700), 0, s), SpreadFileResult::Loaded);
+  ASSERT_EQ(messages.tell(ReadSpreadFile({appDir, loadedVersion}, 7, QSize(1000, 700), 0, s)), SpreadFileResult::Loaded);
   EXPECT_EQ(loadedVersion, QStringLiteral("1.3"));
 
   EXPECT_EQ(s.FileName, QStringLiteral("テスト十字"));
@@ -234,7 +234,7 @@ TEST(SpreadCompiler, TheFileIsPackedSoTheSpreadFilePageShowsTheName) {
   ScriptedMessageBoxes messages;
   QString loadedVersion;
   const AppDirectory appDir = dir.appDirectory();
-  EXPECT_EQ(ReadSpreadHeader({appDir, messages, loadedVersion}, 3).label, QStringLiteral("テスト十字"));
+  EXPECT_EQ(ReadSpreadHeader({appDir, loadedVersion}, 3).label, QStringLiteral("テスト十字"));
 }
 
 TEST(SpreadCompiler, DumpOfTheCompiledSourceIsItsCanonicalForm) {
@@ -469,13 +469,13 @@ TEST(CardsCommand, WritesEveryCardFileThatTheProgramReadsBack) {
   ScriptedMessageBoxes messages;
   QString loadedVersion;
   const AppDirectory appDir(dir.path(QStringLiteral("out")));
-  const DataFileContext files{appDir, messages, loadedVersion};
+  const DataFileContext files{appDir, loadedVersion};
   TarotMeaningTable tarot;
   RuneMeaningTable rune;
   for (const CardTextKind kind :
        {CardTextKind::Name, CardTextKind::Upright, CardTextKind::Reversed, CardTextKind::Common}) {
-    EXPECT_EQ(ReadTarotMeanings(files, kind, tarot), CardFileResult::Done);
-    EXPECT_EQ(ReadRuneMeanings(files, kind, rune), CardFileResult::Done);
+    EXPECT_EQ(messages.tell(ReadTarotMeanings(files, kind, tarot)), CardFileResult::Done);
+    EXPECT_EQ(messages.tell(ReadRuneMeanings(files, kind, rune)), CardFileResult::Done);
   }
   EXPECT_EQ(tarot[1].Name, QStringLiteral("魔術師"));
   EXPECT_EQ(tarot[1].Upright, QStringLiteral("始まりの時。\r\n  意志が形になる。"));
@@ -532,7 +532,7 @@ Settings ReadBack(const QString& root) {
   QString loadedVersion;
   const AppDirectory appDir(root);
   Settings settings;
-  EXPECT_TRUE(ReadSettings({appDir, messages, loadedVersion}, settings));
+  EXPECT_TRUE(messages.tell(ReadSettings({appDir, loadedVersion}, settings)));
   EXPECT_TRUE(messages.shown.isEmpty());
   return settings;
 }

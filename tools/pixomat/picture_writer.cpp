@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "display/image_sets.h"
+#include "datafiles/picture_paths.h"
 
 namespace quillory::pixomat {
 namespace {
@@ -70,8 +70,6 @@ void ClearLinePadding(QImage& image) {
   if (used >= image.bytesPerLine()) return;
   for (int y = 0; y < image.height(); ++y) std::memset(image.scanLine(y) + used, 0, size_t(image.bytesPerLine() - used));
 }
-
-QString TwoDigits(int number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
 
@@ -152,16 +150,14 @@ QImage ToIndexed8(const QImage& image) {
 }
 
 QString TarotPicturePath(int imageSet, int orientation, int number) {
-  const QString letter = QString(QLatin1Char(kOrientationLetters[size_t(orientation)]));
+  const QChar letter = QLatin1Char(kOrientationLetters[size_t(orientation)]);
   const QString folder = ImageSetFolderNames(imageSet - 1)[size_t(orientation)];
-  return QStringLiteral("PICT/") + folder + QStringLiteral("/CARD_") + letter + TwoDigits(number) +
-         QStringLiteral(".BMP");
+  return TarotPictureStem(folder, letter, number) + QStringLiteral(".BMP");
 }
 
 QString RunePicturePath(int orientation, int number) {
-  const QString letter = QString(QLatin1Char(kOrientationLetters[size_t(orientation)]));
-  return QStringLiteral("RUNE/RUNE_") + letter + QStringLiteral("/RUNE_") + letter + TwoDigits(number) +
-         QStringLiteral(".BMP");
+  const QChar letter = QLatin1Char(kOrientationLetters[size_t(orientation)]);
+  return RunePictureStem(letter, number) + QStringLiteral(".BMP");
 }
 
 QString WritePicture(const QImage& picture, const QString& folder, const QString& path, int jpegQuality) {

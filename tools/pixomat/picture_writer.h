@@ -7,9 +7,6 @@
 
 namespace quillory::pixomat {
 
-// The orientation letters in the order of the folders: upright, reversed, sideways, sideways reversed.
-inline constexpr std::array<char, 4> kOrientationLetters = {'P', 'N', 'L', 'R'};
-
 // The four pictures of a card from its upright one: P as it is, N turned half round, L turned a
 // quarter clockwise (so it reads from the right-hand side of the table), R that turned half round.
 std::array<QImage, 4> Orientations(const QImage& upright);

@@ -65,11 +65,11 @@ int SurveyDataFolder(const QString& dataFolder, QTextStream& out, QTextStream& e
   StreamMessageBoxes messages(err);
   const AppDirectory appDir(dataFolder);
   QString version;
-  const DataFileContext files{appDir, messages, version};
+  const DataFileContext files{appDir, version};
   int problems = 0;
 
   Settings settings;
-  const bool settingsRead = ReadSettings(files, settings);
+  const bool settingsRead = messages.tell(ReadSettings(files, settings));
   if (!settingsRead) ++problems;
   out << "  settings    " << (settingsRead ? "DATA/TAROT.DAT read" : "DATA/TAROT.DAT missing or refused") << '\n';
 
@@ -80,8 +80,8 @@ int SurveyDataFolder(const QString& dataFolder, QTextStream& out, QTextStream& e
     TarotMeaningTable tarot;
     RuneMeaningTable rune;
     const int k = static_cast<int>(kind);
-    if (ReadTarotMeanings(files, kind, tarot) == CardFileResult::Done) ++cardsRead; else cardProblems << QStringLiteral("CARD%1.DAT").arg(k);
-    if (ReadRuneMeanings(files, kind, rune) == CardFileResult::Done) ++cardsRead; else cardProblems << QStringLiteral("RUNE%1.DAT").arg(k);
+    if (messages.tell(ReadTarotMeanings(files, kind, tarot)) == CardFileResult::Done) ++cardsRead; else cardProblems << QStringLiteral("CARD%1.DAT").arg(k);
+    if (messages.tell(ReadRuneMeanings(files, kind, rune)) == CardFileResult::Done) ++cardsRead; else cardProblems << QStringLiteral("RUNE%1.DAT").arg(k);
   }
   problems += int(cardProblems.size());
   out << "  card texts  " << cardsRead << " of 8 read";
@@ -108,7 +108,7 @@ int SurveyDataFolder(const QString& dataFolder, QTextStream& out, QTextStream& e
   int readings = 0;
   for (int n = 0; n < kLogFileCount; ++n) {
     QString entry;
-    if (!ReadLog(files, n, entry)) continue;
+    if (!messages.tell(ReadLog(files, n, entry))) continue;
     ++logs;
     if (!entry.isEmpty()) ++readings;
   }

@@ -55,7 +55,7 @@ class Command {
     const std::optional<SpreadDef> spread = compileFile(sourcePath);
     if (!spread) return 1;
     if (!makeFolder(QFileInfo(outPath).absolutePath())) return 1;
-    return WriteTextFile(SpreadFileText(*spread), outPath, messages_) ? 0 : 1;
+    return messages_.tell(WriteTextFile(SpreadFileText(*spread), outPath)) ? 0 : 1;
   }
 
   int compileAll(const QString& spreadDir, const QString& dataDir) {
@@ -92,7 +92,7 @@ class Command {
     if (!makeFolder(dataDir)) return 1;
     for (auto it = spreads.cbegin(); it != spreads.cend(); ++it) {
       const QString path = QDir(dataDir).filePath(QStringLiteral("SP%1.DAT").arg(it.key()));
-      if (!WriteTextFile(SpreadFileText(it.value()), path, messages_)) return 1;
+      if (!messages_.tell(WriteTextFile(SpreadFileText(it.value()), path))) return 1;
     }
     out_ << "wrote " << spreads.size() << (spreads.size() == 1 ? " spread file to " : " spread files to ")
          << QDir::toNativeSeparators(dataDir) << '\n';
@@ -135,10 +135,13 @@ class Command {
     }
     const AppDirectory appDir(outDir);
     QString loadedVersion;
-    const DataFileContext files{appDir, messages_, loadedVersion};
+    const DataFileContext files{appDir, loadedVersion};
     for (const CardTextKind kind :
          {CardTextKind::Name, CardTextKind::Upright, CardTextKind::Reversed, CardTextKind::Common}) {
-      if (!WriteTarotMeanings(files, kind, tarotTable) || !WriteRuneMeanings(files, kind, runeTable)) return 1;
+      if (!messages_.tell(WriteTarotMeanings(files, kind, tarotTable)) ||
+          !messages_.tell(WriteRuneMeanings(files, kind, runeTable))) {
+        return 1;
+      }
     }
     return 0;
   }
@@ -153,7 +156,7 @@ class Command {
     if (!makeFolder(QDir(outDir).filePath(QStringLiteral("DATA")))) return 1;
     const AppDirectory appDir(outDir);
     QString loadedVersion;
-    return WriteSettings({appDir, messages_, loadedVersion}, settings) ? 0 : 1;
+    return messages_.tell(WriteSettings({appDir, loadedVersion}, settings)) ? 0 : 1;
   }
 
  private:

@@ -10,7 +10,6 @@
 #include <variant>
 
 #include "platform/app_directory.h"
-#include "platform/message_boxes.h"
 #include "platform/text_files.h"
 
 namespace quillory::qdata {
@@ -209,20 +208,15 @@ QList<SettingsMemberInfo> SettingsMembers() {
 }
 
 Settings SettingsOfEmptyFile() {
-  class Silent final : public MessageBoxes {
-   public:
-    void inform(const QString&) override {}
-    bool confirm(const QString&, bool defaultYes) override { return defaultYes; }
-  } silent;
   Settings settings;
   QTemporaryDir dir;
   if (!dir.isValid() || !QDir(dir.path()).mkpath(QStringLiteral("DATA"))) return settings;
   const AppDirectory appDir(dir.path());
-  if (!WriteTextFile(PackFields({kDataVersion}), appDir.path(QStringLiteral("DATA/TAROT.DAT")), silent)) {
+  if (!WriteTextFile(PackFields({kDataVersion}), appDir.path(QStringLiteral("DATA/TAROT.DAT")))) {
     return settings;
   }
   QString loadedVersion;
-  ReadSettings({appDir, silent, loadedVersion}, settings);
+  ReadSettings({appDir, loadedVersion}, settings);
   return settings;
 }
 
