@@ -1,5 +1,7 @@
 #include "app/exit_sequence.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 #include "session/app_context.h"
@@ -9,7 +11,19 @@
 
 namespace quillory {
 
-void SaveOnExit(AppContext& context, const WindowGeometry& current, ExitRoute route) {
+namespace {
+
+// One line per file: its name, then what went wrong on one line.
+QString FailureLine(const QString& file, const QString& message) {
+  QString reason = message;
+  reason.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  return file + QStringLiteral("： ") + reason;
+}
+
+}  // namespace
+
+bool SaveOnExit(AppContext& context, const WindowGeometry& current, ExitRoute route) {
+  QStringList failures;
   Settings& settings = context.settings;
   if (settings.KeepWindowGeometry == 1 || context.state.SettingsDirty == 1) {
     const bool clampToScreen = route == ExitRoute::WindowClose;
@@ -18,18 +32,26 @@ void SaveOnExit(AppContext& context, const WindowGeometry& current, ExitRoute ro
     settings.WindowTop = clampToScreen ? std::max(current.Top, 0) : current.Top;
     settings.WindowLeft = clampToScreen ? std::max(current.Left, 0) : current.Left;
     settings.WindowState = current.State;
-    context.messages.tell(WriteSettings(context.dataFiles(), settings));
+    const FileReport written = WriteSettings(context.dataFiles(), settings);
+    if (!written) failures << FailureLine(QStringLiteral("DATA/TAROT.DAT"), written.message);
   }
-  if (settings.KeepResultLogs == 1) WriteResultLogs(context);
+  if (settings.KeepResultLogs == 1) {
+    const FileReport written = WriteResultLogs(context);
+    if (!written) failures << FailureLine(QStringLiteral("DATA/LOG0.DAT - LOG10.DAT"), written.message);
+  }
   ShowNormalPointer();
+  if (failures.isEmpty()) return true;
+  context.messages.inform(QStringLiteral("終了時に次のファイルを保存できませんでした。") + context.state.NewLine +
+                          failures.join(context.state.NewLine));
+  return false;
 }
 
-void WriteResultLogs(AppContext& context) {
-  const DataFileContext files = context.dataFiles();
+FileReport WriteResultLogs(AppContext& context) {
+  HistoryEntries entries;
   for (int n = 0; n < kLogFileCount; ++n) {
-    context.messages.tell(
-        WriteLog(files, n, context.history.Entries[HistorySlotForLog(n, context.history.HistoryIndex)]));
+    entries[size_t(n)] = context.history.Entries[HistorySlotForLog(n, context.history.HistoryIndex)];
   }
+  return WriteHistory(context.dataFiles(), entries);
 }
 
 }  // namespace quillory

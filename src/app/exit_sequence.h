@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include "platform/file_report.h"
+
 namespace quillory {
 
 class AppContext;
@@ -21,10 +23,11 @@ enum class ExitRoute {
 };
 
 // Writes the settings when the geometry is kept or a spread name was edited, and the eleven result
-// logs when logs are kept. A file that cannot be written shows its message; the others are still written.
-void SaveOnExit(AppContext& context, const WindowGeometry& current, ExitRoute route);
+// logs when logs are kept. What could not be written is told in one message that names each file,
+// the rest is still written; false then, so the program can end with a failure status.
+bool SaveOnExit(AppContext& context, const WindowGeometry& current, ExitRoute route);
 
-// Log file n gets history slot (HistoryIndex + n) mod 11.
-void WriteResultLogs(AppContext& context);
+// Log file n gets history slot (HistoryIndex + n) mod 11; the eleven change together.
+FileReport WriteResultLogs(AppContext& context);
 
 }  // namespace quillory

@@ -1,6 +1,5 @@
 #include "app/load_all_data.h"
 
-
 #include "session/app_context.h"
 #include "datafiles/log_files.h"
 #include "platform/message_boxes.h"
@@ -18,6 +17,8 @@ bool LoadAllData(AppContext& context) {
                                             CardTextKind::Common};
   for (const CardTextKind kind : kKinds) messages.tell(ReadTarotMeanings(files, kind, context.cards.Tarot));
   for (const CardTextKind kind : kKinds) messages.tell(ReadRuneMeanings(files, kind, context.cards.Rune));
+  // A history save cut off by a crash is completed or undone before anything reads the logs.
+  FinishHistorySwitch(files);
   if (context.settings.KeepResultLogs == 1) {
     for (int n = 0; n < kLogFileCount; ++n) messages.tell(ReadLog(files, n, context.history.Entries[n]));
     context.history.HistoryIndex = 0;

@@ -420,7 +420,7 @@ WindowGeometry MainWindow::currentGeometry() const {
 void MainWindow::saveOnce(ExitRoute route) {
   if (saved_) return;
   saved_ = true;
-  SaveOnExit(context_, currentGeometry(), route);
+  exitSaveFailed_ = !SaveOnExit(context_, currentGeometry(), route);
 }
 
 void MainWindow::exitProgram() {

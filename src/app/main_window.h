@@ -70,6 +70,8 @@ class MainWindow : public QWidget {
   VersionWindow* versionWindow() const;
   SettingsWindow* settingsWindow() const;
   SpreadListWindow* spreadListWindow() const;
+  // The exit's saving could not write everything: the program ends with a failure status.
+  bool exitSaveFailed() const { return exitSaveFailed_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -113,6 +115,7 @@ class MainWindow : public QWidget {
   QPointer<SpreadListWindow> spreadList_;
   bool loaded_ = false;
   bool saved_ = false;
+  bool exitSaveFailed_ = false;
 };
 
 }  // namespace quillory

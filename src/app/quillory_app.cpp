@@ -116,7 +116,8 @@ int RunQuillory(QApplication& application) {
   SeedRandomGenerator(context.random, SecondsSinceMidnight());
   // The main loop still runs when ending at once, so the exit saves what is kept as always.
   if (terminated) QTimer::singleShot(0, &application, &QCoreApplication::quit);
-  return application.exec();
+  const int status = application.exec();
+  return window.exitSaveFailed() ? 1 : status;
 }
 
 }  // namespace quillory

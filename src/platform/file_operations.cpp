@@ -1,7 +1,13 @@
 #include "platform/file_operations.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/text_files.h"
 
@@ -16,6 +22,32 @@ bool IsReadOnlyFile(const QString& path) {
 bool RemoveFile(const QString& path) {
   if (!QFileInfo::exists(path) || IsReadOnlyFile(path)) return false;
   return QFile::remove(path);
+}
+
+bool EntryExists(const QString& path) {
+  struct stat entry {};
+  return ::lstat(QFile::encodeName(path).constData(), &entry) == 0;
+}
+
+RenameResult RenameOver(const QString& from, const QString& to) {
+  const QByteArray target = QFile::encodeName(to);
+  if (::rename(QFile::encodeName(from).constData(), target.constData()) != 0) {
+    return errno == ENOENT ? RenameResult::SourceMissing : RenameResult::Failed;
+  }
+  const QByteArray folder = QFile::encodeName(QFileInfo(to).absolutePath());
+  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+  return RenameResult::Renamed;
+}
+
+void RemoveLeftoverTemporaries(const QString& target) {
+  const QFileInfo info(target);
+  const QString prefix = info.fileName() + QLatin1String(kTemporarySuffix);
+  const QStringList leftovers = QDir(info.absolutePath()).entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+  for (const QString& name : leftovers) QFile::remove(info.absoluteDir().filePath(name));
 }
 
 bool CopyFileOver(const QString& source, const QString& target) {

@@ -46,7 +46,7 @@ bool WriteAll(int fd, const char* data, size_t size) {
 // Creates a new file beside target; the kernel applies the umask to 0666 as for any new file.
 int CreateTemporaryBeside(const QByteArray& target, QByteArray& tempName) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempName = target + ".tmp-" + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    tempName = target + kTemporarySuffix + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
     const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

@@ -24,4 +24,7 @@ bool FileExists(const QString& path);
 // The atomic replacement itself: 0 on success, otherwise the errno of the failing step.
 int ReplaceFileContents(const QString& path, const QByteArray& bytes);
 
+// What ReplaceFileContents names its temporary file beside path: path + this + a random suffix.
+inline constexpr char kTemporarySuffix[] = ".tmp-";
+
 }  // namespace quillory

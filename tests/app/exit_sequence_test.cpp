@@ -142,15 +142,19 @@ TEST_F(ExitSequenceTest, LogsSurviveAStartAndAnExitByteForByte) {
   EXPECT_TRUE(messages.shown.isEmpty());
 }
 
-TEST_F(ExitSequenceTest, EveryFileThatCannotBeWrittenShowsItsMessage) {
+TEST_F(ExitSequenceTest, WhatCannotBeWrittenIsToldOnceNamingEachFileAndTheSaveFails) {
   QFile::remove(dir.path(QStringLiteral("DATA/.keep")));
   QDir(dir.path(QStringLiteral("DATA"))).removeRecursively();
   dir.writeBytes(QStringLiteral("DATA"), "a file where the folder should be");
   context.settings.KeepWindowGeometry = 1;
   context.settings.KeepResultLogs = 1;
-  SaveOnExit(context, {}, ExitRoute::Menu);
-  ASSERT_EQ(messages.shown.size(), 1 + kLogFileCount);
-  for (const QString& text : messages.shown) EXPECT_TRUE(text.startsWith(QStringLiteral("ファイル書込みエラー\r\nERROR CODE = ")));
+  EXPECT_FALSE(SaveOnExit(context, {}, ExitRoute::Menu));
+  ASSERT_EQ(messages.shown.size(), 1);
+  const QStringList lines = messages.shown.front().split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 3) << messages.shown.front().toStdString();
+  EXPECT_EQ(lines[0], QStringLiteral("終了時に次のファイルを保存できませんでした。"));
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("DATA/TAROT.DAT： ファイル書込みエラー ERROR CODE = ")));
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("DATA/LOG0.DAT - LOG10.DAT： ファイル書込みエラー ERROR CODE = ")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -99,14 +100,27 @@ class CrashSafeSaveTest : public ::testing::TestWithParam<SaveScenario> {
     return FilesOf(dir, GetParam());
   }
 
-  // Every file is whole: the old one or the new one. A save that said it succeeded left new ones.
+  // After the next start every file is whole: the old one or the new one, and where the files
+  // change together, all old or all new with nothing of the save left beside them. A save that said
+  // it succeeded left new ones.
   void expectWhole(const TempAppDir& dir, const ChildRun& run, const QString& what) {
-    for (const auto& [file, bytes] : FilesOf(dir, GetParam())) {
+    const AppDirectory appDir = dir.appDirectory();
+    QString version;
+    testing::StartAfterSave({appDir, version}, GetParam());
+    int newOnes = 0;
+    const std::map<QString, QByteArray> files = FilesOf(dir, GetParam());
+    for (const auto& [file, bytes] : files) {
       EXPECT_TRUE(bytes == oldFiles[file] || bytes == newFiles[file])
           << what.toStdString() << ": " << file.toStdString() << " is neither (" << bytes.size() << " bytes)";
+      if (bytes == newFiles[file]) ++newOnes;
       if (run.exitCode == 0) {
         EXPECT_EQ(bytes, newFiles[file]) << what.toStdString() << ": success claimed";
       }
+    }
+    if (testing::ChangesTogether(GetParam())) {
+      EXPECT_TRUE(newOnes == 0 || newOnes == int(files.size())) << what.toStdString() << ": " << newOnes << " new";
+      const QStringList left = QDir(dir.path(QStringLiteral("DATA"))).entryList(QDir::Files | QDir::Hidden);
+      EXPECT_EQ(left.size(), qsizetype(files.size())) << what.toStdString() << ": " << left.join(u' ').toStdString();
     }
   }
 
@@ -141,8 +155,8 @@ TEST_P(CrashSafeSaveTest, AKillOrAFailureAtAnyStepLeavesEachFileOldOrNew) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, CrashSafeSaveTest,
                          ::testing::Values(SaveScenario::Settings, SaveScenario::CardFile, SaveScenario::Logs),
-                         [](const ::testing::TestParamInfo<SaveScenario>& info) {
-                           return std::string(testing::ScenarioName(info.param));
+                         [](const ::testing::TestParamInfo<SaveScenario>& instance) {
+                           return std::string(testing::ScenarioName(instance.param));
                          });
 
 }  // namespace

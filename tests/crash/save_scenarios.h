@@ -12,11 +12,9 @@
 namespace quillory::testing {
 
 // The saves a crash must never half-do, each in an old and a new version of its files. The new
-// files are longer than the old ones, so a cut-off new file is never taken for an old one.
+// files are longer than the old ones, so a cut-off new file is never taken for an old one. The
+// history's eleven logs change together: after the next start they are all old or all new.
 enum class SaveScenario { Settings, CardFile, Logs };
-
-// Every log goes through the same write; three of them show a save cut off between files.
-inline constexpr int kLogsSaved = 3;
 
 inline const char* ScenarioName(SaveScenario s) {
   switch (s) {
@@ -38,7 +36,7 @@ inline QStringList ScenarioFiles(SaveScenario s) {
       return {QStringLiteral("DATA/CARD1.DAT")};
     case SaveScenario::Logs: {
       QStringList files;
-      for (int n = 0; n < kLogsSaved; ++n) files << LogFilePath(n);
+      for (int n = 0; n < kLogFileCount; ++n) files << LogFilePath(n);
       return files;
     }
   }
@@ -61,14 +59,19 @@ inline bool WriteScenario(const DataFileContext& files, SaveScenario s, bool new
       return WriteTarotMeanings(files, CardTextKind::Name, table).ok;
     }
     case SaveScenario::Logs: {
-      bool all = true;
-      for (int n = 0; n < kLogsSaved; ++n) {
-        all = WriteLog(files, n, QStringLiteral("[%1][%2]").arg(mark).arg(n)) && all;
-      }
-      return all;
+      HistoryEntries entries;
+      for (int n = 0; n < kLogFileCount; ++n) entries[size_t(n)] = QStringLiteral("[%1][%2]").arg(mark).arg(n);
+      return WriteHistory(files, entries).ok;
     }
   }
   return false;
 }
+
+// What the next start does with what a save left.
+inline void StartAfterSave(const DataFileContext& files, SaveScenario s) {
+  if (s == SaveScenario::Logs) FinishHistorySwitch(files);
+}
+
+inline bool ChangesTogether(SaveScenario s) { return s == SaveScenario::Logs; }
 
 }  // namespace quillory::testing

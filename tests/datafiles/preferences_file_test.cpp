@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OddFileCase{"letter case and spaces", "[motion]\ntempo= Written \n", Tempo::Written, false},
                       OddFileCase{"binary junk", QByteArray("\x00\xff[\x01=\n\xfe", 7), Tempo::Fast, false},
                       OddFileCase{"other sections only", "[window]\ntempo=standard\n", Tempo::Fast, false}),
-    [](const auto& info) {
-      std::string name = info.param.name;
+    [](const auto& instance) {
+      std::string name = instance.param.name;
       for (char& c : name) {
         if (c == ' ') c = '_';
       }

@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, FinishingAMotion,
                                            FinishCase{"WrittenTableClick", Tempo::Written, 0},
                                            FinishCase{"WrittenStartButton", Tempo::Written, 1},
                                            FinishCase{"WrittenCardOfTheRow", Tempo::Written, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(TempoScenario, AStopClickInsideTheDoubleClickTimeStopsTheShuffle) {
   TempoRun run(Tempo::Fast);

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressions,
                                            Target{"data_files", fuzz::DataFilesEntry},
                                            Target{"result_record", fuzz::ResultRecordEntry},
                                            Target{"cp932", fuzz::Cp932Entry}),
-                         [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.folder); });
+                         [](const ::testing::TestParamInfo<Target>& instance) { return std::string(instance.param.folder); });
 
 }  // namespace
 }  // namespace quillory
