@@ -175,7 +175,10 @@ void ShowHelp(HelpWindow& window, const AppDirectory& appDir, const QString& def
   if (!QFileInfo(path).isFile() && !defaultsDir.isEmpty()) path = AppDirectory(defaultsDir).path(QString::fromUtf16(kHelpFile));
   window.showDataFolder(appDir.root());
   if (!window.open(path)) {
-    messages.inform(QStringLiteral("ヘルプファイルが見つかりません。") + QStringLiteral("\r\n") + path);
+    // A page of megabytes or a link out of the help folder is there, but is not shown.
+    const QString what = QFileInfo::exists(path) ? QStringLiteral("ヘルプファイルを開けません。")
+                                                 : QStringLiteral("ヘルプファイルが見つかりません。");
+    messages.inform(what + QStringLiteral("\r\n") + path);
     return;
   }
   if (window.isMinimized()) window.showNormal();

@@ -9,7 +9,9 @@
 #include <sys/stat.h>
 
 #include "app/help_window.h"
+#include "platform/app_directory.h"
 #include "platform/external_links.h"
+#include "support/scripted_message_boxes.h"
 
 namespace quillory {
 namespace {
@@ -122,8 +124,9 @@ TEST_F(HelpWindowTest, APageTakesItsStyleSheetAndPicturesOnlyFromTheHelpFolder) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const QVariant loaded = window.browser()->loadResource(c.type, QUrl(QString::fromLatin1(c.name)));
-    EXPECT_TRUE(loaded.isValid()) << "a refusal is an empty resource, or the document would read the file itself";
     EXPECT_EQ(loaded.toByteArray(), c.loads);
+    // As the page's document asks for it: a refusal must not leave it to read the file itself.
+    EXPECT_EQ(window.browser()->document()->resource(c.type, QUrl(QString::fromLatin1(c.name))).toByteArray(), c.loads);
   }
 }
 
@@ -133,6 +136,29 @@ TEST_F(HelpWindowTest, APageThatIsNotAFileOrIsHugeIsNotOpened) {
     HelpWindow window;
     EXPECT_FALSE(window.open(help(QString::fromLatin1(page))));
     EXPECT_TRUE(window.browser()->toPlainText().isEmpty());
+  }
+}
+
+TEST_F(HelpWindowTest, AHelpFileThatIsThereButCannotBeShownIsSaidSo) {
+  const struct {
+    const char* page;  // what HELP/QLY.HTM of the data folder is
+    const char* says;
+  } cases[] = {
+      {"huge.htm", "ヘルプファイルを開けません。"},
+      {"leak.htm", "ヘルプファイルを開けません。"},
+      {nullptr, "ヘルプファイルが見つかりません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page ? c.page : "none");
+    QTemporaryDir data;
+    QDir().mkpath(data.filePath(QStringLiteral("HELP")));
+    if (c.page) QFile::rename(help(QString::fromLatin1(c.page)), data.filePath(QStringLiteral("HELP/QLY.HTM")));
+    HelpWindow window;
+    testing::ScriptedMessageBoxes messages;
+    ShowHelp(window, AppDirectory(data.path()), {}, messages);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0], QString::fromUtf8(c.says) + QStringLiteral("\r\n") + data.filePath(QStringLiteral("HELP/QLY.HTM")));
+    EXPECT_FALSE(window.isVisible());
   }
 }
 
