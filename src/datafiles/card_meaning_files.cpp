@@ -26,7 +26,8 @@ DeckFile RuneFile(CardTextKind kind) {
 template <std::size_t N>
 CardFileReport ReadMeanings(const DataFileContext& files, const DeckFile& file, CardTextKind kind,
                             std::array<CardMeaning, N>& table) {
-  const QString text = ReadTextFile(files.appDir.path(file.relativePath));
+  const auto [text, refusal] = ReadTextFileReported(files.appDir.path(file.relativePath));
+  if (!refusal.isEmpty()) return {CardFileResult::Refused, refusal};
   if (text.isEmpty()) return {CardFileResult::Absent, {}};
   const FieldFile fields = ParseFields(text);
   files.loadedVersion = fields.value(0);

@@ -36,7 +36,7 @@ struct CardMeanings {
 };
 
 enum class CardFileResult { Done, Refused, Absent };
-// Refused carries the version message for the file.
+// Refused carries the version message for the file, or why the file itself was refused.
 using CardFileReport = StatusReport<CardFileResult>;
 
 QString& TextOfKind(CardMeaning& card, CardTextKind kind);

@@ -9,8 +9,8 @@ namespace quillory {
 QString LogFilePath(int n) { return QStringLiteral("DATA/LOG") + QString::number(n) + QStringLiteral(".DAT"); }
 
 FileReport ReadLog(const DataFileContext& files, int n, QString& entry) {
-  const QString text = ReadTextFile(files.appDir.path(LogFilePath(n)));
-  if (text.isEmpty()) return {false, {}};
+  const auto [text, refusal] = ReadTextFileReported(files.appDir.path(LogFilePath(n)));
+  if (text.isEmpty()) return {false, refusal};
   const FieldFile fields = ParseFields(text);
   files.loadedVersion = fields.value(0);
   if (!IsKnownVersion(files.loadedVersion)) {

@@ -167,8 +167,8 @@ float DefaultFontSize(int group) {
 }
 
 FileReport ReadSettings(const DataFileContext& files, Settings& settings) {
-  const QString text = ReadTextFile(files.appDir.path(kSettingsFile));
-  if (text.isEmpty()) return {false, {}};
+  const auto [text, refusal] = ReadTextFileReported(files.appDir.path(kSettingsFile));
+  if (text.isEmpty()) return {false, refusal};
   const FieldFile fields = ParseFields(text);
   files.loadedVersion = fields.value(0);
   if (!IsKnownVersion(files.loadedVersion)) {

@@ -83,7 +83,8 @@ QString SpreadFilePath(int n) { return QStringLiteral("DATA/SP") + QString::numb
 
 SpreadFileReport ReadSpreadFile(const DataFileContext& files, int n, QSize table, qint16 autoAdjust,
                                 SpreadDef& spread) {
-  const QString text = ReadTextFile(files.appDir.path(SpreadFilePath(n)));
+  const auto [text, refusal] = ReadTextFileReported(files.appDir.path(SpreadFilePath(n)));
+  if (!refusal.isEmpty()) return {SpreadFileResult::Refused, refusal};
   if (text.isEmpty()) return {SpreadFileResult::Absent, {}};
   const FieldFile fields = ParseFields(text);
   files.loadedVersion = fields.value(0);
@@ -120,7 +121,12 @@ SpreadDef SpreadFromFields(const FieldFile& fields) {
 
 SpreadHeader ReadSpreadHeader(const DataFileContext& files, int n) {
   SpreadHeader header;
-  const QString text = ReadTextFile(files.appDir.path(SpreadFilePath(n)));
+  const auto [text, refusal] = ReadTextFileReported(files.appDir.path(SpreadFilePath(n)));
+  if (!refusal.isEmpty()) {
+    header.result = SpreadFileResult::Refused;
+    header.label = QStringLiteral("Erorr");
+    return header;
+  }
   if (text.isEmpty()) return header;
   // Only the first 31 characters are examined: a name that closes later shows as unknown.
   const FieldFile fields = ParseFields(QStringView(text).left(31));

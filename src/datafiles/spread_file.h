@@ -78,7 +78,7 @@ struct SpreadDef {
 
 enum class SpreadFileResult {
   Absent,   // missing or empty file: SpreadLoaded stays 0
-  Refused,  // version not accepted (the report's message): SpreadLoaded becomes -1, the spread stays empty
+  Refused,  // version not accepted or no readable file there (the report's message): SpreadLoaded becomes -1, the spread stays empty
   Loaded,
 };
 using SpreadFileReport = StatusReport<SpreadFileResult>;

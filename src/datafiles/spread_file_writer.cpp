@@ -33,7 +33,8 @@ QString SpreadFileText(const QStringList& fields) {
 SpreadWriteReport WriteSpreadDescriptions(const DataFileContext& files, int n, const QString& description1,
                                           const QString& description2) {
   const QString path = files.appDir.path(SpreadFilePath(n));
-  const QString text = ReadTextFile(path);
+  const auto [text, refusal] = ReadTextFileReported(path);
+  if (!refusal.isEmpty()) return {SpreadWriteResult::Failed, refusal};
   if (text.isEmpty()) return {SpreadWriteResult::Absent, {}};
   const FieldFile read = ParseFields(text);
   if (!IsKnownVersion(read.value(0))) return {SpreadWriteResult::Refused, {}};

@@ -11,7 +11,7 @@ enum class SpreadWriteResult {
   Written,
   Absent,   // no spread file to write into
   Refused,  // the file's version is not one the program reads
-  Failed,   // the write failed (the report's message); the old file is intact
+  Failed,   // the file could not be read or written (the report's message); the old file is intact
 };
 using SpreadWriteReport = StatusReport<SpreadWriteResult>;
 

@@ -51,12 +51,9 @@ void RemoveLeftoverTemporaries(const QString& target) {
 }
 
 bool CopyFileOver(const QString& source, const QString& target) {
-  QFile file(source);
-  if (file.size() > kMaxTextFileBytes || !file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return false;
-  if (IsReadOnlyFile(target)) return false;
-  return ReplaceFileContents(target, bytes) == 0;
+  const FileBytes read = ReadRegularFile(source, kMaxTextFileBytes);
+  if (read.problem || IsReadOnlyFile(target)) return false;
+  return !ReplaceFile(target, read.bytes);
 }
 
 }  // namespace quillory

@@ -2,29 +2,62 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QStandardPaths>
+#include <QFileInfo>
 
 #include <unistd.h>
 
 namespace quillory {
+namespace {
 
-SingleInstanceGuard::SingleInstanceGuard(const QString& lockPath) : lock_(lockPath) {
-  // Never let a lock of a live instance expire by age; only a dead owner makes it stale.
-  lock_.setStaleLockTime(0);
+// The real path of a file or folder that need not exist yet: its nearest existing folder resolved,
+// the rest appended.
+QString RealPath(const QString& path) {
+  QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  QStringList rest;
+  while (!QFileInfo::exists(existing) && existing != QStringLiteral("/")) {
+    rest.prepend(QFileInfo(existing).fileName());
+    existing = QFileInfo(existing).path();
+  }
+  QString real = QFileInfo(existing).canonicalFilePath();
+  if (real.isEmpty()) real = existing;
+  for (const QString& part : rest) real = QDir(real).filePath(part);
+  return real;
 }
 
-bool SingleInstanceGuard::acquire() { return lock_.tryLock(0); }
+// /tmp, not $TMPDIR: every session of the user has to meet the same stand-in lock.
+QString StandInLockPath(const QString& lockPath) {
+  const QByteArray key =
+      QCryptographicHash::hash(RealPath(lockPath).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+  return QStringLiteral("/tmp/quillory-") + QString::number(::getuid()) + QLatin1Char('-') +
+         QString::fromLatin1(key) + QStringLiteral(".lock");
+}
+
+std::unique_ptr<QLockFile> LockAt(const QString& path) {
+  auto lock = std::make_unique<QLockFile>(path);
+  // Never let a lock of a live instance expire by age; only a dead owner makes it stale.
+  lock->setStaleLockTime(0);
+  return lock;
+}
+
+}  // namespace
+
+SingleInstanceGuard::SingleInstanceGuard(const QString& lockPath) : lockPath_(lockPath) {}
+
+SingleInstanceGuard::~SingleInstanceGuard() = default;
+
+bool SingleInstanceGuard::acquire() {
+  if (lock_ && lock_->isLocked()) return true;
+  // A first start has no data folder yet; the lock is taken before anything is copied into it.
+  QDir().mkpath(QFileInfo(lockPath_).path());
+  lock_ = LockAt(lockPath_);
+  if (lock_->tryLock(0)) return true;
+  if (lock_->error() == QLockFile::LockFailedError) return false;
+  lock_ = LockAt(StandInLockPath(lockPath_));
+  return lock_->tryLock(0);
+}
 
 QString InstanceLockPath(const QString& appDir) {
-  // The per-user runtime folder when the session has one; the shared temporary folder otherwise,
-  // with the user's id in the name so that users do not lock each other out.
-  const bool runtimeFolder = !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR");
-  const QString folder = runtimeFolder ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
-                                       : QDir::tempPath();
-  const QByteArray key =
-      QCryptographicHash::hash(QDir::cleanPath(appDir).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-  const QString user = runtimeFolder ? QString() : QString::number(::getuid()) + QLatin1Char('-');
-  return folder + QStringLiteral("/quillory-") + user + QString::fromLatin1(key) + QStringLiteral(".lock");
+  return QDir(RealPath(appDir)).filePath(QString::fromUtf16(kInstanceLockName));
 }
 
 }  // namespace quillory

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include <random>
+
+#include <sys/stat.h>
 
 #include "datafiles/card_meaning_files.h"
 #include "datafiles/log_files.h"
 #include "datafiles/settings_file.h"
 #include "datafiles/spread_file.h"
+#include "datafiles/spread_file_writer.h"
 #include "platform/cp932.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
@@ -97,6 +103,57 @@ TEST(HostileFiles, EveryReaderSurvivesRandomAndMutatedFiles) {
   }
   // Many mutations break the version field; each refusal showed its message instead of crashing.
   EXPECT_FALSE(messages.shown.isEmpty());
+}
+
+// A folder, a pipe or a device where a data file belongs: every reader refuses it at once and says
+// which file it is, where a pipe used to hang the start and a folder read as missing.
+TEST(HostileFiles, EveryReaderRefusesWhatIsNotAFileAndNamesIt) {
+  const struct {
+    const char* kind;
+    void (*make)(const QString& path);
+  } entries[] = {
+      {"folder", [](const QString& path) { QDir().mkpath(path); }},
+      {"pipe", [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0644); }},
+      {"link to a device", [](const QString& path) { QFile::link(QStringLiteral("/dev/zero"), path); }},
+  };
+  for (const auto& entry : entries) {
+    SCOPED_TRACE(entry.kind);
+    TempAppDir dir;
+    QString loadedVersion;
+    const AppDirectory appDir = dir.appDirectory();
+    const DataFileContext files{appDir, loadedVersion};
+    for (const char* file : {"DATA/TAROT.DAT", "DATA/CARD1.DAT", "RUNE/RUNE2.DAT", "DATA/SP1.DAT", "DATA/LOG0.DAT"}) {
+      entry.make(dir.path(QString::fromLatin1(file)));
+    }
+    const auto names = [&](const QString& message, const char* file) {
+      EXPECT_TRUE(message.startsWith(QStringLiteral("ファイル読込みエラー\r\n[ ") + dir.path(QString::fromLatin1(file))))
+          << message.toStdString();
+    };
+
+    Settings settings;
+    const FileReport settingsRead = ReadSettings(files, settings);
+    EXPECT_FALSE(settingsRead.ok);
+    names(settingsRead.message, "DATA/TAROT.DAT");
+    CardMeanings cards;
+    const CardFileReport tarot = ReadTarotMeanings(files, CardTextKind::Name, cards.Tarot);
+    EXPECT_EQ(tarot.status, CardFileResult::Refused);
+    names(tarot.message, "DATA/CARD1.DAT");
+    const CardFileReport rune = ReadRuneMeanings(files, CardTextKind::Upright, cards.Rune);
+    EXPECT_EQ(rune.status, CardFileResult::Refused);
+    names(rune.message, "RUNE/RUNE2.DAT");
+    SpreadDef spread;
+    const SpreadFileReport spreadRead = ReadSpreadFile(files, 1, QSize(1280, 800), 0, spread);
+    EXPECT_EQ(spreadRead.status, SpreadFileResult::Refused);
+    names(spreadRead.message, "DATA/SP1.DAT");
+    EXPECT_EQ(ReadSpreadHeader(files, 1).result, SpreadFileResult::Refused);
+    const SpreadWriteReport described = WriteSpreadDescriptions(files, 1, QStringLiteral("a"), QStringLiteral("b"));
+    EXPECT_EQ(described.status, SpreadWriteResult::Failed);
+    names(described.message, "DATA/SP1.DAT");
+    QString entryText;
+    const FileReport log = ReadLog(files, 0, entryText);
+    EXPECT_FALSE(log.ok);
+    names(log.message, "DATA/LOG0.DAT");
+  }
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <optional>
+
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +52,100 @@ TEST(SingleInstance, TheLockOfACrashedInstanceIsTakenOver) {
 TEST(SingleInstance, LockPathDependsOnTheProgramFolder) {
   EXPECT_EQ(InstanceLockPath(QStringLiteral("/a/")), InstanceLockPath(QStringLiteral("/a")));
   EXPECT_NE(InstanceLockPath(QStringLiteral("/a/")), InstanceLockPath(QStringLiteral("/b/")));
+}
+
+// Sets or clears an environment variable for the length of one test.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const QByteArray& value)
+      : name_(name), saved_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+    if (value.isNull()) {
+      qunsetenv(name);
+    } else {
+      qputenv(name, value);
+    }
+  }
+  ~ScopedEnvironment() {
+    if (had_) {
+      qputenv(name_, saved_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  QByteArray saved_;
+  bool had_;
+};
+
+// However a second program names the folder and whatever session it runs in, it meets the lock of
+// the first.
+TEST(SingleInstance, EveryWayToTheFolderMeetsTheSameLock) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("Quillory"));
+  ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/DATA")));
+  ASSERT_TRUE(QFile::link(folder, dir.filePath(QStringLiteral("link"))));
+  const struct {
+    const char* way;
+    QString path;
+    QByteArray runtimeFolder;  // XDG_RUNTIME_DIR of the second program (the first has one); null: unset
+  } cases[] = {
+      {"the same path", folder, QByteArray()},
+      {"with a trailing separator", folder + QStringLiteral("/"), QByteArray()},
+      {"through a link", dir.filePath(QStringLiteral("link")), QByteArray()},
+      {"through a link, with a trailing separator", dir.filePath(QStringLiteral("link/")), QByteArray()},
+      {"through ..", folder + QStringLiteral("/DATA/.."), QByteArray()},
+      {"in a session with another runtime folder", folder, QFile::encodeName(dir.filePath(QStringLiteral("other")))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    std::optional<ScopedEnvironment> session(std::in_place, "XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
+    SingleInstanceGuard first(InstanceLockPath(folder));
+    ASSERT_TRUE(first.acquire());
+    session.reset();
+    session.emplace("XDG_RUNTIME_DIR", c.runtimeFolder);
+    SingleInstanceGuard second(InstanceLockPath(c.path));
+    EXPECT_FALSE(second.acquire());
+  }
+}
+
+TEST(SingleInstance, TheLockLivesInTheFolderAndGoesWithTheProgram) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("new/Quillory"));
+  {
+    SingleInstanceGuard program(InstanceLockPath(folder));
+    ASSERT_TRUE(program.acquire()) << "a first start makes the folder that holds the lock";
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QString::fromUtf16(kInstanceLockName)});
+  }
+  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A folder that cannot hold the lock file (read-only, or not a folder at all) still allows one
+// program only: a lock in the temporary folder keyed by its real path stands in.
+TEST(SingleInstance, AFolderThatCannotHoldTheLockStillAllowsOneProgram) {
+  QTemporaryDir dir;
+  QFile blocker(dir.filePath(QStringLiteral("file")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  QString readOnly = dir.filePath(QStringLiteral("read-only"));
+  QDir().mkpath(readOnly);
+  ::chmod(QFile::encodeName(readOnly).constData(), 0555);
+  QStringList folders{dir.filePath(QStringLiteral("file/Quillory"))};
+  if (::geteuid() != 0) folders << readOnly;  // permission bits do not stop root
+  for (const QString& folder : folders) {
+    SCOPED_TRACE(folder.toStdString());
+    {
+      SingleInstanceGuard first(InstanceLockPath(folder));
+      ASSERT_TRUE(first.acquire());
+      SingleInstanceGuard second(InstanceLockPath(folder));
+      EXPECT_FALSE(second.acquire());
+    }
+    SingleInstanceGuard afterwards(InstanceLockPath(folder));
+    EXPECT_TRUE(afterwards.acquire());
+  }
+  ::chmod(QFile::encodeName(readOnly).constData(), 0755);
 }
 
 }  // namespace

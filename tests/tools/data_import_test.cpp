@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 #include "session/app_context.h"
 #include "app/load_all_data.h"
 #include "data_import.h"
@@ -15,6 +19,7 @@
 #include "display/image_sets.h"
 #include "platform/data_location.h"
 #include "platform/single_instance.h"
+#include "platform/text_files.h"
 #include "qdata_commands.h"
 #include "support/scripted_message_boxes.h"
 #include "tool_run.h"
@@ -165,6 +170,144 @@ TEST_F(DataImportTest, AFileThatDoesNotReadIsReportedAndFailsTheImport) {
       << run.out.toStdString();
   EXPECT_TRUE(run.out.contains(QStringLiteral("  pictures    1 read; unreadable: PICT/x.gif\n")));
   EXPECT_TRUE(run.err.contains(QStringLiteral("CARD2.DAT"))) << "the program's own version message";
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  file.write(bytes);
+}
+
+// A file of the given size that takes no room on the disk.
+void WriteSparse(const QString& path, qint64 size) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(file.resize(size));
+}
+
+// What a folder handed over as a Windows installation may hold besides data files. None of it is
+// followed, read or written outside the data folder; each is listed with why it was left, and the
+// real files beside it are imported all the same.
+TEST_F(DataImportTest, LinksDevicesPipesPathsInNamesAndHugeFilesAreSkippedAndListed) {
+  QTemporaryDir source;
+  const QString outside = temp_.filePath(QStringLiteral("outside"));
+  Write(outside + "/secret.wav", Bytes(windows("Wav/ef01.wav")));
+  Write(outside + "/secret.dat", "[1.3][not the user's to import]");
+  Write(temp_.filePath(QStringLiteral("escaped.txt")), "the user's own");
+  const struct {
+    QString name;
+    std::function<void(const QString& path)> make;
+    QString why;
+  } entries[] = {
+      {QStringLiteral("DATA/..\\..\\escaped.txt"), [](const QString& path) { Write(path, "written outside"); },
+       QStringLiteral("a name that holds a path")},
+      {QStringLiteral("DATA/SP1.DAT"), [&](const QString& path) { QFile::link(outside + "/secret.dat", path); },
+       QStringLiteral("a symbolic link, not followed")},
+      {QStringLiteral("WAV"), [&](const QString& path) { QFile::link(outside, path); },
+       QStringLiteral("a symbolic link, not followed")},
+      {QStringLiteral("PICT/ZERO.BMP"), [](const QString& path) { QFile::link(QStringLiteral("/dev/zero"), path); },
+       QStringLiteral("a symbolic link, not followed")},
+      {QStringLiteral("DATA/PIPE.DAT"), [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0644); },
+       QStringLiteral("not a regular file")},
+      {QStringLiteral("DATA/HUGE.DAT"), [](const QString& path) { WriteSparse(path, kMaxTextFileBytes + 1); },
+       QStringLiteral("larger than 64 MiB")},
+      {QStringLiteral("PICT/HUGE.BMP"), [](const QString& path) { WriteSparse(path, 128 * 1024 * 1024 + 1); },
+       QStringLiteral("larger than 128 MiB")},
+  };
+  QDir().mkpath(source.filePath(QStringLiteral("DATA")));
+  QDir().mkpath(source.filePath(QStringLiteral("PICT")));
+  for (const auto& entry : entries) entry.make(source.filePath(entry.name));
+  CopyFile(windows("data/sp30.dat"), source.filePath(QStringLiteral("DATA/SP30.DAT")));
+
+  ASSERT_TRUE(SeedDataFolder(defaults(), home()).failure.isEmpty());
+  const QByteArray seededSp1 = Bytes(home() + "/DATA/SP1.DAT");
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "--replace" : "keeping");
+    QStringList args{source.path(), home(), QStringLiteral("--defaults"), defaults()};
+    if (replace) args << QStringLiteral("--replace");
+    const ToolRun run = Import(args);
+    EXPECT_EQ(run.code, 1);
+    for (const auto& entry : entries) {
+      EXPECT_TRUE(run.err.contains(QStringLiteral("  skipped   ") + entry.name + " (" + entry.why + ")\n"))
+          << entry.name.toStdString() << "\n" << run.err.toStdString();
+    }
+    EXPECT_TRUE(run.out.contains(QStringLiteral(", 7 skipped, 0 in conflict\n"))) << run.out.toStdString();
+    EXPECT_EQ(Bytes(temp_.filePath(QStringLiteral("escaped.txt"))), QByteArray("the user's own"));
+    EXPECT_EQ(Bytes(home() + "/DATA/SP1.DAT"), seededSp1);
+    EXPECT_EQ(Bytes(home() + "/DATA/SP30.DAT"), Bytes(windows("data/sp30.dat"))) << "the real file beside them";
+    EXPECT_EQ(FilesOf(home() + "/WAV"), QStringList{QStringLiteral("EF01.WAV")});
+    EXPECT_EQ(FilesOf(home() + "/PICT"), QStringList{QStringLiteral("CARD_P/CARD_P01.BMP")});
+    for (const char* never : {"DATA/PIPE.DAT", "DATA/HUGE.DAT", "PICT/HUGE.BMP", "escaped.txt"}) {
+      EXPECT_FALSE(QFileInfo::exists(home() + "/" + never)) << never;
+    }
+  }
+  EXPECT_EQ(FilesOf(temp_.path()).filter(QStringLiteral("escaped")), QStringList{QStringLiteral("escaped.txt")});
+}
+
+// Names that differ only in letter case are one file on Windows: where the source or the data
+// folder has two of them, neither wins in silence.
+TEST_F(DataImportTest, NamesThatDifferOnlyInLetterCaseAreAConflict) {
+  QTemporaryDir source;
+  Write(source.filePath(QStringLiteral("DATA/SP5.DAT")), "[1.3][upper]");
+  Write(source.filePath(QStringLiteral("DATA/sp5.dat")), "[1.3][lower]");
+  Write(source.filePath(QStringLiteral("data/CARD3.DAT")), "[1.3][from data]");
+  Write(source.filePath(QStringLiteral("DATA/Card3.dat")), "[1.3][from DATA]");
+  Write(source.filePath(QStringLiteral("Data/sp6.dat")), "[1.3][imported]");
+  Write(source.filePath(QStringLiteral("Data/memo.txt")), "no twin");
+  ASSERT_TRUE(SeedDataFolder(defaults(), home()).failure.isEmpty());
+  Write(home() + "/DATA/SP6.DAT", "[1.3][one]");
+  Write(home() + "/DATA/Sp6.dat", "[1.3][other]");
+  const QStringList before = FilesOf(home());
+
+  const ToolRun run = Import({source.path(), home(), QStringLiteral("--defaults"), defaults(), QStringLiteral("--replace")});
+  EXPECT_EQ(run.code, 1);
+  for (const char* line : {"  conflict  DATA/SP5.DAT, DATA/sp5.dat (names that differ only in letter case",
+                           "  conflict  DATA/Card3.dat, data/CARD3.DAT (names that differ only in letter case",
+                           "  conflict  Data/sp6.dat (the data folder has DATA/SP6.DAT and DATA/Sp6.dat"}) {
+    EXPECT_TRUE(run.err.contains(QString::fromLatin1(line))) << line << "\n" << run.err.toStdString();
+  }
+  EXPECT_TRUE(run.out.contains(QStringLiteral(" 0 skipped, 3 in conflict\n"))) << run.out.toStdString();
+  QStringList after = before;
+  after << QStringLiteral("DATA/memo.txt");
+  after.sort();
+  EXPECT_EQ(FilesOf(home()).join(u'\n').toStdString(), after.join(u'\n').toStdString());
+  EXPECT_EQ(Bytes(home() + "/DATA/CARD3.DAT"), Bytes(defaults() + "/DATA/CARD3.DAT"));
+  EXPECT_EQ(Bytes(home() + "/DATA/SP6.DAT"), QByteArray("[1.3][one]"));
+  EXPECT_EQ(Bytes(home() + "/DATA/Sp6.dat"), QByteArray("[1.3][other]"));
+}
+
+// The running program's lock belongs to the folder, not to the name it was reached by.
+TEST_F(DataImportTest, NothingIsImportedWhileTheProgramRunsOnTheFolderHoweverItIsNamed) {
+  ASSERT_TRUE(SeedDataFolder(defaults(), home()).failure.isEmpty());
+  ASSERT_TRUE(QFile::link(home(), temp_.filePath(QStringLiteral("link"))));
+  SingleInstanceGuard program(InstanceLockPath(home()));
+  ASSERT_TRUE(program.acquire());
+  for (const QString& named : {temp_.filePath(QStringLiteral("link")), temp_.filePath(QStringLiteral("link/")),
+                               home() + QStringLiteral("/DATA/..")}) {
+    SCOPED_TRACE(named.toStdString());
+    const ToolRun run = Import({kWindowsFolder, named, QStringLiteral("--defaults"), defaults()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("quit it before importing"))) << run.err.toStdString();
+  }
+  EXPECT_EQ(Bytes(home() + "/DATA/TAROT.DAT"), Bytes(defaults() + "/DATA/TAROT.DAT"));
+}
+
+// The lock file of a data folder is no data file: never imported from a source, never counted.
+TEST_F(DataImportTest, TheLockFileOfAFolderIsNeitherImportedNorCounted) {
+  QTemporaryDir source;
+  for (const QString& relative : FilesOf(kWindowsFolder)) CopyFile(kWindowsFolder + "/" + relative, source.filePath(relative));
+  // A folder a program still runs on, or one it crashed on.
+  SingleInstanceGuard programOnTheSource(InstanceLockPath(source.path()));
+  ASSERT_TRUE(programOnTheSource.acquire());
+  const ToolRun run = Import({source.path(), home()});
+  EXPECT_TRUE(run.out.contains(QStringLiteral("files: 7 copied, 0 installed defaults replaced, 0 of yours replaced, "
+                                              "0 already the same, 0 kept, 0 failed, 0 skipped, 0 in conflict\n")))
+      << run.out.toStdString();
+  EXPECT_EQ(QDir(home()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+            (QStringList{QStringLiteral("Rune"), QStringLiteral("Wav"), QStringLiteral("data"), QStringLiteral("pict")}))
+      << "and the import's own lock is gone with it";
 }
 
 // Brought from Windows and run: everything reads, and what the program writes back is byte for

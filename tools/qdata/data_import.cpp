@@ -4,7 +4,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
+#include <QMap>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "datafiles/card_meaning_files.h"
 #include "datafiles/log_files.h"
@@ -12,24 +18,15 @@
 #include "datafiles/spread_file.h"
 #include "platform/app_directory.h"
 #include "platform/data_location.h"
-#include "platform/file_operations.h"
 #include "platform/single_instance.h"
 #include "platform/sound_player.h"
+#include "platform/text_files.h"
 #include "qdata_commands.h"
 
 namespace quillory::qdata {
 namespace {
 
 constexpr int kSpreadSlots = 250;
-
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool SameBytes(const QString& a, const QString& b) {
-  return QFileInfo(a).size() == QFileInfo(b).size() && FileBytes(a) == FileBytes(b);
-}
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -57,6 +54,149 @@ struct Tally {
   int yoursReplaced = 0;
   int kept = 0;
   int failed = 0;
+  int skipped = 0;
+  int conflicts = 0;
+};
+
+// Pictures and sounds are held to more than the texts: a table background as a 32-bit bitmap of
+// 8K by 4K is 128 MiB, beyond anything a table shows and within what Qt decodes (256 MiB); the
+// sounds are effects of seconds, where a minute of CD sound is 10 MiB. One file is in memory at a
+// time.
+constexpr qint64 kMaxPictureOrSoundBytes = 128 * 1024 * 1024;
+
+bool IsSound(const QString& name) { return QFileInfo(name).suffix().compare(u"wav", Qt::CaseInsensitive) == 0; }
+
+// A name as a folder holds it: one part, never a way out of the folder. "\" counts too, since
+// the program reads it as Windows does, as a separator.
+bool IsPlainName(const QString& name) {
+  return !name.isEmpty() && name != u"." && name != u".." && !name.contains(QLatin1Char('/')) &&
+         !name.contains(QLatin1Char('\\'));
+}
+
+const char* Why(const FileProblem& problem) {
+  switch (problem.fault) {
+    case FileFault::None: return "";
+    case FileFault::Missing: return "gone";
+    case FileFault::Folder: return "a folder";
+    case FileFault::NotRegular: return "not a regular file";
+    case FileFault::SymbolicLink: return "a symbolic link, not followed";
+    case FileFault::TooLarge: return "too large";
+    case FileFault::ReadOnly: return "read-only";
+    case FileFault::System: break;
+  }
+  return std::strerror(problem.error);
+}
+
+QString Why(const FileProblem& problem, qint64 limit) {
+  if (problem.fault == FileFault::TooLarge) return QStringLiteral("larger than %1 MiB").arg(limit / (1024 * 1024));
+  return QString::fromLocal8Bit(Why(problem));
+}
+
+struct SourceFile {
+  QString relative;  // below the source folder, as it is named there
+  QString path;
+};
+
+struct Skipped {
+  QString relative;
+  const char* why;
+};
+
+// What the source folder offers: its files grouped by name in any letter case (a group of more
+// than one is a conflict), and what is not taken at all.
+struct SourceWalk {
+  bool anyDataFolder = false;
+  QMap<QString, QList<SourceFile>> files;
+  QList<Skipped> skipped;
+};
+
+constexpr auto kEverything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+// Only plain names, real folders and regular files are taken: a link or a device could lead
+// anywhere on the machine, a pipe would never end.
+void WalkFolder(const QString& folder, const QString& relative, SourceWalk& walk) {
+  for (const QFileInfo& entry : QDir(folder).entryInfoList(kEverything, QDir::Name)) {
+    const QString below = relative + QLatin1Char('/') + entry.fileName();
+    if (!IsPlainName(entry.fileName())) {
+      walk.skipped << Skipped{below, "a name that holds a path"};
+    } else if (entry.isSymLink()) {
+      walk.skipped << Skipped{below, "a symbolic link, not followed"};
+    } else if (entry.isDir()) {
+      WalkFolder(entry.filePath(), below, walk);
+    } else if (!entry.isFile()) {
+      walk.skipped << Skipped{below, "not a regular file"};
+    } else {
+      walk.files[below.toCaseFolded()] << SourceFile{below, entry.filePath()};
+    }
+  }
+}
+
+SourceWalk WalkSource(const QString& source) {
+  SourceWalk walk;
+  for (const QFileInfo& entry : QDir(source).entryInfoList(kEverything, QDir::Name)) {
+    const QString name = entry.fileName();
+    const bool dataFolder = std::any_of(DataTreeFolders().begin(), DataTreeFolders().end(), [&](const QString& folder) {
+      return folder.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (!dataFolder) continue;
+    walk.anyDataFolder = true;
+    if (entry.isSymLink()) {
+      walk.skipped << Skipped{name, "a symbolic link, not followed"};
+    } else if (!entry.isDir()) {
+      walk.skipped << Skipped{name, "not a folder"};
+    } else {
+      WalkFolder(entry.filePath(), name, walk);
+    }
+  }
+  return walk;
+}
+
+// Where the imported files go: each part of a name in the letter case the data folder already
+// has, so "data/sp1.dat" goes over "DATA/SP1.DAT" instead of beside it.
+class TargetFolder {
+ public:
+  explicit TargetFolder(QString root) : root_(std::move(root)) {}
+
+  struct Place {
+    QString path;
+    QStringList twins;  // the data folder's entries that all match one part; path is empty then
+  };
+
+  Place place(const QString& relative) {
+    QString current = root_;
+    for (const QString& part : relative.split(QLatin1Char('/'))) {
+      QStringList matches;
+      for (const QString& entry : entriesOf(current)) {
+        if (entry.compare(part, Qt::CaseInsensitive) == 0) matches << entry;
+      }
+      if (matches.size() > 1) {
+        QStringList twins;
+        for (const QString& match : matches) twins << QDir(root_).relativeFilePath(QDir(current).filePath(match));
+        twins.sort();
+        return {{}, twins};
+      }
+      current = QDir(current).filePath(matches.isEmpty() ? part : matches.front());
+    }
+    return {current, {}};
+  }
+
+  // A file was created: its folders' listings know it from now on.
+  void added(const QString& path) {
+    listings_.remove(QFileInfo(path).path());
+    for (QString folder = QFileInfo(path).path(); folder.size() > root_.size(); folder = QFileInfo(folder).path()) {
+      listings_.remove(QFileInfo(folder).path());
+    }
+  }
+
+ private:
+  const QStringList& entriesOf(const QString& folder) {
+    auto found = listings_.find(folder);
+    if (found == listings_.end()) found = listings_.insert(folder, QDir(folder).entryList(kEverything));
+    return *found;
+  }
+
+  QString root_;
+  QHash<QString, QStringList> listings_;
 };
 
 }  // namespace
@@ -158,16 +298,14 @@ int ImportWindowsData(const ImportRequest& given, QTextStream& out, QTextStream&
     err << Shown(request.source) << ": no such folder\n";
     return 1;
   }
-  QStringList found;
-  for (const QString& name : DataTreeFolders()) {
-    if (!FindEntryAnyCase(request.source, name).isEmpty()) found << name;
-  }
-  if (found.isEmpty()) {
+  const SourceWalk walk = WalkSource(request.source);
+  if (!walk.anyDataFolder) {
     err << Shown(request.source)
         << ": holds no DATA, RUNE, PICT or WAV folder; give the folder the Windows program ran from\n";
     return 1;
   }
-  // A program running on the folder would write its settings and logs over the imported ones.
+  // A program running on the folder would write its settings and logs over the imported ones. The
+  // lock is the folder's own, so it is met however the folder is named here.
   SingleInstanceGuard running(InstanceLockPath(request.dataFolder));
   if (!running.acquire()) {
     err << "Quillory is running on " << Shown(request.dataFolder) << "; quit it before importing\n";
@@ -179,54 +317,97 @@ int ImportWindowsData(const ImportRequest& given, QTextStream& out, QTextStream&
   }
 
   out << "importing " << Shown(request.source) << " into " << Shown(request.dataFolder) << '\n';
-  const AppDirectory target(request.dataFolder);
   const AppDirectory defaults(request.defaultsDir.isEmpty() ? QStringLiteral("/nonexistent") : request.defaultsDir);
+  TargetFolder target(request.dataFolder);
   Tally tally;
-  for (const QString& folder : found) {
-    for (const QString& relative : FilesBelow(request.source, folder)) {
-      const QString from = QDir(request.source).filePath(relative);
-      // The name the data folder already has in another letter case, or the Windows one.
-      const QString to = target.path(relative);
-      const QString shownName = QDir(request.dataFolder).relativeFilePath(to);
-      if (QFileInfo::exists(to)) {
-        if (SameBytes(from, to)) {
-          ++tally.same;
-          continue;
-        }
-        const QString installed = request.defaultsDir.isEmpty() ? QString() : defaults.path(relative);
-        const bool stillDefault = !installed.isEmpty() && QFileInfo::exists(installed) && SameBytes(installed, to);
-        if (!stillDefault && !request.replace) {
-          ++tally.kept;
-          out << "  kept      " << shownName << " (yours differs; --replace takes the imported one)\n";
-          continue;
-        }
-        if (!CopyFileOver(from, to)) {
-          ++tally.failed;
-          err << "  failed    " << shownName << " (cannot be replaced)\n";
-          continue;
-        }
-        if (stillDefault) {
-          ++tally.defaultsReplaced;
-        } else {
-          ++tally.yoursReplaced;
-          out << "  replaced  " << shownName << '\n';
-        }
-        continue;
-      }
-      if (!QDir().mkpath(QFileInfo(to).absolutePath()) || !CopyFileOver(from, to)) {
+  for (const Skipped& skipped : walk.skipped) {
+    ++tally.skipped;
+    err << "  skipped   " << skipped.relative << " (" << skipped.why << ")\n";
+  }
+  for (const QList<SourceFile>& group : walk.files) {
+    if (group.size() > 1) {
+      ++tally.conflicts;
+      QStringList names;
+      for (const SourceFile& file : group) names << file.relative;
+      err << "  conflict  " << names.join(QStringLiteral(", "))
+          << " (names that differ only in letter case; none of them imported)\n";
+      continue;
+    }
+    const QString& relative = group.front().relative;
+    const qint64 limit = IsPicture(relative) || IsSound(relative) ? kMaxPictureOrSoundBytes : kMaxTextFileBytes;
+    const FileBytes from = ReadRegularFile(group.front().path, limit, LinkPolicy::Refuse);
+    if (from.problem) {
+      if (from.problem.fault == FileFault::System) {
         ++tally.failed;
-        err << "  failed    " << shownName << " (cannot be written)\n";
+        err << "  failed    " << relative << " (" << Why(from.problem) << ")\n";
+      } else {
+        ++tally.skipped;
+        err << "  skipped   " << relative << " (" << Why(from.problem, limit) << ")\n";
+      }
+      continue;
+    }
+
+    const TargetFolder::Place place = target.place(relative);
+    if (!place.twins.isEmpty()) {
+      ++tally.conflicts;
+      err << "  conflict  " << relative << " (the data folder has " << place.twins.join(QStringLiteral(" and "))
+          << ", names that differ only in letter case; not imported)\n";
+      continue;
+    }
+    const QString& to = place.path;
+    const QString shownName = QDir(request.dataFolder).relativeFilePath(to);
+    const FileBytes there = ReadRegularFile(to, limit);
+    if (there.problem.fault == FileFault::Missing) {
+      FileProblem written;
+      if (!QDir().mkpath(QFileInfo(to).absolutePath())) written = {FileFault::System, ENOTDIR};
+      if (!written) written = ReplaceFile(to, from.bytes);
+      if (written) {
+        ++tally.failed;
+        err << "  failed    " << shownName << " (cannot be written: " << Why(written) << ")\n";
         continue;
       }
+      target.added(to);
       ++tally.copied;
+      continue;
+    }
+    if (there.problem) {
+      ++tally.failed;
+      err << "  failed    " << shownName << " (the data folder's one: " << Why(there.problem, limit) << ")\n";
+      continue;
+    }
+    if (there.bytes == from.bytes) {
+      ++tally.same;
+      continue;
+    }
+    const FileBytes installed = request.defaultsDir.isEmpty()
+                                    ? FileBytes{{FileFault::Missing, ENOENT}, {}}
+                                    : ReadRegularFile(defaults.path(relative), limit);
+    const bool stillDefault = !installed.problem && installed.bytes == there.bytes;
+    if (!stillDefault && !request.replace) {
+      ++tally.kept;
+      out << "  kept      " << shownName << " (yours differs; --replace takes the imported one)\n";
+      continue;
+    }
+    if (const FileProblem written = ReplaceFile(to, from.bytes)) {
+      ++tally.failed;
+      err << "  failed    " << shownName << " (cannot be replaced: " << Why(written) << ")\n";
+      continue;
+    }
+    if (stillDefault) {
+      ++tally.defaultsReplaced;
+    } else {
+      ++tally.yoursReplaced;
+      out << "  replaced  " << shownName << '\n';
     }
   }
   out << "files: " << tally.copied << " copied, " << tally.defaultsReplaced << " installed defaults replaced, "
       << tally.yoursReplaced << " of yours replaced, " << tally.same << " already the same, " << tally.kept
-      << " kept, " << tally.failed << " failed\n";
+      << " kept, " << tally.failed << " failed, " << tally.skipped << " skipped, " << tally.conflicts
+      << " in conflict\n";
   out << "reading every file of " << Shown(request.dataFolder) << ":\n";
   const int problems = SurveyDataFolder(request.dataFolder, out, err);
-  return tally.failed == 0 && problems == 0 ? 0 : 1;
+  const bool allImported = tally.failed == 0 && tally.skipped == 0 && tally.conflicts == 0;
+  return allImported && problems == 0 ? 0 : 1;
 }
 
 }  // namespace quillory::qdata
