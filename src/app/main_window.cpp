@@ -62,6 +62,32 @@ int ScreenWidth(const QWidget* widget) {
   return screen ? screen->geometry().width() : kDefaultTableSize.width();
 }
 
+// The table's contents, as against its bars and their captions: moving over them brings the spread
+// list back.
+bool IsTableContent(TableElement element) {
+  switch (element) {
+    case TableElement::Table:
+    case TableElement::MeaningCardBox:
+    case TableElement::SignificatorBox:
+    case TableElement::KeyCardBox:
+    case TableElement::MeaningPanel:
+    case TableElement::PositionLabel:
+    case TableElement::NameLabel:
+    case TableElement::Message:
+    case TableElement::OperationLabel:
+    case TableElement::SelectedNumber:
+    case TableElement::TopBottomButton:
+    case TableElement::RangeLabel:
+    case TableElement::ReverseButton:
+    case TableElement::SelectButton:
+    case TableElement::CardBox:
+    case TableElement::PileBox:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
@@ -134,13 +160,8 @@ void MainWindow::connectMenuCommands() {
   strip_->openSpreadList = [this] { showSpreadList(); };
   strip_->closeSpreadList = [this] { closeSpreadList(); };
   // While the spread list is open, the mouse moving over the table's contents brings it forward.
-  connect(table_, &TableScene::moved, this, [this](const QString& name, int, Qt::MouseButtons, QPointF) {
-    static const QStringList kTableContents{
-        QStringLiteral("MAIN_P"),  QStringLiteral("Picture9"), QStringLiteral("Picture19"), QStringLiteral("Picture20"),
-        QStringLiteral("Picture4"), QStringLiteral("Label10"), QStringLiteral("Label3"),    QStringLiteral("Label6"),
-        QStringLiteral("Label14"), QStringLiteral("Label5"),   QStringLiteral("Label17"),   QStringLiteral("Label18"),
-        QStringLiteral("Label19"), QStringLiteral("Label20"),   QStringLiteral("Picture1"),  QStringLiteral("Picture12")};
-    if (!spreadList_ || spreadList_->isMaximized() || !kTableContents.contains(name)) return;
+  connect(table_, &TableScene::moved, this, [this](TableElement element, int, Qt::MouseButtons, QPointF) {
+    if (!spreadList_ || spreadList_->isMaximized() || !IsTableContent(element)) return;
     if (spreadList_->isMinimized()) spreadList_->setWindowState(spreadList_->windowState() & ~Qt::WindowMinimized);
     spreadList_->raise();
   });

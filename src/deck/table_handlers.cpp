@@ -13,13 +13,6 @@
 namespace quillory {
 namespace {
 
-const QString kCardBox = QStringLiteral("Picture1");
-const QString kHintLabel = QStringLiteral("Label5");
-const QString kPileButton = QStringLiteral("Label17");
-const QString kRangeLabel = QStringLiteral("Label18");
-const QString kReverseButton = QStringLiteral("Label19");
-const QString kSelectButton = QStringLiteral("Label20");
-const QString kPileBox = QStringLiteral("Picture12");
 const QString kAsItLies = QStringLiteral("　天　　　地　");
 const QString kTurnedRound = QStringLiteral("　地　　　天　");
 
@@ -61,17 +54,21 @@ DeckTableHandlers::DeckTableHandlers(AppContext& context, TableScene& table, QOb
   connect(&table_, &TableScene::doubleClicked, this, &DeckTableHandlers::onDoubleClicked);
 }
 
-int DeckTableHandlers::specialSlotOf(const QString& name) {
-  if (name == QStringLiteral("Picture9")) return kMeaningCardSlot;
-  if (name == QStringLiteral("Picture19")) return kSignificatorSlot;
-  if (name == QStringLiteral("Picture20")) return kKeyCardSlot;
-  return 0;
+int DeckTableHandlers::specialSlotOf(TableElement element) {
+  switch (element) {
+    case TableElement::MeaningCardBox: return kMeaningCardSlot;
+    case TableElement::SignificatorBox: return kSignificatorSlot;
+    case TableElement::KeyCardBox: return kKeyCardSlot;
+    default: return 0;
+  }
 }
 
-void DeckTableHandlers::onDoubleClicked(const QString& name, int index, Qt::MouseButton button, QPointF) {
+void DeckTableHandlers::onDoubleClicked(TableElement element, int index, Qt::MouseButton button, QPointF) {
   if (button != Qt::LeftButton) return;
-  if (name == kCardBox && index >= 1 && index <= kTarotCards) PeekOtherOrientation(context_, table_, index);
-  if (const int slot = specialSlotOf(name)) SpecialBoxDoubleClicked(context_, table_, slot);
+  if (element == TableElement::CardBox && index >= 1 && index <= kTarotCards) {
+    PeekOtherOrientation(context_, table_, index);
+  }
+  if (const int slot = specialSlotOf(element)) SpecialBoxDoubleClicked(context_, table_, slot);
 }
 
 void DeckTableHandlers::wake() { context_.pacing().wake(); }
@@ -143,33 +140,34 @@ void DeckTableHandlers::dropPile(int target) {
   std::swap(m.PileTo[from], m.PileTo[target]);
 }
 
-void DeckTableHandlers::onPressed(const QString& name, int index, Qt::MouseButton button, QPointF) {
+void DeckTableHandlers::onPressed(TableElement element, int index, Qt::MouseButton button, QPointF) {
   DeckModes& m = context_.modes;
-  if (const int slot = specialSlotOf(name)) {
+  if (const int slot = specialSlotOf(element)) {
     if (button == Qt::LeftButton || button == Qt::RightButton) SpecialBoxPressed(context_, table_, slot, button == Qt::LeftButton);
     return;
   }
-  if (name == kCardBox) {
+  if (element == TableElement::CardBox) {
     if (button == Qt::LeftButton && index >= 1 && index <= kTarotCards) cardPressed(index);
     return;
   }
-  if (name == kHintLabel || name == kRangeLabel) {
+  if (element == TableElement::SelectedNumber || element == TableElement::RangeLabel) {
     if (button == Qt::RightButton) SignalProceed(context_, table_);
     return;
   }
-  if (name == kReverseButton || name == kSelectButton) {
-    TableLabel* label = name == kReverseButton ? table_.reverseButton() : table_.selectButton();
+  if (element == TableElement::ReverseButton || element == TableElement::SelectButton) {
+    const bool reverse = element == TableElement::ReverseButton;
+    TableLabel* label = reverse ? table_.reverseButton() : table_.selectButton();
     if (button == Qt::RightButton) {
       SignalProceed(context_, table_);
     } else if (button == Qt::LeftButton) {
       DrawTableFrame(context_.messages, table_, label, FrameState::Sunken, false);
-      if (name == kReverseButton && m.ReverseMode == 1) m.ReversePressed = -1;
-      if (name == kSelectButton && m.RandomMode == 1) m.RandomPick = -1;
+      if (reverse && m.ReverseMode == 1) m.ReversePressed = -1;
+      if (!reverse && m.RandomMode == 1) m.RandomPick = -1;
       wake();
     }
     return;
   }
-  if (name == kPileButton && index >= 0 && index <= 2) {
+  if (element == TableElement::TopBottomButton && index >= 0 && index <= 2) {
     rightPressedOnPileButton_ = button == Qt::RightButton;
     if (button == Qt::LeftButton) {
       DrawTableFrame(context_.messages, table_, table_.topBottomButton(index), FrameState::Sunken, false);
@@ -180,16 +178,16 @@ void DeckTableHandlers::onPressed(const QString& name, int index, Qt::MouseButto
     }
     return;
   }
-  if (name == kPileBox && index >= 0 && index <= 2) {
+  if (element == TableElement::PileBox && index >= 0 && index <= 2) {
     m.PressedPile = static_cast<qint16>(index);
     if (button == Qt::LeftButton) draggingPile_ = m.CutTwoMode == 1 || m.CutThreeMode == 1;
     if (button == Qt::RightButton) SignalProceed(context_, table_);
   }
 }
 
-void DeckTableHandlers::onReleased(const QString& name, int index, Qt::MouseButton button, QPointF point) {
+void DeckTableHandlers::onReleased(TableElement element, int index, Qt::MouseButton button, QPointF point) {
   const DeckModes& m = context_.modes;
-  if (name == kReverseButton) {
+  if (element == TableElement::ReverseButton) {
     // The press may have hidden the button; its pressed frame must not stay behind.
     if (!table_.reverseButton()->isVisible()) {
       table_.surface()->eraseDrawings();
@@ -198,11 +196,11 @@ void DeckTableHandlers::onReleased(const QString& name, int index, Qt::MouseButt
     }
     return;
   }
-  if (name == kSelectButton) {
+  if (element == TableElement::SelectButton) {
     if (m.RandomMode == 1) DrawTableFrame(context_.messages, table_, table_.selectButton(), FrameState::Raised, false);
     return;
   }
-  if (name == kPileButton && index >= 0 && index <= 2) {
+  if (element == TableElement::TopBottomButton && index >= 0 && index <= 2) {
     if (rightPressedOnPileButton_) {
       table_.surface()->eraseDrawings();
     } else if (table_.topBottomButton(index)->isVisible()) {
@@ -211,14 +209,14 @@ void DeckTableHandlers::onReleased(const QString& name, int index, Qt::MouseButt
     rightPressedOnPileButton_ = false;
     return;
   }
-  if (name == kPileBox && button == Qt::LeftButton && draggingPile_) {
+  if (element == TableElement::PileBox && button == Qt::LeftButton && draggingPile_) {
     draggingPile_ = false;
     const QGraphicsItem* under = table_.elementAt(point);
-    if (under != nullptr && TableItemName(*under) == kPileBox) dropPile(TableItemIndex(*under));
+    if (under != nullptr && TableItemElement(*under) == TableElement::PileBox) dropPile(TableItemIndex(*under));
   }
 }
 
-void DeckTableHandlers::onMoved(const QString& name, int index, Qt::MouseButtons, QPointF) {
+void DeckTableHandlers::onMoved(TableElement element, int index, Qt::MouseButtons, QPointF) {
   // The manual shuffle moves a card whenever the mouse moves, wherever on the table it is.
   if (context_.modes.ManualShuffleActive == 1) {
     ++context_.modes.PointerMoves;
@@ -226,16 +224,18 @@ void DeckTableHandlers::onMoved(const QString& name, int index, Qt::MouseButtons
   }
   // While the spread list is open the move only brings that window back (the main window does).
   if (context_.state.SpreadListOpen == 1) return;
-  if (name == kCardBox && index >= 1 && index <= kTarotCards) {
+  if (element == TableElement::CardBox && index >= 1 && index <= kTarotCards) {
     HoverOpenedCard(context_, table_, index);
     cardHovered(index);
   }
-  if (const int slot = specialSlotOf(name)) SpecialBoxHovered(context_, table_, slot);
-  if (name == QStringLiteral("Picture4") || name == QStringLiteral("Label4")) table_.bringToFront(table_.meaningPanel());
-  const bool upperBar = name == QStringLiteral("Picture8") || name == QStringLiteral("Label21") ||
-                        (name == QStringLiteral("Label16") && index == 0);
-  const bool lowerBar = name == QStringLiteral("Picture10") || name == QStringLiteral("Label22") ||
-                        (name == QStringLiteral("Label16") && index == 1);
+  if (const int slot = specialSlotOf(element)) SpecialBoxHovered(context_, table_, slot);
+  if (element == TableElement::MeaningPanel || element == TableElement::PanelLabel) {
+    table_.bringToFront(table_.meaningPanel());
+  }
+  const bool upperBar = element == TableElement::UpperBar || element == TableElement::UpperBarCaption ||
+                        (element == TableElement::BarText && index == 0);
+  const bool lowerBar = element == TableElement::LowerBar || element == TableElement::LowerBarCaption ||
+                        (element == TableElement::BarText && index == 1);
   if (upperBar) table_.bringToFront(table_.upperBar());
   if (lowerBar) table_.bringToFront(table_.lowerBar());
 }

@@ -10,9 +10,6 @@
 namespace quillory {
 namespace {
 
-const QString kMenuBarName = QStringLiteral("Picture3");
-const QString kMenuButtonName = QStringLiteral("Label2");
-
 const std::array<const char16_t*, kMenuButtons> kCaptions = {
     u"終了",           u"結果一覧表示", u"",         u"スプレッド説明", u"ヘルプ",
     u"基本設定",       u"カード設定",   u"スプレッド設定", u"操作設定",     u"バージョン情報",
@@ -102,20 +99,20 @@ void MenuBar::run(int button) {
   }
 }
 
-void MenuBar::onPressed(const QString& name, int index, Qt::MouseButton button, QPointF) {
-  if (name != kMenuBarName && name != kMenuButtonName) return;
+void MenuBar::onPressed(TableElement element, int index, Qt::MouseButton button, QPointF) {
+  if (element != TableElement::MenuBar && element != TableElement::MenuButton) return;
   table_.bringToFront(table_.menuBar());
-  if (name == kMenuBarName) {
+  if (element == TableElement::MenuBar) {
     if (button == Qt::LeftButton || button == Qt::RightButton) cycleRow();
     return;
   }
   if (button == Qt::LeftButton || button == Qt::RightButton) press(index);
 }
 
-void MenuBar::onMoved(const QString& name, int, Qt::MouseButtons, QPointF) {
-  if (name == kMenuBarName || name == kMenuButtonName) {
+void MenuBar::onMoved(TableElement element, int, Qt::MouseButtons, QPointF) {
+  if (element == TableElement::MenuBar || element == TableElement::MenuButton) {
     table_.bringToFront(table_.menuBar());
-  } else if (name == QStringLiteral("Picture2") || name == QStringLiteral("Label1")) {
+  } else if (element == TableElement::Strip || element == TableElement::StripButton) {
     table_.bringToFront(table_.strip());
   }
 }

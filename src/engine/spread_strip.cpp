@@ -14,13 +14,6 @@
 #include "engine/spread_start.h"
 
 namespace quillory {
-namespace {
-
-const QString kStripBar = QStringLiteral("Picture2");
-const QString kStripButton = QStringLiteral("Label1");
-
-}  // namespace
-
 int BarColumnLeft(int screenWidth, int k) {
   const int column = static_cast<int>(std::nearbyint(screenWidth / 6.0));
   const int half = static_cast<int>(std::nearbyint(column / 2.0));
@@ -105,15 +98,15 @@ void SpreadStrip::commitRename() {
   cancelRename();
 }
 
-void SpreadStrip::onPressed(const QString& name, int index, Qt::MouseButton button, QPointF) {
-  const bool onStrip = name == kStripBar || name == kStripButton;
+void SpreadStrip::onPressed(TableElement element, int index, Qt::MouseButton button, QPointF) {
+  const bool onStrip = element == TableElement::Strip || element == TableElement::StripButton;
   if (!onStrip) {
     // A click anywhere else on the table ends a rename without storing it.
     cancelRename();
     return;
   }
   table_.bringToFront(table_.strip());
-  if (name == kStripBar) {
+  if (element == TableElement::Strip) {
     cancelRename();
     if (button == Qt::RightButton) {
       cycleGroup();
@@ -135,8 +128,8 @@ void SpreadStrip::onPressed(const QString& name, int index, Qt::MouseButton butt
   [[maybe_unused]] auto start = StartSpread(context_, table_, index);
 }
 
-void SpreadStrip::onReleased(const QString& name, int index, Qt::MouseButton button, QPointF) {
-  if (name == kStripButton && button == Qt::LeftButton) DrawStripButton(context_, table_, index, false);
+void SpreadStrip::onReleased(TableElement element, int index, Qt::MouseButton button, QPointF) {
+  if (element == TableElement::StripButton && button == Qt::LeftButton) DrawStripButton(context_, table_, index, false);
 }
 
 }  // namespace quillory

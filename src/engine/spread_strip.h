@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "display/table_element.h"
+
 class QGraphicsProxyWidget;
 class QLineEdit;
 
@@ -51,8 +53,8 @@ class SpreadStrip : public QObject {
   std::function<void(int spread, const QString& name)> spreadRenamed;
 
  private:
-  void onPressed(const QString& name, int index, Qt::MouseButton button, QPointF point);
-  void onReleased(const QString& name, int index, Qt::MouseButton button, QPointF point);
+  void onPressed(TableElement element, int index, Qt::MouseButton button, QPointF point);
+  void onReleased(TableElement element, int index, Qt::MouseButton button, QPointF point);
   void commitRename();
 
   AppContext& context_;

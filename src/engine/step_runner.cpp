@@ -320,15 +320,15 @@ QCoro::Task<> StepRunner::finishStep(int code, RunTicket ticket) {
   ShowStartButtonReady(context_, table_);
 }
 
-void StepRunner::onPressed(const QString& name, int index, Qt::MouseButton button, QPointF) {
+void StepRunner::onPressed(TableElement element, int index, Qt::MouseButton button, QPointF) {
   const AppState& state = context_.state;
-  if (name == QStringLiteral("MAIN_P")) {
+  if (element == TableElement::Table) {
     if (button == Qt::RightButton) tableStartCommand();
     if (button == Qt::LeftButton && state.ShuffleRunning == 1) EndShuffle(context_, table_);
     return;
   }
   if (button != Qt::RightButton) return;
-  if (name == QStringLiteral("Picture1")) {
+  if (element == TableElement::CardBox) {
     if (index < 1 || index > kMaxPositions) return;
     if (state.MotionBusy == 1 || state.CurrentSpread == 0) return;
     // While cards may be opened the right button turns an opened card back instead.
@@ -339,7 +339,8 @@ void StepRunner::onPressed(const QString& name, int index, Qt::MouseButton butto
     tableStartCommand();
     return;
   }
-  if (name == QStringLiteral("Label10") || name == QStringLiteral("Label3") || name == QStringLiteral("Label6")) {
+  if (element == TableElement::PositionLabel || element == TableElement::NameLabel ||
+      element == TableElement::Message) {
     tableStartCommand();
   }
 }

@@ -109,8 +109,8 @@ TEST_F(SpreadListWindowTest, CloseButtonRestoresThePageAndTheFrameKeepsIt) {
   expectStripAgrees(3);
 
   // A strip button then starts the spread it shows.
-  emit table.pressed(QStringLiteral("Label1"), 2, Qt::LeftButton, QPointF());
-  emit table.released(QStringLiteral("Label1"), 2, Qt::LeftButton, QPointF());
+  emit table.pressed(TableElement::StripButton, 2, Qt::LeftButton, QPointF());
+  emit table.released(TableElement::StripButton, 2, Qt::LeftButton, QPointF());
   EXPECT_EQ(context.state.CurrentSpread, 152);
 }
 

@@ -93,22 +93,22 @@ TEST_F(SubWindowMenuTest, EachMenuEntryOpensItsWindowOnceAndMarksItselfWhileOpen
 }
 
 TEST_F(SubWindowMenuTest, TheStripOpensTheSpreadListAndItsButtonClosesIt) {
-  emit window.table().pressed(QStringLiteral("Picture2"), 0, Qt::LeftButton, QPointF());
+  emit window.table().pressed(TableElement::Strip, 0, Qt::LeftButton, QPointF());
   SpreadListWindow* list = window.spreadListWindow();
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->isVisible());
   EXPECT_EQ(context.state.SpreadListOpen, 1);
-  emit window.table().pressed(QStringLiteral("Picture2"), 0, Qt::LeftButton, QPointF());
+  emit window.table().pressed(TableElement::Strip, 0, Qt::LeftButton, QPointF());
   EXPECT_EQ(window.spreadListWindow(), list);
 
   // Moving over the table brings it back from the task bar; over the strip it stays.
   list->showMinimized();
-  emit window.table().moved(QStringLiteral("Picture2"), 0, Qt::NoButton, QPointF());
+  emit window.table().moved(TableElement::Strip, 0, Qt::NoButton, QPointF());
   EXPECT_TRUE(list->isMinimized());
-  emit window.table().moved(QStringLiteral("MAIN_P"), -1, Qt::NoButton, QPointF());
+  emit window.table().moved(TableElement::Table, -1, Qt::NoButton, QPointF());
   EXPECT_FALSE(list->isMinimized());
 
-  emit window.table().pressed(QStringLiteral("Label1"), 3, Qt::LeftButton, QPointF());
+  emit window.table().pressed(TableElement::StripButton, 3, Qt::LeftButton, QPointF());
   EXPECT_EQ(context.state.SpreadListOpen, 0);
   EXPECT_EQ(context.state.CurrentSpread, 3);
 }

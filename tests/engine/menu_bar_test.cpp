@@ -37,12 +37,12 @@ class MenuBarTest : public TableFixture {
 
 TEST_F(MenuBarTest, ClickingTheBarCyclesThroughItsThreeRows) {
   EXPECT_EQ(visibleButtons(), (QList<int>{0, 1, 2, 3, 4}));
-  emit table.pressed("Picture3", -1, Qt::LeftButton, QPointF());
+  emit table.pressed(TableElement::MenuBar, -1, Qt::LeftButton, QPointF());
   EXPECT_EQ(visibleButtons(), (QList<int>{5, 6, 7, 8, 9}));
   EXPECT_EQ(context.state.MenuRow, 1);
-  emit table.pressed("Picture3", -1, Qt::LeftButton, QPointF());
+  emit table.pressed(TableElement::MenuBar, -1, Qt::LeftButton, QPointF());
   EXPECT_EQ(visibleButtons(), (QList<int>{10, 11, 12, 13, 14}));
-  emit table.pressed("Picture3", -1, Qt::LeftButton, QPointF());
+  emit table.pressed(TableElement::MenuBar, -1, Qt::LeftButton, QPointF());
   EXPECT_EQ(visibleButtons(), (QList<int>{0, 1, 2, 3, 4}));
   EXPECT_EQ(context.state.MenuRow, 0);
 }
@@ -61,7 +61,7 @@ TEST_F(MenuBarTest, EveryButtonRunsItsCommandOnAPressOfEitherButton) {
   context.state.CurrentSpread = 1;
   context.state.SpreadLoaded = -1;
   for (int i = 0; i < kMenuButtons; ++i) {
-    emit table.pressed("Label2", i, i % 2 == 0 ? Qt::LeftButton : Qt::RightButton, QPointF());
+    emit table.pressed(TableElement::MenuButton, i, i % 2 == 0 ? Qt::LeftButton : Qt::RightButton, QPointF());
   }
   EXPECT_EQ(ran, (QStringList{"exit", "results", "start", "description", "help", "settings", "cards", "version",
                               "deck0", "deck1", "deck2", "deck3", "deck4"}));

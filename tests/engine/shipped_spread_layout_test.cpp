@@ -45,7 +45,8 @@ std::vector<int> ShippedSpreads() {
 
 QString ElementName(const QGraphicsItem& item) {
   const int index = TableItemIndex(item);
-  return TableItemName(item) + (index >= 0 ? QStringLiteral("(%1)").arg(index) : QString());
+  const QString name = QString::fromLatin1(TableElementName(TableItemElement(item).value()));
+  return name + (index >= 0 ? QStringLiteral("(%1)").arg(index) : QString());
 }
 
 QString Describe(const QGraphicsItem& item) {
@@ -76,14 +77,14 @@ std::vector<Overlap> CoveredButtons(const TableScene& table) {
   }
   std::vector<Overlap> covered;
   for (const QGraphicsItem* item : table.items()) {
-    if (!item->isVisible() || TableItemName(*item).isEmpty()) continue;
+    if (!item->isVisible() || !TableItemElement(*item)) continue;
     const QGraphicsItem* top = item->topLevelItem();
     if (top == table.strip() || top == table.menuBar() || top == table.surface()) continue;
     const QRectF place = item->sceneBoundingRect();
     for (const QGraphicsItem* button : buttons) {
       if (!place.intersects(button->sceneBoundingRect())) continue;
       const bool cardBeneath =
-          TableItemName(*item) == QStringLiteral("Picture1") && top->zValue() < button->parentItem()->zValue();
+          TableItemElement(*item) == TableElement::CardBox && top->zValue() < button->parentItem()->zValue();
       if (cardBeneath) continue;
       covered.push_back({ElementName(*item) + QStringLiteral(" over ") + ElementName(*button),
                          Describe(*item) + QStringLiteral(" over ") + Describe(*button)});

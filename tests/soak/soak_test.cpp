@@ -79,7 +79,9 @@ class SoakTest : public testing::ScenarioFixture {
     const auto before = context.state.RunsStarted;
     pickSpread(slot);
     if (context.state.RunsStarted == before) {
-      ++missedPicks_[under ? TableItemName(*under).toStdString() + "/" + std::to_string(TableItemIndex(*under)) : "-"];
+      ++missedPicks_[under ? std::string(TableElementName(TableItemElement(*under).value())) + "/" +
+                                 std::to_string(TableItemIndex(*under))
+                           : "-"];
     }
   }
 
