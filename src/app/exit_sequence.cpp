@@ -10,7 +10,7 @@ namespace quillory {
 
 void SaveOnExit(AppContext& context, const WindowGeometry& current, ExitRoute route) {
   Settings& settings = context.settings;
-  if (settings.KeepWindowGeometry == 1 || context.state.SettingsDirty == 1) {
+  if (settings.KeepWindowGeometry == 1 || context.state.SettingsDirty) {
     const bool clampToScreen = route == ExitRoute::WindowClose;
     settings.WindowWidth = current.Width;
     settings.WindowHeight = current.Height;

@@ -128,7 +128,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
 MainWindow::~MainWindow() {
   table_->finishMotion = nullptr;
   // A reading still waiting for a click ends now, while the table it works on still exists.
-  StopAllRuns(context_.state, context_.pacing());
+  StopAllRuns(context_.run, context_.pacing());
   context_.pacing().closeDown();
 }
 
@@ -146,7 +146,7 @@ void MainWindow::connectMenuCommands() {
     if (context_.state.CurrentSpread != 0) showResults();
   };
   connect(&context_.events, &ReadingEvents::resultTextComposed, this, [this] {
-    if (results_ && context_.state.ResultsOpen == 1) results_->showComposedText();
+    if (results_ && results_->isVisible()) results_->showComposedText();
   });
   connect(&context_.events, &ReadingEvents::resultPictureWanted, this,
           [this] { SaveResultImage(context_, *table_); });
@@ -202,7 +202,7 @@ void MainWindow::showResults() {
 }
 
 void MainWindow::refreshDescription() {
-  if (description_ && context_.state.DescriptionOpen == 1) description_->showSpreadDescriptions();
+  if (description_ && description_->isVisible()) description_->showSpreadDescriptions();
 }
 
 void MainWindow::showCardSettings() {
@@ -211,7 +211,7 @@ void MainWindow::showCardSettings() {
     // The window starts from the stored settings; spread names renamed but not yet saved stay.
     const auto names = context_.settings.SpreadNames;
     ReadSettings(context_.dataFiles(), context_.settings);
-    if (context_.state.SettingsDirty == 1) context_.settings.SpreadNames = names;
+    if (context_.state.SettingsDirty) context_.settings.SpreadNames = names;
   }
   openSubWindow(cardSettings_, 6, [this] { return new CardSettingsWindow(context_, this); });
   ShowNormalPointer();
@@ -384,7 +384,7 @@ bool MainWindow::restoreGeometry() {
 }
 
 void MainWindow::showStartMessage() {
-  ShowCentredOnTable(context_, *table_, *table_->startMessage(), context_.settings.StartMessage);
+  ShowCentredOnTable(*table_, *table_->startMessage(), context_.settings.StartMessage);
 }
 
 void MainWindow::updateTableSize() {
@@ -403,7 +403,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   updateTableSize();
   if (!loaded_) return;
   drawBarButtonsReleased();
-  ComputeTableMetrics(context_, *table_);
+  ComputeTableMetrics(*table_);
   // A window manager maximises after the first show; the greeting stays in the middle meanwhile.
   if (table_->startMessage()->isVisible()) showStartMessage();
 }
@@ -444,7 +444,7 @@ void MainWindow::saveOnce(ExitRoute route) {
 }
 
 void MainWindow::exitProgram() {
-  StopAllRuns(context_.state, context_.pacing());
+  StopAllRuns(context_.run, context_.pacing());
   saveOnce(ExitRoute::Menu);
   if (help_) help_->close();
   close();

@@ -48,7 +48,7 @@ TableDrag::~TableDrag() { endDrag(); }
 QGraphicsItem* TableDrag::draggable(TableElement element, int index) const {
   const AppState& state = context_.state;
   const DeckModes& modes = context_.modes;
-  const bool cardsMove = state.OpeningActive == 1 && state.MoveWhileOpening == 1;
+  const bool cardsMove = state.OpeningActive && state.MoveWhileOpening;
   const bool onPosition = index >= 1 && index <= kMaxPositions;
   switch (element) {
     case TableElement::CardBox:
@@ -69,7 +69,7 @@ QGraphicsItem* TableDrag::draggable(TableElement element, int index) const {
     case TableElement::KeyCardBox:
       return table_.specialBox(kKeyCardSlot);
     case TableElement::PileBox: {
-      const bool cutPiles = modes.CutTwoMode == 1 || modes.CutThreeMode == 1;
+      const bool cutPiles = modes.CutTwo.active || modes.CutThree.active;
       return index >= 0 && index <= 2 && cutPiles ? table_.pileBox(index) : nullptr;
     }
     default:
@@ -109,7 +109,7 @@ bool TableDrag::acceptsDrop(const QGraphicsItem* target) const {
   const DeckModes& modes = context_.modes;
   if (target == nullptr) {
     // Piles stay on their slots: nothing lands on the bare table while they are shown.
-    return modes.TopBottomMode != 1 && modes.CutTwoMode != 1 && modes.CutThreeMode != 1;
+    return !modes.TopBottom.active && !modes.CutTwo.active && !modes.CutThree.active;
   }
   const std::optional<TableElement> element = TableItemElement(*target);
   return element && TakesDrop(*element);

@@ -25,18 +25,18 @@ void PlayAsync(AppContext& context, int n) {
 QString CardHint(const AppContext& context, int k) {
   const DeckModes& m = context.modes;
   const SpreadDef& spread = context.spread;
-  if (m.SignificatorActive == 1) {
+  if (m.Significator.active) {
     const bool rune = IsRune(spread.Kind);
     QString name;
     if (rune && k >= 1 && k <= kRuneCards) name = context.cards.Rune[k].Name;
     if (!rune && k >= 1 && k <= kTarotCards) name = context.cards.Tarot[k].Name;
     return QStringLiteral("カード選択  %1\r\n%2").arg(k).arg(name);
   }
-  if (m.IntervalMode == 1) return QStringLiteral("カード選択  %1 ／ %2").arg(k).arg(spread.DeckCount);
-  if (m.SwapCutMode == 1 || m.ReverseCutMode == 1 || m.CutTwoMode == 1 || m.CutThreeMode == 1) {
+  if (m.Interval.active) return QStringLiteral("カード選択  %1 ／ %2").arg(k).arg(spread.DeckCount);
+  if (m.SwapCut.active || m.ReverseCut.active || m.CutTwo.active || m.CutThree.active) {
     return QStringLiteral("カット位置  %1｜%2").arg(k - 1).arg(k);
   }
-  if (m.ChosenMode == 1) {
+  if (m.Chosen.active) {
     return QStringLiteral("選択数　%1　／　%2　　番号  %3 ／ %4")
         .arg(m.ChosenCount)
         .arg(spread.PositionCount)
@@ -76,23 +76,23 @@ void DeckTableHandlers::wake() { context_.pacing().wake(); }
 void DeckTableHandlers::cardPressed(int k) {
   DeckModes& m = context_.modes;
   m.ClickedBox = static_cast<qint16>(k);
-  if (context_.state.OpeningActive == 1 || context_.state.ManualOpening == 1) OpenCard(context_, table_, k);
-  if (m.SignificatorActive == 1) m.SignificatorPicked = -1;
-  if (m.IntervalMode == 1) m.IntervalChosen = -1;
-  if (context_.state.ShuffleRunning == 1) EndShuffle(context_, table_);
+  if (context_.state.OpeningActive || context_.state.ManualOpening) OpenCard(context_, table_, k);
+  if (m.Significator.active) m.Significator.given = true;
+  if (m.Interval.active) m.Interval.given = true;
+  if (context_.state.ShuffleRunning) EndShuffle(context_, table_);
   // A cut lies between two cards: the first card of the row never makes one.
-  if (m.SwapCutMode == 1 && k != 1) m.SwapCutChosen = -1;
-  if (m.ReverseCutMode == 1 && k != 1) m.ReverseCutChosen = -1;
-  if (m.ChosenMode == 1) {
-    m.ChosenClick = 1;
+  if (m.SwapCut.active && k != 1) m.SwapCut.given = true;
+  if (m.ReverseCut.active && k != 1) m.ReverseCut.given = true;
+  if (m.Chosen.active) {
+    m.Chosen.given = true;
     PlayAsync(context_, 1);
   }
-  if (m.CutTwoMode == 1 && k != 1) m.CutTwoChosen = -1;
-  if (m.CutThreeMode == 1) {
+  if (m.CutTwo.active && k != 1) m.CutTwo.given = true;
+  if (m.CutThree.active) {
     // At least one card must stay on each side of the cuts still to come.
     const bool firstCutMade = table_.pileBox(0)->isVisible();
     const bool refused = firstCutMade ? k == m.PileFrom[1] : k == 1 || k == context_.spread.DeckCount;
-    if (!refused) m.CutThreeChosen = -1;
+    if (!refused) m.CutThree.given = true;
   }
   wake();
 }
@@ -104,7 +104,7 @@ void DeckTableHandlers::cardHovered(int k) {
 
 void DeckTableHandlers::turnPile(int slot) {
   DeckModes& m = context_.modes;
-  if (m.TopBottomMode != 1 && m.CutTwoMode != 1 && m.CutThreeMode != 1) return;
+  if (!m.TopBottom.active && !m.CutTwo.active && !m.CutThree.active) return;
   TableLabel* button = table_.topBottomButton(slot);
   PlayAsync(context_, 1);
   if (button->caption() == kAsItLies) {
@@ -115,7 +115,7 @@ void DeckTableHandlers::turnPile(int slot) {
     return;
   }
   // A single pile turns at once; cut piles turn when they are put together again.
-  if (m.TopBottomMode == 1) {
+  if (m.TopBottom.active) {
     for (int i = 1; i <= std::min<int>(context_.spread.DeckCount, kTarotCards); ++i) {
       context_.deck.DeckOrientation[i] = FlipOrientation(context_.deck.DeckOrientation[i]);
     }
@@ -126,7 +126,7 @@ void DeckTableHandlers::dropPile(int target) {
   DeckModes& m = context_.modes;
   const int from = m.PressedPile;
   if (target == from || target < 0 || target > 2 || from < 0 || from > 2) return;
-  if (m.TopBottomMode == 1 || (m.CutTwoMode != 1 && m.CutThreeMode != 1)) return;
+  if (m.TopBottom.active || (!m.CutTwo.active && !m.CutThree.active)) return;
   PlayAsync(context_, 1);
   const auto swapCaptions = [](TableLabel* a, TableLabel* b) {
     const QString caption = a->caption();
@@ -161,8 +161,8 @@ void DeckTableHandlers::onPressed(TableElement element, int index, Qt::MouseButt
       SignalProceed(context_, table_);
     } else if (button == Qt::LeftButton) {
       DrawTableFrame(context_.messages, table_, label, FrameState::Sunken, false);
-      if (reverse && m.ReverseMode == 1) m.ReversePressed = -1;
-      if (!reverse && m.RandomMode == 1) m.RandomPick = -1;
+      if (reverse && m.Reverse.active) m.Reverse.given = true;
+      if (!reverse && m.Random.active) m.Random.given = true;
       wake();
     }
     return;
@@ -180,7 +180,7 @@ void DeckTableHandlers::onPressed(TableElement element, int index, Qt::MouseButt
   }
   if (element == TableElement::PileBox && index >= 0 && index <= 2) {
     m.PressedPile = static_cast<qint16>(index);
-    if (button == Qt::LeftButton) draggingPile_ = m.CutTwoMode == 1 || m.CutThreeMode == 1;
+    if (button == Qt::LeftButton) draggingPile_ = m.CutTwo.active || m.CutThree.active;
     if (button == Qt::RightButton) SignalProceed(context_, table_);
   }
 }
@@ -191,13 +191,13 @@ void DeckTableHandlers::onReleased(TableElement element, int index, Qt::MouseBut
     // The press may have hidden the button; its pressed frame must not stay behind.
     if (!table_.reverseButton()->isVisible()) {
       table_.surface()->eraseDrawings();
-    } else if (m.ReverseMode == 1) {
+    } else if (m.Reverse.active) {
       DrawTableFrame(context_.messages, table_, table_.reverseButton(), FrameState::Raised, false);
     }
     return;
   }
   if (element == TableElement::SelectButton) {
-    if (m.RandomMode == 1) DrawTableFrame(context_.messages, table_, table_.selectButton(), FrameState::Raised, false);
+    if (m.Random.active) DrawTableFrame(context_.messages, table_, table_.selectButton(), FrameState::Raised, false);
     return;
   }
   if (element == TableElement::TopBottomButton && index >= 0 && index <= 2) {
@@ -218,12 +218,12 @@ void DeckTableHandlers::onReleased(TableElement element, int index, Qt::MouseBut
 
 void DeckTableHandlers::onMoved(TableElement element, int index, Qt::MouseButtons, QPointF) {
   // The manual shuffle moves a card whenever the mouse moves, wherever on the table it is.
-  if (context_.modes.ManualShuffleActive == 1) {
+  if (context_.modes.ManualShuffleActive) {
     ++context_.modes.PointerMoves;
     wake();
   }
   // While the spread list is open the move only brings that window back (the main window does).
-  if (context_.state.SpreadListOpen == 1) return;
+  if (context_.state.SpreadListOpen) return;
   if (element == TableElement::CardBox && index >= 1 && index <= kTarotCards) {
     HoverOpenedCard(context_, table_, index);
     cardHovered(index);

@@ -10,6 +10,7 @@
 
 #include "display/table_element.h"
 #include "display/table_items.h"
+#include "display/table_metrics.h"
 
 namespace quillory {
 
@@ -31,6 +32,9 @@ class TableScene : public QGraphicsScene {
   // The width the bars are tiled for, once, at start-up.
   void setScreenWidth(int width);
   int screenWidth() const { return screenWidth_; }
+  // The centre the motions use and the half card, as last measured (ComputeTableMetrics).
+  TableMetrics& metrics() { return metrics_; }
+  const TableMetrics& metrics() const { return metrics_; }
 
   PictureBox* cardBox(int i) const { return cards_.at(i); }           // 1-78
   PictureBox* slotHolder(int slot) const { return cards_.at(slot); }  // 79-81, hidden
@@ -117,6 +121,7 @@ class TableScene : public QGraphicsScene {
   QSize inner_;
   QSize outer_;
   int screenWidth_ = 0;
+  TableMetrics metrics_;
   qreal topZ_ = 0;
   qreal bottomZ_ = 0;
   QGraphicsItem* pressedOn_ = nullptr;

@@ -161,9 +161,10 @@ void SettingsSpreadPage::followRename(int slot, const QString& name) {
   }
 }
 
+int SettingsSpreadPage::shownPage() const { return pageOffset_ / kSpreadsPerPage; }
+
 void SettingsSpreadPage::showPage(int page) {
   page = std::clamp(page, 0, 4);
-  context_.state.SettingsListPage = static_cast<qint16>(page);
   pageOffset_ = kSpreadsPerPage * page;
   nameBox_->clear();
   selected_ = 0;
@@ -227,7 +228,7 @@ void SettingsSpreadPage::erase() {
         const int i = n - pageOffset_;
         nameLabel(i)->setText(QString());
         // The strip's button i stands for the same slot only while it shows the same page.
-        if (context_.state.SettingsListPage == context_.state.ListPage) {
+        if (shownPage() == context_.state.ListPage) {
           if (TableLabel* button = table_.stripButton(i)) button->setCaption(QString());
         }
         names_[n].clear();

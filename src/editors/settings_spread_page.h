@@ -57,6 +57,7 @@ class SettingsSpreadPage : public FramedWindow {
   std::function<void()> storeAndWrite;
 
   int pageOffset() const { return pageOffset_; }
+  int shownPage() const;  // 0-4
   int selectedSpread() const { return selected_; }
   const QString& workingName(int n) const { return names_.at(n); }
   qint16 workingProtected(int n) const { return protected_.at(n); }

@@ -52,7 +52,7 @@ void MenuBar::cycleRow() { showRow(context_.state.MenuRow >= 2 ? 0 : context_.st
 void MenuBar::press(int button) {
   if (button < 0 || button >= kMenuButtons) return;
   const AppState& state = context_.state;
-  if (button == kStartButtonIndex && (state.CurrentSpread == 0 || state.SpreadLoaded == 0)) return;
+  if (button == kStartButtonIndex && (state.CurrentSpread == 0 || !state.SpreadLoaded)) return;
   TableLabel* label = table_.menuButton(button);
   DrawMenuButton(context_, table_, button, true);
   if (button == kHelpButtonIndex) ShowButtonSelected(context_, *label);
@@ -70,7 +70,7 @@ void MenuBar::run(int button) {
       Call(commands.showResults);
       break;
     case 2:
-      if (context_.state.MotionBusy != 1) Call(commands.start);
+      if (!context_.run.MotionBusy) Call(commands.start);
       break;
     case 3:
       Call(commands.showDescription);

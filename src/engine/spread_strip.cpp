@@ -51,14 +51,14 @@ void SpreadStrip::showPage(int page) {
 }
 
 void SpreadStrip::showGroup(int group) {
-  context_.state.StripGroup = static_cast<qint16>(std::clamp(group, 0, 9));
-  const int first = 5 * context_.state.StripGroup + 1;
+  group_ = std::clamp(group, 0, 9);
+  const int first = 5 * group_ + 1;
   for (int i = 1; i <= kSpreadsPerPage; ++i) table_.stripButton(i)->setVisible(i >= first && i < first + 5);
 }
 
 void SpreadStrip::cycleGroup() {
   cancelRename();
-  showGroup(context_.state.StripGroup >= 9 ? 0 : context_.state.StripGroup + 1);
+  showGroup(group_ >= 9 ? 0 : group_ + 1);
 }
 
 void SpreadStrip::beginRename(int i) {
@@ -92,7 +92,7 @@ void SpreadStrip::commitRename() {
     const int spread = kSpreadsPerPage * context_.state.ListPage + i;
     button->setCaption(text);
     context_.settings.SpreadNames[spread] = text;
-    context_.state.SettingsDirty = 1;
+    context_.state.SettingsDirty = true;
     if (spreadRenamed) spreadRenamed(spread, text);
   }
   cancelRename();
@@ -121,7 +121,7 @@ void SpreadStrip::onPressed(TableElement element, int index, Qt::MouseButton but
   }
   if (button != Qt::LeftButton) return;
   const AppState& state = context_.state;
-  if (state.ShuffleRunning == 1 || state.MotionBusy == 1) return;
+  if (state.ShuffleRunning || context_.run.MotionBusy) return;
   if (closeSpreadList) closeSpreadList();
   cancelRename();
   // The start runs on by itself; a later start ends it.

@@ -40,6 +40,7 @@ class SpreadStrip : public QObject {
   // Shows buttons 5·group + 1 to 5·group + 5.
   void showGroup(int group);
   void cycleGroup();
+  int group() const { return group_; }  // 0-9
 
   // The rename editor over button i with its caption; Enter stores, anything else cancels.
   void beginRename(int i);
@@ -62,6 +63,7 @@ class SpreadStrip : public QObject {
   QLineEdit* editor_ = nullptr;
   QGraphicsProxyWidget* editorItem_ = nullptr;
   int renamingButton_ = 0;
+  int group_ = 0;
 };
 
 }  // namespace quillory

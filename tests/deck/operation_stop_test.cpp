@@ -17,8 +17,8 @@ using testing::ScenarioSpread;
 class OperationStop : public ScenarioFixture {
  protected:
   void start(const char* code) {
-    context.state.HalfCardWidth = 20;
-    context.state.HalfCardHeight = 30;
+    table.metrics().halfCardWidth = 20;
+    table.metrics().halfCardHeight = 30;
     SpreadDef spread = ScenarioSpread(QString::fromLatin1(code) + QStringLiteral("37"));
     spread.DeckList = QStringLiteral("0102030405");
     spread.DeckCount = 5;
@@ -27,7 +27,7 @@ class OperationStop : public ScenarioFixture {
     pressStart();
   }
   void stopEverything() {
-    StopAllRuns(context.state, context.pacing());
+    StopAllRuns(context.run, context.pacing());
     pacing->settle();
   }
   std::vector<int> deck() const {
@@ -42,12 +42,13 @@ class OperationStop : public ScenarioFixture {
   }
   void expectNothingLeftOn(const char* code) const {
     const DeckModes& m = context.modes;
-    for (qint16 mode : {m.ReverseMode, m.SwapCutMode, m.ReverseCutMode, m.TopBottomMode, m.CutTwoMode, m.CutThreeMode,
-                        m.IntervalMode, m.ChosenMode, m.RandomMode, m.SignificatorActive, m.ManualShuffleActive}) {
-      EXPECT_EQ(mode, 0) << code;
+    for (bool mode : {m.Reverse.active, m.SwapCut.active, m.ReverseCut.active, m.TopBottom.active, m.CutTwo.active,
+                      m.CutThree.active, m.Interval.active, m.Chosen.active, m.Random.active, m.Significator.active,
+                      m.ManualShuffleActive}) {
+      EXPECT_FALSE(mode) << code;
     }
-    EXPECT_EQ(context.state.ShuffleRunning, 0) << code;
-    EXPECT_EQ(context.state.MotionBusy, 0) << code;
+    EXPECT_FALSE(context.state.ShuffleRunning) << code;
+    EXPECT_FALSE(context.run.MotionBusy) << code;
     EXPECT_FALSE(pacing->ticking) << code;
     EXPECT_EQ(runner.runsUnderWay(), 0) << code;
   }

@@ -92,7 +92,7 @@ TEST_F(TableKeyboardTest, TabGoesRoundTheStripAndTheMenuAndTheKeysRunAReading) {
   ASSERT_TRUE(runWaitsForUser());
   EXPECT_TRUE(table.cardBox(3)->isVisible());
   EXPECT_FALSE(table.positionLabel(3)->isVisible());
-  EXPECT_EQ(context.state.SpreadListOpen, 0) << "F5 did not act on the focused strip";
+  EXPECT_FALSE(context.state.SpreadListOpen) << "F5 did not act on the focused strip";
 
   // Space on the start button itself, reached by Tab, ends the program's last step.
   for (int k = 0; k < 20 && table.keyFocus() != table.menuButton(kStartButtonIndex); ++k) key(Qt::Key_Tab);

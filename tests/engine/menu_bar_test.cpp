@@ -59,7 +59,7 @@ TEST_F(MenuBarTest, EachRowFillsTheFiveColumnsInItsOwnOrder) {
 
 TEST_F(MenuBarTest, EveryButtonRunsItsCommandOnAPressOfEitherButton) {
   context.state.CurrentSpread = 1;
-  context.state.SpreadLoaded = -1;
+  context.state.SpreadLoaded = true;
   for (int i = 0; i < kMenuButtons; ++i) {
     emit table.pressed(TableElement::MenuButton, i, i % 2 == 0 ? Qt::LeftButton : Qt::RightButton, QPointF());
   }
@@ -69,14 +69,16 @@ TEST_F(MenuBarTest, EveryButtonRunsItsCommandOnAPressOfEitherButton) {
 
 TEST_F(MenuBarTest, TheStartButtonWaitsForALoadedSpreadAndAnEndedMotion) {
   struct Case {
-    qint16 current, loaded, motion;
+    qint16 current;
+    bool loaded, motion;
     bool runs;
   };
-  for (const Case& c : {Case{0, -1, 0, false}, Case{3, 0, 0, false}, Case{3, -1, 1, false}, Case{3, -1, 0, true}}) {
+  for (const Case& c : {Case{0, true, false, false}, Case{3, false, false, false}, Case{3, true, true, false},
+                        Case{3, true, false, true}}) {
     ran.clear();
     context.state.CurrentSpread = c.current;
     context.state.SpreadLoaded = c.loaded;
-    context.state.MotionBusy = c.motion;
+    context.run.MotionBusy = c.motion;
     menu.press(kStartButtonIndex);
     EXPECT_EQ(ran.contains("start"), c.runs) << c.current << " " << c.loaded << " " << c.motion;
   }

@@ -62,10 +62,10 @@ TEST_F(SpreadStripTest, ShowsTheFirstFiveOfThePageInTheFiveColumns) {
 TEST_F(SpreadStripTest, TheRightButtonOnTheBarShowsTheNextFiveAndTenPressesComeBack) {
   press(TableElement::Strip, -1, Qt::RightButton);
   EXPECT_EQ(visibleButtons(), (QList<int>{6, 7, 8, 9, 10}));
-  EXPECT_EQ(context.state.StripGroup, 1);
+  EXPECT_EQ(strip.group(), 1);
   for (int i = 1; i < 10; ++i) press(TableElement::Strip, -1, Qt::RightButton);
   EXPECT_EQ(visibleButtons(), (QList<int>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(context.state.StripGroup, 0);
+  EXPECT_EQ(strip.group(), 0);
 }
 
 TEST_F(SpreadStripTest, TheLeftButtonOnTheBarOpensTheSpreadListAndOnAButtonStartsTheSpread) {
@@ -79,15 +79,15 @@ TEST_F(SpreadStripTest, TheLeftButtonOnTheBarOpensTheSpreadListAndOnAButtonStart
   press(TableElement::StripButton, 4, Qt::LeftButton);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(context.state.CurrentSpread, 54);
-  EXPECT_EQ(context.state.AwaitingStart, 1);
+  EXPECT_TRUE(context.run.AwaitingStart);
 }
 
 TEST_F(SpreadStripTest, AStripClickIsIgnoredWhileAShuffleOrAMotionRuns) {
-  for (auto* flag : {&context.state.ShuffleRunning, &context.state.MotionBusy}) {
-    *flag = 1;
+  for (auto* flag : {&context.state.ShuffleRunning, &context.run.MotionBusy}) {
+    *flag = true;
     press(TableElement::StripButton, 2, Qt::LeftButton);
     EXPECT_EQ(context.state.CurrentSpread, 0);
-    *flag = 0;
+    *flag = false;
   }
 }
 
@@ -109,7 +109,7 @@ TEST_F(SpreadStripTest, RenamingStoresTheNewNameOnEnterAndMarksTheSettings) {
   EXPECT_FALSE(strip.renaming());
   EXPECT_EQ(table.stripButton(3)->caption(), QStringLiteral("ケルト十字"));
   EXPECT_EQ(context.settings.SpreadNames[53], QStringLiteral("ケルト十字"));
-  EXPECT_EQ(context.state.SettingsDirty, 1);
+  EXPECT_TRUE(context.state.SettingsDirty);
   EXPECT_EQ(renamedSpread, 53);
   EXPECT_EQ(renamedTo, QStringLiteral("ケルト十字"));
 }
@@ -118,7 +118,7 @@ TEST_F(SpreadStripTest, RenamingToTheSameNameChangesNothing) {
   press(TableElement::StripButton, 3, Qt::RightButton);
   QTest::keyClick(strip.renameEditor(), Qt::Key_Enter);
   EXPECT_FALSE(strip.renaming());
-  EXPECT_EQ(context.state.SettingsDirty, 0);
+  EXPECT_FALSE(context.state.SettingsDirty);
 }
 
 TEST_F(SpreadStripTest, AClickOnTheTableOrTheBarOrANewGroupCancelsTheRename) {
@@ -134,7 +134,7 @@ TEST_F(SpreadStripTest, AClickOnTheTableOrTheBarOrANewGroupCancelsTheRename) {
     EXPECT_FALSE(strip.renaming()) << TableElementName(element);
     EXPECT_EQ(context.settings.SpreadNames[2], QStringLiteral("名前2")) << TableElementName(element);
   }
-  EXPECT_EQ(context.state.SettingsDirty, 0);
+  EXPECT_FALSE(context.state.SettingsDirty);
 }
 
 }  // namespace
