@@ -107,7 +107,6 @@ class PileCut {
   QCoro::Task<> formPile(int s, int from, int to) {
     const int step = from <= to ? 1 : -1;
     ComputeTableMetrics(table_);
-    const AppState& state = context_.state;
     const PictureBox* first = table_.cardBox(1);
     const TableMetrics& metrics = table_.metrics();
     const int targetX = RoundHalfEven(metrics.centreX - first->width() / 2.0);

@@ -52,7 +52,6 @@ StepRunner::StepRunner(AppContext& context, TableScene& table, QObject* parent)
 }
 
 void StepRunner::startCommand() {
-  AppState& state = context_.state;
   if (!context_.run.AwaitingStart) {
     SignalProceed(context_, table_);
     return;
@@ -73,7 +72,6 @@ void StepRunner::tableStartCommand() {
 
 QCoro::Task<bool> StepRunner::runNextStep(RunTicket ticket) {
   const RunUnderWay underWay(runsUnderWay_);
-  AppState& state = context_.state;
   const SpreadDef& spread = context_.spread;
   ClearTable(context_, table_);
   context_.run.Jump = JumpRequest::None;

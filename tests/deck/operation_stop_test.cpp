@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "deck/operation_tidy.h"
 #include "session/run_control.h"
 #include "support/scenario.h"
 
@@ -90,6 +91,26 @@ TEST_F(OperationStop, ATurnOfTheWholePileIsKeptAtAStop) {
   expectNothingLeftOn("19");
   EXPECT_EQ(orientations(), (std::vector<int>{1, 1, 1, 1, 1}));
   EXPECT_TRUE(table.pileBox(1)->isVisible()) << "the pile stays on the table";
+}
+
+TEST(OperationTidy, TidiesAtTheEndUnlessDismissedOrANewerRunOwnsTheModes) {
+  struct Case {
+    bool dismissed;
+    bool newerRun;
+    int tidied;
+  };
+  for (const Case& c : {Case{false, false, 1}, Case{true, false, 0}, Case{false, true, 0}, Case{true, true, 0}}) {
+    RunControl run;
+    int tidied = 0;
+    {
+      const RunTicket ticket(run);
+      OperationTidy tidy(ticket, [&tidied] { ++tidied; });
+      if (c.dismissed) tidy.dismiss();
+      if (c.newerRun) ++run.RunsStarted;
+      EXPECT_EQ(tidied, 0) << "nothing is tidied while the operation runs";
+    }
+    EXPECT_EQ(tidied, c.tidied) << "dismissed " << c.dismissed << ", newer run " << c.newerRun;
+  }
 }
 
 }  // namespace
