@@ -4,8 +4,8 @@
 
 namespace quillory {
 
-// Where the table's motions centre, in table pixels: measured from the window's outer size when an
-// operation asks, so a motion under way keeps its centre while the window is resized.
+// Where the table's cards gather and circle, in table pixels: the centre last measured from the
+// window's outer size (ComputeTableMetrics) and half the back the shuffle's orbits centre by.
 struct TableMetrics {
   qint32 centreX = 0;
   qint32 centreY = 0;
