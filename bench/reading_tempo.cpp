@@ -43,17 +43,17 @@ class Reader {
     const DeckModes& m = context_.modes;
     const AppState& s = context_.state;
     const int n = std::max(1, WorkingDeckSize(context_.spread));
-    if (m.SignificatorActive == 1 && m.SignificatorPicked == 0) return click(table_.cardBox(10), "象徴札を選ぶ");
-    const bool cutting = m.SwapCutMode == 1 || m.ReverseCutMode == 1 || m.CutTwoMode == 1 || m.CutThreeMode == 1;
+    if (m.Significator.active && !m.Significator.given) return click(table_.cardBox(10), "象徴札を選ぶ");
+    const bool cutting = m.SwapCut.active || m.ReverseCut.active || m.CutTwo.active || m.CutThree.active;
     if (!cutting) cuts_ = 0;
-    const int cutsWanted = m.CutThreeMode == 1 ? 2 : 1;
+    const int cutsWanted = m.CutThree.active ? 2 : 1;
     if (cutting && cuts_ < cutsWanted) {
       ++cuts_;
       return click(table_.cardBox(cuts_ == 1 ? n / 2 : n * 3 / 4), "カット");
     }
-    if (m.IntervalMode == 1 && m.IntervalChosen == 0) return click(table_.cardBox(7), "引き始めのカード");
-    if (m.RandomMode == 1 && table_.selectButton()->isVisible()) return click(table_.selectButton(), "選択");
-    if (s.OpeningActive == 1 && s.ManualOpening == 1) {
+    if (m.Interval.active && !m.Interval.given) return click(table_.cardBox(7), "引き始めのカード");
+    if (m.Random.active && table_.selectButton()->isVisible()) return click(table_.selectButton(), "選択");
+    if (s.OpeningActive && s.ManualOpening) {
       for (int k = 1; k <= std::min<int>(context_.spread.PositionCount, kMaxPositions); ++k) {
         if (context_.deck.SlotOpened[k] == 0 && context_.spread.Positions[k].Excluded != 1 &&
             table_.cardBox(k)->isVisible()) {
@@ -66,8 +66,8 @@ class Reader {
 
   // The automatic shuffle is stopped the moment it runs.
   bool shuffleToStop() const {
-    return context_.state.ShuffleRunning == 1 &&
-           (context_.modes.ShuffleTimeRunning == 1 || context_.modes.ManualShuffleActive == 1);
+    return context_.state.ShuffleRunning &&
+           (context_.modes.ShuffleTimeRunning || context_.modes.ManualShuffleActive);
   }
   QString stopShuffle() { return click(table_.menuButton(kStartButtonIndex), "シャッフルストップ"); }
 

@@ -25,7 +25,7 @@ QString FailureLine(const QString& file, const QString& message) {
 bool SaveOnExit(AppContext& context, const WindowGeometry& current, ExitRoute route) {
   QStringList failures;
   Settings& settings = context.settings;
-  if (settings.KeepWindowGeometry == 1 || context.state.SettingsDirty == 1) {
+  if (settings.KeepWindowGeometry == 1 || context.state.SettingsDirty) {
     const bool clampToScreen = route == ExitRoute::WindowClose;
     settings.WindowWidth = current.Width;
     settings.WindowHeight = current.Height;

@@ -63,6 +63,32 @@ int ScreenWidth(const QWidget* widget) {
   return screen ? screen->geometry().width() : kDefaultTableSize.width();
 }
 
+// The table's contents, as against its bars and their captions: moving over them brings the spread
+// list back.
+bool IsTableContent(TableElement element) {
+  switch (element) {
+    case TableElement::Table:
+    case TableElement::MeaningCardBox:
+    case TableElement::SignificatorBox:
+    case TableElement::KeyCardBox:
+    case TableElement::MeaningPanel:
+    case TableElement::PositionLabel:
+    case TableElement::NameLabel:
+    case TableElement::Message:
+    case TableElement::OperationLabel:
+    case TableElement::SelectedNumber:
+    case TableElement::TopBottomButton:
+    case TableElement::RangeLabel:
+    case TableElement::ReverseButton:
+    case TableElement::SelectButton:
+    case TableElement::CardBox:
+    case TableElement::PileBox:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
@@ -103,7 +129,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
 MainWindow::~MainWindow() {
   table_->finishMotion = nullptr;
   // A reading still waiting for a click ends now, while the table it works on still exists.
-  StopAllRuns(context_.state, context_.pacing());
+  StopAllRuns(context_.run, context_.pacing());
   context_.pacing().closeDown();
 }
 
@@ -121,7 +147,7 @@ void MainWindow::connectMenuCommands() {
     if (context_.state.CurrentSpread != 0) showResults();
   };
   connect(&context_.events, &ReadingEvents::resultTextComposed, this, [this] {
-    if (results_ && context_.state.ResultsOpen == 1) results_->showComposedText();
+    if (results_ && results_->isVisible()) results_->showComposedText();
   });
   connect(&context_.events, &ReadingEvents::resultPictureWanted, this,
           [this] { SaveResultImage(context_, *table_); });
@@ -135,13 +161,8 @@ void MainWindow::connectMenuCommands() {
   strip_->openSpreadList = [this] { showSpreadList(); };
   strip_->closeSpreadList = [this] { closeSpreadList(); };
   // While the spread list is open, the mouse moving over the table's contents brings it forward.
-  connect(table_, &TableScene::moved, this, [this](const QString& name, int, Qt::MouseButtons, QPointF) {
-    static const QStringList kTableContents{
-        QStringLiteral("MAIN_P"),  QStringLiteral("Picture9"), QStringLiteral("Picture19"), QStringLiteral("Picture20"),
-        QStringLiteral("Picture4"), QStringLiteral("Label10"), QStringLiteral("Label3"),    QStringLiteral("Label6"),
-        QStringLiteral("Label14"), QStringLiteral("Label5"),   QStringLiteral("Label17"),   QStringLiteral("Label18"),
-        QStringLiteral("Label19"), QStringLiteral("Label20"),   QStringLiteral("Picture1"),  QStringLiteral("Picture12")};
-    if (!spreadList_ || spreadList_->isMaximized() || !kTableContents.contains(name)) return;
+  connect(table_, &TableScene::moved, this, [this](TableElement element, int, Qt::MouseButtons, QPointF) {
+    if (!spreadList_ || spreadList_->isMaximized() || !IsTableContent(element)) return;
     if (spreadList_->isMinimized()) spreadList_->setWindowState(spreadList_->windowState() & ~Qt::WindowMinimized);
     spreadList_->raise();
   });
@@ -182,7 +203,7 @@ void MainWindow::showResults() {
 }
 
 void MainWindow::refreshDescription() {
-  if (description_ && context_.state.DescriptionOpen == 1) description_->showSpreadDescriptions();
+  if (description_ && description_->isVisible()) description_->showSpreadDescriptions();
 }
 
 void MainWindow::showCardSettings() {
@@ -191,7 +212,7 @@ void MainWindow::showCardSettings() {
     // The window starts from the stored settings; spread names renamed but not yet saved stay.
     const auto names = context_.settings.SpreadNames;
     context_.messages.tell(ReadSettings(context_.dataFiles(), context_.settings));
-    if (context_.state.SettingsDirty == 1) context_.settings.SpreadNames = names;
+    if (context_.state.SettingsDirty) context_.settings.SpreadNames = names;
   }
   openSubWindow(cardSettings_, 6, [this] { return new CardSettingsWindow(context_, this); });
   ShowNormalPointer();
@@ -364,7 +385,7 @@ bool MainWindow::restoreGeometry() {
 }
 
 void MainWindow::showStartMessage() {
-  ShowCentredOnTable(context_, *table_, *table_->startMessage(), context_.settings.StartMessage);
+  ShowCentredOnTable(*table_, *table_->startMessage(), context_.settings.StartMessage);
 }
 
 void MainWindow::updateTableSize() {
@@ -383,7 +404,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   updateTableSize();
   if (!loaded_) return;
   drawBarButtonsReleased();
-  ComputeTableMetrics(context_, *table_);
+  ComputeTableMetrics(*table_);
   // A window manager maximises after the first show; the greeting stays in the middle meanwhile.
   if (table_->startMessage()->isVisible()) showStartMessage();
 }
@@ -424,7 +445,7 @@ void MainWindow::saveOnce(ExitRoute route) {
 }
 
 void MainWindow::exitProgram() {
-  StopAllRuns(context_.state, context_.pacing());
+  StopAllRuns(context_.run, context_.pacing());
   saveOnce(ExitRoute::Menu);
   if (help_) help_->close();
   close();

@@ -77,7 +77,7 @@ struct SpreadDef {
 };
 
 enum class SpreadFileResult {
-  Absent,   // missing or empty file: SpreadLoaded stays 0
+  Absent,   // missing or empty file: SpreadLoaded stays false
   Refused,  // version not accepted or no readable file there (the report's message): SpreadLoaded becomes -1, the spread stays empty
   Loaded,
 };

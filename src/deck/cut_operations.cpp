@@ -42,24 +42,16 @@ RowPlaces NoteRow(const AppContext& context, const TableScene& table) {
                    RoundHalfEven(first->top()) - first->height() - kUpperRowGap};
 }
 
-// The mode flags of each operation: its mode, its trigger and its done value.
-struct Flags {
-  qint16& mode;
-  qint16& trigger;
-  qint16& done;
-  void clear() { mode = trigger = done = 0; }
-};
-
-Flags FlagsOf(DeckModes& m, Operation operation) {
+UserStep& StepOf(DeckModes& m, Operation operation) {
   switch (operation) {
     case Operation::Reverse:
-      return Flags{m.ReverseMode, m.ReversePressed, m.ReverseDone};
+      return m.Reverse;
     case Operation::SwapCut:
-      return Flags{m.SwapCutMode, m.SwapCutChosen, m.SwapCutDone};
+      return m.SwapCut;
     case Operation::ReverseCut:
       break;
   }
-  return Flags{m.ReverseCutMode, m.ReverseCutChosen, m.ReverseCutDone};
+  return m.ReverseCut;
 }
 
 const QString& NameOf(Operation operation) {
@@ -77,27 +69,27 @@ const QString& NameOf(Operation operation) {
   return kReverseCut;
 }
 
-// One of the three operations under way: its row, its flags, and the sequence being built.
+// One of the three operations under way: its row, its step, and the sequence being built.
 class RowOperation {
  public:
   RowOperation(AppContext& context, TableScene& table, Operation operation)
       : context_(context),
         table_(table),
         operation_(operation),
-        ticket_(context.state),
-        flags_(FlagsOf(context.modes, operation)) {}
+        ticket_(context.run),
+        step_(StepOf(context.modes, operation)) {}
 
   bool stopped() const { return ticket_.stopped(); }
   RunTicket ticket() const { return ticket_; }
-  Flags& flags() { return flags_; }
+  UserStep& step() { return step_; }
   const RowPlaces& row() const { return row_; }
   int n() const { return WorkingDeckSize(context_.spread); }
 
   // Ended by a stop: nothing of the application under way is kept.
   void abandon() {
     if (ticket_.superseded()) return;
-    flags_.clear();
-    context_.state.MotionBusy = 0;
+    step_.clear();
+    context_.run.MotionBusy = false;
   }
 
   QCoro::Task<> deal() {
@@ -126,13 +118,13 @@ class RowOperation {
     if (context_.settings.ShowCardMotion == 1 && !cards.written()) {
       // The card goes behind the upper row once it has arrived, as it does at the written pace.
       const bool behind = operation_ != Operation::Reverse;
-      context_.state.MotionBusy = 1;
+      context_.run.MotionBusy = true;
       co_await cards.glide(j, QPoint(x, row_.upperTop), [this, box, behind] {
         if (behind) table_.sendToBack(box);
       });
       co_await PlayEffectSound(context_, 1, kWaitForSound);
     } else if (context_.settings.ShowCardMotion == 1) {
-      context_.state.MotionBusy = 1;
+      context_.run.MotionBusy = true;
       if (swap) co_await pacing.busyWait(context_.settings.ShuffleMotionDelay);
       table_.bringToFront(box);
       co_await MoveCardSmoothly(context_, table_, j, x, row_.upperTop, context_.settings.CardMoveFrames);
@@ -141,7 +133,7 @@ class RowOperation {
       co_await PlayEffectSound(context_, 1, kWaitForSound);
       if (swap) co_await pacing.yield();
       if (operation_ != Operation::Reverse) table_.sendToBack(box);
-      context_.state.MotionBusy = 0;
+      context_.run.MotionBusy = false;
     } else {
       table_.sendToBack(box);
       box->moveTo(x, row_.upperTop);
@@ -182,7 +174,7 @@ class RowOperation {
   TableScene& table_;
   Operation operation_;
   RunTicket ticket_;
-  Flags flags_;
+  UserStep& step_;
   RowPlaces row_;
 };
 
@@ -193,32 +185,32 @@ QString ReverseCaption(int n, bool fromTheEnd) {
 // Cuts the row at the clicked card, as often as the user likes, until they proceed.
 QCoro::Task<> CutRepeatedly(AppContext& context, TableScene& table, Operation operation) {
   RowOperation op(context, table, operation);
-  Flags& flags = op.flags();
-  flags.mode = 1;
-  flags.done = 0;
+  UserStep& step = op.step();
+  step.active = true;
+  step.done = false;
   co_await op.deal();
   if (op.stopped()) co_return op.abandon();
   TableLabel* hint = table.selectedNumber();
   for (;;) {
-    if (flags.done == -1) {
+    if (step.done) {
       co_await op.putRowAway(2);
       HideOperationName(table);
       if (op.stopped()) co_return op.abandon();
-      co_return flags.clear();
+      co_return step.clear();
     }
-    ShowCentredAt(context, table, *hint, kChooseCut, table.cardBox(1)->top() - kHintAboveRow);
+    ShowCentredAt(table, *hint, kChooseCut, table.cardBox(1)->top() - kHintAboveRow);
     const bool answered =
-        co_await WaitForUserUntil(context, op.ticket(), [&flags] { return flags.trigger == -1 || flags.done == -1; });
+        co_await WaitForUserUntil(context, op.ticket(), [&step] { return step.given || step.done; });
     if (!answered) co_return op.abandon();
-    if (flags.trigger != -1) {
+    if (!step.given) {
       HideHint(table);
       HideOperationName(table);
       co_await op.putRowAway(operation == Operation::SwapCut ? 2 : 1);
       if (op.stopped()) co_return op.abandon();
-      co_return flags.clear();
+      co_return step.clear();
     }
     hint->hide();
-    flags.trigger = 0;
+    step.given = false;
     const int n = op.n();
     const int k = std::clamp<int>(context.modes.ClickedBox, 1, std::max(1, n));
     // Swapping takes k, k+1 … n, 1 … k-1; reversing takes k-1 … 1, n … k.
@@ -241,7 +233,7 @@ QCoro::Task<> CutRepeatedly(AppContext& context, TableScene& table, Operation op
       x += kDeckRowStep;
     }
     co_await cards.land();
-    if (!cards.written()) context.state.MotionBusy = 0;
+    if (!cards.written()) context.run.MotionBusy = false;
     co_await op.settle(taken, order, orientation);
     if (op.stopped()) co_return op.abandon();
   }
@@ -251,9 +243,9 @@ QCoro::Task<> CutRepeatedly(AppContext& context, TableScene& table, Operation op
 
 QCoro::Task<> ReverseCardOrder(AppContext& context, TableScene& table) {
   RowOperation op(context, table, Operation::Reverse);
-  Flags& flags = op.flags();
-  flags.mode = 1;
-  flags.done = 0;
+  UserStep& step = op.step();
+  step.active = true;
+  step.done = false;
   co_await op.deal();
   if (op.stopped()) co_return op.abandon();
   TableLabel* button = table.reverseButton();
@@ -261,24 +253,24 @@ QCoro::Task<> ReverseCardOrder(AppContext& context, TableScene& table) {
   for (;;) {
     const PictureBox* first = table.cardBox(1);
     const int n = op.n();
-    ShowCentredAt(context, table, *button, ReverseCaption(n, false), first->top() + first->height() + kButtonBelowRow);
+    ShowCentredAt(table, *button, ReverseCaption(n, false), first->top() + first->height() + kButtonBelowRow);
     DrawTableFrame(context.messages, table, button, FrameState::Raised, false);
     button->setCaption(ReverseCaption(n, shownReversed));
     shownReversed = !shownReversed;
 
     const bool answered =
-        co_await WaitForUserUntil(context, op.ticket(), [&flags] { return flags.trigger == -1 || flags.done == -1; });
+        co_await WaitForUserUntil(context, op.ticket(), [&step] { return step.given || step.done; });
     if (!answered) co_return op.abandon();
     button->setCaption(QString());
     button->hide();
     table.surface()->eraseDrawings();
-    if (flags.trigger != -1) {
+    if (!step.given) {
       HideOperationName(table);
       co_await op.putRowAway(2);
       if (op.stopped()) co_return op.abandon();
-      co_return flags.clear();
+      co_return step.clear();
     }
-    flags.trigger = 0;
+    step.given = false;
     std::array<int, kTarotCards + 1> hideOrder{};
     std::array<qint16, 79> order{};
     std::array<qint16, 79> orientation{};
@@ -299,7 +291,7 @@ QCoro::Task<> ReverseCardOrder(AppContext& context, TableScene& table) {
       hideOrder[i] = m;
     }
     co_await cards.land();
-    if (!cards.written()) context.state.MotionBusy = 0;
+    if (!cards.written()) context.run.MotionBusy = false;
     co_await op.settle(hideOrder, order, orientation);
     if (op.stopped()) co_return op.abandon();
   }

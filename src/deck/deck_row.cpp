@@ -13,20 +13,18 @@
 #include "platform/screen_units.h"
 
 namespace quillory {
-DeckRowPlace DeckRowPlaceOnTable(AppContext& context, const TableScene& table) {
-  ComputeTableMetrics(context, table);
+DeckRowPlace DeckRowPlaceOnTable(AppContext& context, TableScene& table) {
+  ComputeTableMetrics(table);
   const QPixmap back = UprightBack(table, context.spread.Kind);
   const int n = WorkingDeckSize(context.spread);
-  const AppState& state = context.state;
-  return DeckRowPlace{RoundHalfEven(state.TableCentreX + (kDeckRowStep * n - back.width()) / 2.0),
-                      RoundHalfEven(state.TableCentreY - back.height() / 2.0)};
+  return DeckRowPlace{RoundHalfEven(table.metrics().centreX + (kDeckRowStep * n - back.width()) / 2.0),
+                      RoundHalfEven(table.metrics().centreY - back.height() / 2.0)};
 }
 
 QCoro::Task<> ShowDeckRow(AppContext& context, TableScene& table) {
-  const RunTicket ticket(context.state);
-  AppState& state = context.state;
+  const RunTicket ticket(context.run);
   Pacing& pacing = context.pacing();
-  state.MotionBusy = 1;
+  context.run.MotionBusy = true;
   ClearTable(context, table);
   const DeckRowPlace row = DeckRowPlaceOnTable(context, table);
   const QPixmap back = UprightBack(table, context.spread.Kind);
@@ -34,7 +32,7 @@ QCoro::Task<> ShowDeckRow(AppContext& context, TableScene& table) {
 
   for (int i = 1; i <= n; ++i) {
     if (ticket.stopped()) {
-      state.MotionBusy = 0;
+      context.run.MotionBusy = false;
       co_return;
     }
     const int m = n + 1 - i;
@@ -48,19 +46,19 @@ QCoro::Task<> ShowDeckRow(AppContext& context, TableScene& table) {
   CardPace pace(context, table, n);
   for (int m = n; m >= 1; --m) {
     if (ticket.stopped()) {
-      state.MotionBusy = 0;
+      context.run.MotionBusy = false;
       co_return;
     }
     co_await pacing.yield();
     co_await pace.beat();
     co_await PlayEffectSound(context, 1, static_cast<int>(SoundMode::Wait));
     if (ticket.stopped()) {
-      state.MotionBusy = 0;
+      context.run.MotionBusy = false;
       co_return;
     }
     table.cardBox(m)->show();
   }
-  state.MotionBusy = 0;
+  context.run.MotionBusy = false;
 }
 
 void RaiseCard(TableScene& table, int k, int rowTop) {

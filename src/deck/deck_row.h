@@ -19,7 +19,7 @@ struct DeckRowPlace {
 };
 
 // The row of the current deck centred on the table (the table centre is recomputed first).
-DeckRowPlace DeckRowPlaceOnTable(AppContext& context, const TableScene& table);
+DeckRowPlace DeckRowPlaceOnTable(AppContext& context, TableScene& table);
 
 // Clears the table and deals the deck face down as a row across its middle, deck position 1
 // leftmost and on top, then reveals it from the right end with effect sound 1 per card. A stop

@@ -10,6 +10,7 @@
 #include "session/run_control.h"
 #include "deck/deck_row.h"
 #include "deck/operation_labels.h"
+#include "deck/operation_tidy.h"
 #include "deck/proceed.h"
 #include "display/bar_buttons.h"
 #include "display/card_pace.h"
@@ -35,16 +36,16 @@ constexpr auto kWaitForSound = static_cast<int>(SoundMode::Wait);
 int PositionCount(const AppContext& context) { return std::clamp<int>(context.spread.PositionCount, 0, kMaxPositions); }
 
 // Where the drawn cards gather: the upright back centred on the table.
-QPoint GatheringPoint(AppContext& context, const TableScene& table) {
-  ComputeTableMetrics(context, table);
+QPoint GatheringPoint(AppContext& context, TableScene& table) {
+  ComputeTableMetrics(table);
   const QPixmap back = UprightBack(table, context.spread.Kind);
-  return QPoint(RoundHalfEven(context.state.TableCentreX - back.width() / 2.0),
-                RoundHalfEven(context.state.TableCentreY - back.height() / 2.0));
+  return QPoint(RoundHalfEven(table.metrics().centreX - back.width() / 2.0),
+                RoundHalfEven(table.metrics().centreY - back.height() / 2.0));
 }
 
 // Raises the drawn cards SlotSource[1..PositionCount] one after another.
 QCoro::Task<> RaiseDrawnCards(AppContext& context, TableScene& table, int rowTop, bool yieldEach) {
-  const RunTicket ticket(context.state);
+  const RunTicket ticket(context.run);
   CardPace cards(context, table, PositionCount(context));
   for (int i = 1; i <= PositionCount(context); ++i) {
     if (ticket.stopped()) co_return;
@@ -62,8 +63,7 @@ void LowerRow(AppContext& context, TableScene& table, int rowTop) {
 
 // The row goes and the drawn cards fly face down to the table centre.
 QCoro::Task<> GatherDrawnCards(AppContext& context, TableScene& table, int rowTop, bool soundWhenStill) {
-  const RunTicket ticket(context.state);
-  AppState& state = context.state;
+  const RunTicket ticket(context.run);
   Pacing& pacing = context.pacing();
   const int n = WorkingDeckSize(context.spread);
   const QPoint target = GatheringPoint(context, table);
@@ -78,7 +78,7 @@ QCoro::Task<> GatherDrawnCards(AppContext& context, TableScene& table, int rowTo
     }
     co_return;
   }
-  state.MotionBusy = 1;
+  context.run.MotionBusy = true;
   for (int j = 1; j <= n; ++j) {
     if (ticket.stopped()) break;
     co_await pacing.yield();
@@ -102,13 +102,13 @@ QCoro::Task<> GatherDrawnCards(AppContext& context, TableScene& table, int rowTo
     co_await PlayEffectSound(context, 2, kWaitForSound);
   }
   co_await drawn.land();
-  state.MotionBusy = 0;
+  context.run.MotionBusy = false;
 }
 
 }  // namespace
 
 QCoro::Task<> DrawWalk(AppContext& context, int step) {
-  const RunTicket ticket(context.state);
+  const RunTicket ticket(context.run);
   DeckState& deck = context.deck;
   const int n = WorkingDeckSize(context.spread);
   std::array<bool, kTarotCards + 1> taken{};
@@ -132,34 +132,32 @@ QCoro::Task<> DrawWalk(AppContext& context, int step) {
 }
 
 QCoro::Task<> DrawAtInterval(AppContext& context, TableScene& table) {
-  const RunTicket ticket(context.state);
+  const RunTicket ticket(context.run);
   DeckModes& modes = context.modes;
-  modes.IntervalMode = 0;
-  modes.IntervalChosen = 0;
-  const auto stopped = [&] {
-    // A newer run owns the modes now.
-    if (ticket.superseded()) return;
+  modes.Interval.active = false;
+  modes.Interval.given = false;
+  OperationTidy abandoned(ticket, [&] {
     modes.ClickedBox = kDefaultDrawStep;
-    context.state.MotionBusy = 0;
-    modes.IntervalMode = 0;
-    modes.IntervalChosen = 0;
-  };
+    context.run.MotionBusy = false;
+    modes.Interval.active = false;
+    modes.Interval.given = false;
+  });
   co_await ShowDeckRow(context, table);
-  if (ticket.stopped()) co_return stopped();
+  if (ticket.stopped()) co_return;
   const int rowTop = DeckRowPlaceOnTable(context, table).top;
   ShowOperationName(context, table, QStringLiteral("等間隔でカードを引く"));
-  ShowCentredAt(context, table, *table.selectedNumber(), kChooseCard, rowTop - kHintAboveRow);
+  ShowCentredAt(table, *table.selectedNumber(), kChooseCard, rowTop - kHintAboveRow);
 
-  modes.IntervalMode = 1;
+  modes.Interval.active = true;
   modes.ClickedBox = 0;
-  const bool chosen = co_await WaitForUserUntil(context, ticket, [&modes] { return modes.IntervalChosen == -1; });
-  if (!chosen) co_return stopped();
+  const bool chosen = co_await WaitForUserUntil(context, ticket, [&modes] { return modes.Interval.given; });
+  if (!chosen) co_return;
   ShowStartButtonTaken(context, table);
 
   const int a = modes.ClickedBox;
   if (a != 0) {
     co_await DrawWalk(context, a);
-    if (ticket.stopped()) co_return stopped();
+    if (ticket.stopped()) co_return;
     // The deck itself now lies in the order drawn.
     DeckState& deck = context.deck;
     for (int k = 1; k <= WorkingDeckSize(context.spread); ++k) {
@@ -172,55 +170,54 @@ QCoro::Task<> DrawAtInterval(AppContext& context, TableScene& table) {
     co_await DrawWalk(context, kDefaultDrawStep);
     co_await RaiseDrawnCards(context, table, rowTop, false);
   }
-  if (ticket.stopped()) co_return stopped();
+  if (ticket.stopped()) co_return;
   HideHint(table);
   HideOperationName(table);
   co_await GatherDrawnCards(context, table, rowTop, false);
-  if (ticket.stopped()) co_return stopped();
-  modes.IntervalMode = 0;
-  modes.IntervalChosen = 0;
+  if (ticket.stopped()) co_return;
+  abandoned.dismiss();
+  modes.Interval.active = false;
+  modes.Interval.given = false;
 }
 
 QCoro::Task<> DrawAtChosenPositions(AppContext& context, TableScene& table) {
-  const RunTicket ticket(context.state);
+  const RunTicket ticket(context.run);
   DeckModes& modes = context.modes;
-  const auto finish = [&] {
-    // A newer run owns the modes now.
-    if (ticket.superseded()) return;
-    modes.ChosenMode = 0;
-    modes.ChosenClick = 0;
+  const OperationTidy tidy(ticket, [&] {
+    modes.Chosen.active = false;
+    modes.Chosen.given = false;
     modes.ChosenList.fill(0);
-    context.state.MotionBusy = 0;
-  };
+    context.run.MotionBusy = false;
+  });
   modes.ChosenList.fill(0);
-  modes.ChosenMode = 1;
+  modes.Chosen.active = true;
   co_await ShowDeckRow(context, table);
-  if (ticket.stopped()) co_return finish();
+  if (ticket.stopped()) co_return;
   const int rowTop = DeckRowPlaceOnTable(context, table).top;
   ShowOperationName(context, table, QStringLiteral("任意の位置のカードを引く"));
-  ShowCentredAt(context, table, *table.selectedNumber(), kChooseCard, rowTop - kHintAboveRaisedRow);
+  ShowCentredAt(table, *table.selectedNumber(), kChooseCard, rowTop - kHintAboveRaisedRow);
   modes.ClickedBox = 0;
-  modes.ChosenDone = 0;
+  modes.Chosen.done = false;
   modes.ChosenCount = 0;
-  modes.ChosenClick = 0;
+  modes.Chosen.given = false;
 
   const int positions = PositionCount(context);
-  while (modes.ChosenDone != -1) {
+  while (!modes.Chosen.done) {
     co_await context.pacing().waitForUser();
-    if (ticket.stopped()) co_return finish();
+    if (ticket.stopped()) co_return;
     const int g = modes.ClickedBox;
-    if (modes.ChosenClick != 1 || g < 1 || g > WorkingDeckSize(context.spread)) continue;
+    if (!modes.Chosen.given || g < 1 || g > WorkingDeckSize(context.spread)) continue;
     if (IsInRow(table, g, rowTop)) {
       // With every position chosen a further card is not taken.
       if (modes.ChosenCount < positions) {
         RaiseCard(table, g, rowTop);
-        modes.ChosenClick = 0;
+        modes.Chosen.given = false;
         modes.ChosenCount = static_cast<qint16>(modes.ChosenCount + 1);
         modes.ChosenList[modes.ChosenCount] = static_cast<qint16>(g);
       }
     } else if (IsRaised(table, g, rowTop)) {
       LowerCard(table, g, rowTop);
-      modes.ChosenClick = 0;
+      modes.Chosen.given = false;
       auto* end = modes.ChosenList.begin() + modes.ChosenCount + 1;
       auto* found = std::find(modes.ChosenList.begin() + 1, end, static_cast<qint16>(g));
       if (found != end) {
@@ -246,53 +243,50 @@ QCoro::Task<> DrawAtChosenPositions(AppContext& context, TableScene& table) {
     co_await DrawWalk(context, kDefaultDrawStep);
     co_await RaiseDrawnCards(context, table, rowTop, false);
   }
-  if (ticket.stopped()) co_return finish();
+  if (ticket.stopped()) co_return;
   HideHint(table);
   HideOperationName(table);
   co_await GatherDrawnCards(context, table, rowTop, true);
-  finish();
 }
 
 QCoro::Task<> DrawAtRandom(AppContext& context, TableScene& table) {
-  const RunTicket ticket(context.state);
+  const RunTicket ticket(context.run);
   DeckModes& modes = context.modes;
   Pacing& pacing = context.pacing();
-  const auto finish = [&] {
-    // A newer run owns the modes now.
-    if (ticket.superseded()) return;
-    modes.RandomMode = 0;
-    modes.RandomPick = 0;
-    modes.RandomDone = 0;
-    context.state.MotionBusy = 0;
-  };
+  const OperationTidy tidy(ticket, [&] {
+    modes.Random.active = false;
+    modes.Random.given = false;
+    modes.Random.done = false;
+    context.run.MotionBusy = false;
+  });
   std::array<qint16, kTarotCards + 1> available{};
-  modes.RandomMode = 1;
+  modes.Random.active = true;
   co_await ShowDeckRow(context, table);
-  if (ticket.stopped()) co_return finish();
+  if (ticket.stopped()) co_return;
   const int rowTop = DeckRowPlaceOnTable(context, table).top;
   ShowOperationName(context, table, QStringLiteral("乱数でカードを引く"));
   TableLabel* button = table.selectButton();
   const PictureBox* first = table.cardBox(1);
-  ShowCentredAt(context, table, *button, kSelectButton, first->top() + first->height() + kButtonBelowRow);
+  ShowCentredAt(table, *button, kSelectButton, first->top() + first->height() + kButtonBelowRow);
   DrawTableFrame(context.messages, table, button, FrameState::Raised, false);
 
   const int n = WorkingDeckSize(context.spread);
   const int positions = PositionCount(context);
-  modes.RandomDone = 0;
-  while (modes.RandomDone != -1) {
-    modes.RandomPick = 0;
-    const bool pressed = co_await WaitForUserUntil(context, ticket, [&modes] { return modes.RandomPick == -1; });
-    if (!pressed) co_return finish();
-    if (modes.RandomMode == 1) {
+  modes.Random.done = false;
+  while (!modes.Random.done) {
+    modes.Random.given = false;
+    const bool pressed = co_await WaitForUserUntil(context, ticket, [&modes] { return modes.Random.given; });
+    if (!pressed) co_return;
+    if (modes.Random.active) {
       for (int i = 1; i <= n; ++i) available[i] = static_cast<qint16>(i);
       LowerRow(context, table, rowTop);
     }
     std::array<int, kTarotCards + 1> picks{};
     int picked = 0;
-    while (picked < positions && modes.RandomMode == 1) {
+    while (picked < positions && modes.Random.active) {
       co_await pacing.yield();
-      if (ticket.stopped()) co_return finish();
-      if (modes.RandomMode != 1) break;
+      if (ticket.stopped()) co_return;
+      if (!modes.Random.active) break;
       // Each value comes from the generator freshly seeded by the clock.
       std::array<int, 10> values{};
       for (int& value : values) {
@@ -328,37 +322,34 @@ QCoro::Task<> DrawAtRandom(AppContext& context, TableScene& table) {
     co_await DrawWalk(context, kDefaultDrawStep);
     co_await RaiseDrawnCards(context, table, rowTop, false);
   }
-  if (ticket.stopped()) co_return finish();
+  if (ticket.stopped()) co_return;
   button->setCaption(QString());
   button->hide();
   HideOperationName(table);
   table.surface()->eraseDrawings();
   co_await GatherDrawnCards(context, table, rowTop, true);
-  finish();
 }
 
 QCoro::Task<> SelectSignificator(AppContext& context, TableScene& table) {
-  const RunTicket ticket(context.state);
+  const RunTicket ticket(context.run);
   DeckModes& modes = context.modes;
   AppState& state = context.state;
-  const auto stopped = [&] {
-    // A newer run owns the modes now.
-    if (ticket.superseded()) return;
-    modes.SignificatorActive = 0;
-    modes.SignificatorPicked = -1;
+  OperationTidy abandoned(ticket, [&] {
+    modes.Significator.active = false;
+    modes.Significator.given = true;
     modes.ClickedBox = 0;
-    state.MotionBusy = 0;
-  };
-  modes.SignificatorActive = 1;
+    context.run.MotionBusy = false;
+  });
+  modes.Significator.active = true;
   const int n = IsRune(context.spread.Kind) ? kRuneCards : kTarotCards;
   ClearTable(context, table);
-  ComputeTableMetrics(context, table);
+  ComputeTableMetrics(table);
 
   // Box k stands for card k; the row is measured by the tarot back whatever the kind.
   const QPixmap tarotBack = UprightBack(table, 0);
   const QPixmap back = UprightBack(table, context.spread.Kind);
-  const int anchor = RoundHalfEven(state.TableCentreX + (kDeckRowStep * n - tarotBack.width()) / 2.0);
-  const int rowTop = RoundHalfEven(state.TableCentreY - tarotBack.height() / 2.0);
+  const int anchor = RoundHalfEven(table.metrics().centreX + (kDeckRowStep * n - tarotBack.width()) / 2.0);
+  const int rowTop = RoundHalfEven(table.metrics().centreY - tarotBack.height() / 2.0);
   for (int i = 1; i <= n; ++i) {
     const int m = n + 1 - i;
     table.cardBox(m)->hide();
@@ -369,31 +360,31 @@ QCoro::Task<> SelectSignificator(AppContext& context, TableScene& table) {
   {
     CardPace cards(context, table, n);
     for (int k = n; k >= 1; --k) {
-      if (ticket.stopped()) co_return stopped();
+      if (ticket.stopped()) co_return;
       co_await cards.beat();
-      if (ticket.stopped()) co_return stopped();
-      if (state.MeaningCardInUse == 1 && k == context.deck.SlotCard[kMeaningCardSlot]) continue;
+      if (ticket.stopped()) co_return;
+      if (state.MeaningCardInUse && k == context.deck.SlotCard[kMeaningCardSlot]) continue;
       table.cardBox(k)->show();
     }
   }
-  const QPoint target(RoundHalfEven(state.TableCentreX - tarotBack.width() / 2.0),
-                      RoundHalfEven(state.TableCentreY - tarotBack.height() / 2.0));
+  const QPoint target(RoundHalfEven(table.metrics().centreX - tarotBack.width() / 2.0),
+                      RoundHalfEven(table.metrics().centreY - tarotBack.height() / 2.0));
   ShowOperationName(context, table, QStringLiteral("象徴札を選択"));
-  ShowCentredAt(context, table, *table.selectedNumber(), kChooseCard, rowTop - kHintAboveRaisedRow);
+  ShowCentredAt(table, *table.selectedNumber(), kChooseCard, rowTop - kHintAboveRaisedRow);
 
-  modes.SignificatorPicked = 0;
+  modes.Significator.given = false;
   modes.ClickedBox = 0;
-  const bool picked = co_await WaitForUserUntil(context, ticket, [&modes] { return modes.SignificatorPicked == -1; });
-  if (!picked) co_return stopped();
+  const bool picked = co_await WaitForUserUntil(context, ticket, [&modes] { return modes.Significator.given; });
+  if (!picked) co_return;
   ShowStartButtonTaken(context, table);
 
   const int chosen = modes.ClickedBox;
   if (chosen >= 1 && chosen <= n) {
     RaiseCard(table, chosen, rowTop);
     SetSignificator(context, chosen);
-    state.SignificatorChosen = 1;
+    state.SignificatorChosen = true;
   } else {
-    state.SignificatorChosen = 0;
+    state.SignificatorChosen = false;
   }
   HideHint(table);
   HideOperationName(table);
@@ -401,14 +392,14 @@ QCoro::Task<> SelectSignificator(AppContext& context, TableScene& table) {
   CardPace cards(context, table, n);
   if (context.settings.ShowCardMotion != 1) {
     for (int k = 1; k <= n; ++k) {
-      if (ticket.stopped()) co_return stopped();
+      if (ticket.stopped()) co_return;
       co_await cards.beat();
       table.cardBox(k)->hide();
     }
   } else {
-    state.MotionBusy = 1;
+    context.run.MotionBusy = true;
     for (int k = 1; k <= n; ++k) {
-      if (ticket.stopped()) co_return stopped();
+      if (ticket.stopped()) co_return;
       co_await cards.beat();
       if (IsInRow(table, k, rowTop)) {
         table.cardBox(k)->hide();
@@ -419,19 +410,19 @@ QCoro::Task<> SelectSignificator(AppContext& context, TableScene& table) {
     if (chosen >= 1 && chosen <= n) {
       co_await cards.glide(chosen, target);
       co_await cards.land();
-      if (ticket.stopped()) co_return stopped();
+      if (ticket.stopped()) co_return;
     }
-    state.MotionBusy = 0;
+    context.run.MotionBusy = false;
   }
-  modes.SignificatorActive = 0;
-  modes.SignificatorPicked = -1;
+  abandoned.dismiss();
+  modes.Significator.active = false;
+  modes.Significator.given = true;
 }
 
 void SetSignificator(AppContext& context, int card) {
   SpreadDef& spread = context.spread;
   DeckState& deck = context.deck;
   RemoveFromDeckList(spread, card, true);
-  context.modes.SignificatorCard = static_cast<qint16>(card);
   deck.SlotCard[kSignificatorSlot] = static_cast<qint16>(card);
   deck.SlotOrientation[kSignificatorSlot] = 0;
   SpreadPosition& slot = spread.Positions[kSignificatorSlot];

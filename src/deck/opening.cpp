@@ -40,7 +40,7 @@ QCoro::Task<> OpenAllCards(AppContext& context, TableScene& table) {
   CardPace cards(context, table, PositionsToOpen(context));
   for (int k = 1; k <= std::min<int>(context.spread.PositionCount, kMaxPositions); ++k) {
     co_await pacing.yield();
-    if (state.ManualOpening == 1 && deck.SlotOpened[k] == 0 && !IsExcluded(context, k)) {
+    if (state.ManualOpening && deck.SlotOpened[k] == 0 && !IsExcluded(context, k)) {
       LoadSlotImage(context, table, k);
       co_await cards.beat();
       deck.SlotOpened[k] = 1;
@@ -48,7 +48,7 @@ QCoro::Task<> OpenAllCards(AppContext& context, TableScene& table) {
       co_await pacing.yield();
       co_await PlayEffectSound(context, 3, kWaitForSound);
     }
-    if (state.ShowNamesOnOpen == 1 && state.OpeningActive == 1 && !IsExcluded(context, k)) ShowCardName(context, table, k);
+    if (state.ShowNamesOnOpen && state.OpeningActive && !IsExcluded(context, k)) ShowCardName(context, table, k);
   }
   for (int slot = kMeaningCardSlot; slot <= kKeyCardSlot; ++slot) {
     ShowSlotMeaning(context, table, slot);
@@ -67,12 +67,12 @@ void OpenCard(AppContext& context, TableScene& table, int k) {
   if (!IsPosition(context, k)) return;
   const AppState& state = context.state;
   DeckState& deck = context.deck;
-  if (state.OpeningActive == 1 && !IsExcluded(context, k)) {
+  if (state.OpeningActive && !IsExcluded(context, k)) {
     LoadSlotImage(context, table, k);
     table.bringToFront(table.cardBox(k));
   }
-  if (state.ShowNamesOnOpen == 1 && state.OpeningActive == 1 && !IsExcluded(context, k)) ShowCardName(context, table, k);
-  if (state.ManualOpening == 1 && deck.SlotOpened[k] == 0 && !IsExcluded(context, k)) {
+  if (state.ShowNamesOnOpen && state.OpeningActive && !IsExcluded(context, k)) ShowCardName(context, table, k);
+  if (state.ManualOpening && deck.SlotOpened[k] == 0 && !IsExcluded(context, k)) {
     [[maybe_unused]] auto sound = PlayEffectSound(context, 3, static_cast<int>(SoundMode::Async));
     ShowSlotMeaning(context, table, k);
     deck.OpenedCount = static_cast<qint16>(deck.OpenedCount + 1);
@@ -95,7 +95,7 @@ void CloseCard(AppContext& context, TableScene& table, int k) {
 }
 
 void PeekOtherOrientation(AppContext& context, TableScene& table, int k) {
-  if (!IsPosition(context, k) || context.state.ManualOpening != 1 || context.deck.SlotOpened[k] != 1) return;
+  if (!IsPosition(context, k) || !context.state.ManualOpening || context.deck.SlotOpened[k] != 1) return;
   TurnSlotRound(context, k);
   ShowSlotMeaning(context, table, k);
   LoadSlotImage(context, table, k);
@@ -104,7 +104,7 @@ void PeekOtherOrientation(AppContext& context, TableScene& table, int k) {
 }
 
 void HoverOpenedCard(AppContext& context, TableScene& table, int k) {
-  if (!IsPosition(context, k) || context.state.ManualOpening != 1 || context.deck.SlotOpened[k] != 1 ||
+  if (!IsPosition(context, k) || !context.state.ManualOpening || context.deck.SlotOpened[k] != 1 ||
       IsExcluded(context, k)) {
     return;
   }

@@ -10,14 +10,14 @@ constexpr int kOperationLabelTop = 50;
 }
 
 void ShowOperationName(AppContext& context, TableScene& table, const QString& name) {
-  if (context.settings.ShowCardOperations != 1 || context.state.StopRequested == 1) return;
-  ShowCentredAt(context, table, *table.operationLabel(), name, kOperationLabelTop);
+  if (context.settings.ShowCardOperations != 1 || context.run.StopRequested) return;
+  ShowCentredAt(table, *table.operationLabel(), name, kOperationLabelTop);
 }
 
-void ShowCentredAt(AppContext& context, TableScene& table, TableLabel& label, const QString& text, double top) {
-  ComputeTableMetrics(context, table);
+void ShowCentredAt(TableScene& table, TableLabel& label, const QString& text, double top) {
+  ComputeTableMetrics(table);
   label.setCaption(text);
-  label.moveTo(context.state.TableCentreX - label.width() / 2.0, top);
+  label.moveTo(table.metrics().centreX - label.width() / 2.0, top);
   label.show();
   table.bringToFront(&label);
 }

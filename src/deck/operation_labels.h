@@ -13,7 +13,7 @@ class TableScene;
 void ShowOperationName(AppContext& context, TableScene& table, const QString& name);
 
 // A label centred horizontally on the table with its top at the given height, shown.
-void ShowCentredAt(AppContext& context, TableScene& table, TableLabel& label, const QString& text, double top);
+void ShowCentredAt(TableScene& table, TableLabel& label, const QString& text, double top);
 
 // Empties and hides the operation label and the selected-card label.
 void HideOperationName(TableScene& table);

@@ -7,10 +7,10 @@ namespace quillory {
 
 bool SignalProceed(AppContext& context, TableScene& table) {
   AppState& state = context.state;
-  if (state.SpreadLoaded == 0 || state.MotionBusy == 1) return false;
+  if (!state.SpreadLoaded || context.run.MotionBusy) return false;
   ShowStartButtonTaken(context, table);
-  state.ProceedSignal = -1;
-  state.ShuffleRunning = 0;
+  context.run.ProceedSignal = true;
+  state.ShuffleRunning = false;
   context.pacing().stopTicks();
   EndOperationWaits(context.modes);
   context.pacing().wake();
@@ -18,32 +18,27 @@ bool SignalProceed(AppContext& context, TableScene& table) {
 }
 
 void EndOperationWaits(DeckModes& m) {
-  m.AnimationEnd = -1;
-  m.ManualShuffleEnd = -1;
+  m.AnimationEnd = true;
+  m.ManualShuffleEnd = true;
 
-  m.ReverseMode = m.SwapCutMode = m.ReverseCutMode = 0;
-  m.ReversePressed = m.SwapCutChosen = m.ReverseCutChosen = 0;
-  m.ReverseDone = m.SwapCutDone = m.ReverseCutDone = -1;
+  for (UserStep* step : {&m.Reverse, &m.SwapCut, &m.ReverseCut, &m.TopBottom, &m.CutTwo, &m.CutThree}) {
+    *step = UserStep{.active = false, .given = false, .done = true};
+  }
 
-  m.TopBottomMode = m.CutTwoMode = m.CutThreeMode = 0;
-  m.CutTwoChosen = m.CutThreeChosen = 0;
-  m.TopBottomDone = m.CutTwoDone = m.CutThreeDone = -1;
-
-  m.IntervalMode = m.ChosenMode = m.RandomMode = m.SignificatorActive = 0;
-  m.IntervalChosen = m.ChosenDone = m.RandomPick = m.RandomDone = m.SignificatorPicked = -1;
+  m.Interval.active = m.Chosen.active = m.Random.active = m.Significator.active = false;
+  m.Interval.given = m.Chosen.done = m.Random.given = m.Random.done = m.Significator.given = true;
 }
 
 QCoro::Task<bool> WaitForProceed(AppContext& context, RunTicket ticket) {
-  AppState& state = context.state;
-  state.ProceedSignal = 0;
+  context.run.ProceedSignal = false;
   do {
     co_await context.pacing().waitForUser();
     if (ticket.stopped()) {
       // Only this run's own wait may clear the signal; a newer run owns it now.
-      if (!ticket.superseded()) state.ProceedSignal = 0;
+      if (!ticket.superseded()) context.run.ProceedSignal = false;
       co_return false;
     }
-  } while (state.ProceedSignal != -1);
+  } while (!context.run.ProceedSignal);
   co_return true;
 }
 
@@ -57,9 +52,9 @@ QCoro::Task<bool> WaitForUserUntil(AppContext& context, RunTicket ticket, std::f
 
 void EndShuffle(AppContext& context, TableScene& table) {
   AppState& state = context.state;
-  context.modes.ManualShuffleEnd = -1;
-  context.modes.AnimationEnd = -1;
-  state.ShuffleRunning = 0;
+  context.modes.ManualShuffleEnd = true;
+  context.modes.AnimationEnd = true;
+  state.ShuffleRunning = false;
   context.pacing().stopTicks();
   ShowStartButtonTaken(context, table);
   context.pacing().wake();

@@ -30,13 +30,13 @@ int PickRandomEntry(RandomGenerator& random, int p, int q) {
   return v + 1;
 }
 
-void ShuffleDeckList(const AppState& state, RandomGenerator& random, DeckState& deck, SpreadDef& spread) {
+void ShuffleDeckList(const RunControl& run, RandomGenerator& random, DeckState& deck, SpreadDef& spread) {
   QString source = spread.DeckList;
   for (int pass = 0; pass < 13; ++pass) {
     QString rest = source;
     QString result;
     for (int taken = 0; taken < spread.DeckCount; ++taken) {
-      if (state.StopRequested == 1) return;
+      if (run.StopRequested) return;
       const int pos = PickRandomEntry(random, 1, static_cast<int>(rest.size()) - 1);
       const QString entry = pos >= 1 ? rest.mid(pos - 1, 2) : QString();
       if (Draw(random, 78, 1) % 2 != 0) {
@@ -55,9 +55,9 @@ void ShuffleDeckList(const AppState& state, RandomGenerator& random, DeckState& 
   spread.DeckList = source;
 }
 
-void ShuffleOrientations(const AppState& state, RandomGenerator& random, DeckState& deck, const SpreadDef& spread) {
+void ShuffleOrientations(const RunControl& run, RandomGenerator& random, DeckState& deck, const SpreadDef& spread) {
   const int count = WorkingDeckSize(spread);
-  for (int i = 1; i <= count && state.StopRequested != 1; ++i) {
+  for (int i = 1; i <= count && !run.StopRequested; ++i) {
     std::array<int, 100> table{};
     for (int& value : table) value = Draw(random, 78, 1);
     const int a = table[static_cast<size_t>(std::clamp(Draw(random, 100, 1), 1, 100) - 1)];
@@ -73,8 +73,8 @@ void ReseedFromTimes(RandomGenerator& random, float t0, float t1) {
 void ShuffleInternal(AppContext& context, TableScene& table) {
   context.random.reseed(SecondsSinceMidnight());
   ClearTable(context, table);
-  ShuffleDeckList(context.state, context.random, context.deck, context.spread);
-  ShuffleOrientations(context.state, context.random, context.deck, context.spread);
+  ShuffleDeckList(context.run, context.random, context.deck, context.spread);
+  ShuffleOrientations(context.run, context.random, context.deck, context.spread);
 }
 
 }  // namespace quillory

@@ -5,7 +5,7 @@ namespace quillory {
 class AppContext;
 class RandomGenerator;
 class TableScene;
-struct AppState;
+struct RunControl;
 struct DeckState;
 struct SpreadDef;
 
@@ -16,10 +16,10 @@ int PickRandomEntry(RandomGenerator& random, int p, int q);
 // Thirteen passes, each taking DeckCount entries from DeckList at random and putting each at the
 // end or the front of a new list; the working deck follows the result. Entries left over when
 // DeckList holds more than DeckCount are dropped. A stop leaves everything as it was.
-void ShuffleDeckList(const AppState& state, RandomGenerator& random, DeckState& deck, SpreadDef& spread);
+void ShuffleDeckList(const RunControl& run, RandomGenerator& random, DeckState& deck, SpreadDef& spread);
 
 // Turns each of the DeckCount working cards upright or reversed at random, about half of each.
-void ShuffleOrientations(const AppState& state, RandomGenerator& random, DeckState& deck, const SpreadDef& spread);
+void ShuffleOrientations(const RunControl& run, RandomGenerator& random, DeckState& deck, const SpreadDef& spread);
 
 // Reseeds from the times (seconds since midnight) a shuffle animation began and ended.
 void ReseedFromTimes(RandomGenerator& random, float t0, float t1);

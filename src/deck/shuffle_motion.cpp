@@ -40,12 +40,12 @@ void BringBarsToFront(TableScene& table) {
 // One card back alone in the table centre: the deck waits to be shuffled.
 void PrepareShuffleTable(AppContext& context, TableScene& table) {
   ClearTable(context, table);
-  ComputeTableMetrics(context, table);
+  ComputeTableMetrics(table);
   PictureBox* box = table.cardBox(1);
   const QPixmap back = UprightBack(table, context.spread.Kind);
   box->setPicture(back);
-  box->moveTo(context.state.TableCentreX - RoundHalfEven(back.width() / 2.0),
-              context.state.TableCentreY - RoundHalfEven(back.height() / 2.0));
+  box->moveTo(table.metrics().centreX - RoundHalfEven(back.width() / 2.0),
+              table.metrics().centreY - RoundHalfEven(back.height() / 2.0));
   table.bringToFront(box);
   box->show();
 }
@@ -64,7 +64,7 @@ QCoro::Task<bool> WaitForShuffleStart(AppContext& context, TableScene& table, Ru
   SetStartCaption(table, QString());
   ShowStartButtonReady(context, table);
   SetStartCaption(table, QStringLiteral("シャッフルストップ"));
-  context.state.ShuffleRunning = 1;
+  context.state.ShuffleRunning = true;
   co_return true;
 }
 
@@ -87,9 +87,9 @@ void StepAlongOrbit(AppContext& context, TableScene& table, int i) {
     orbit.direction = 0;
   }
   const double radians = orbit.angle * std::numbers::pi / 180.0;
-  const AppState& state = context.state;
-  orbit.x = RoundHalfEven(std::cos(radians) * orbit.radius + (state.TableCentreX - state.HalfCardWidth));
-  orbit.y = RoundHalfEven(std::sin(radians) * orbit.radius + (state.TableCentreY - state.HalfCardHeight));
+  const TableMetrics& metrics = table.metrics();
+  orbit.x = RoundHalfEven(std::cos(radians) * orbit.radius + (metrics.centreX - metrics.halfCardWidth));
+  orbit.y = RoundHalfEven(std::sin(radians) * orbit.radius + (metrics.centreY - metrics.halfCardHeight));
   box->moveTo(orbit.x, orbit.y);
   table.sendToBack(box);
   box->show();
@@ -111,12 +111,12 @@ QCoro::Task<> EndAnimation(AppContext& context, TableScene& table, RunTicket tic
   }
   if (ticket.superseded()) co_return;
   DeckModes& m = context.modes;
-  m.AnimationEnd = 0;
-  m.ShuffleTimeRunning = 0;
-  m.CardStepBusy = 0;
-  m.ManualShuffleEnd = 0;
-  m.ManualShuffleActive = 0;
-  context.state.ShuffleRunning = 0;
+  m.AnimationEnd = false;
+  m.ShuffleTimeRunning = false;
+  m.CardStepBusy = false;
+  m.ManualShuffleEnd = false;
+  m.ManualShuffleActive = false;
+  context.state.ShuffleRunning = false;
   context.pacing().stopTicks();
   DrawMenuButton(context, table, kStartButtonIndex, false);
 }
@@ -124,8 +124,8 @@ QCoro::Task<> EndAnimation(AppContext& context, TableScene& table, RunTicket tic
 // The new order from the times the animation began and ended.
 void ShuffleFromTimes(AppContext& context, float t0, float t1) {
   ReseedFromTimes(context.random, t0, t1);
-  ShuffleDeckList(context.state, context.random, context.deck, context.spread);
-  ShuffleOrientations(context.state, context.random, context.deck, context.spread);
+  ShuffleDeckList(context.run, context.random, context.deck, context.spread);
+  ShuffleOrientations(context.run, context.random, context.deck, context.spread);
 }
 
 }  // namespace
@@ -134,24 +134,24 @@ void ShuffleTimerTick(AppContext& context) {
   DeckModes& m = context.modes;
   m.ShuffleTicks = static_cast<qint16>(m.ShuffleTicks + 1);
   if (m.ShuffleTicks >= kTicksPerShuffle) {
-    m.ShuffleTimeRunning = 0;
+    m.ShuffleTimeRunning = false;
     m.ShuffleTicks = 0;
   }
 }
 
 QCoro::Task<bool> ShuffleAutomatic(AppContext& context, TableScene& table) {
-  const RunTicket ticket(context.state);
+  const RunTicket ticket(context.run);
   const bool started = co_await WaitForShuffleStart(context, table, ticket);
   if (!started) co_return false;
   co_await StackDeck(context, table);
   DeckModes& m = context.modes;
-  m.ShuffleTimeRunning = 1;
+  m.ShuffleTimeRunning = true;
   m.ShuffleTicks = 0;
   AppContext* owner = &context;
   context.pacing().startTicks(std::chrono::milliseconds(std::max(0, context.settings.ShuffleEndTime)),
                               [owner] { ShuffleTimerTick(*owner); });
   const float t0 = SecondsSinceMidnight();
-  while (m.AnimationEnd != -1) {
+  while (!m.AnimationEnd) {
     if (ticket.stopped()) break;
     co_await context.pacing().yield();
     if (ticket.stopped()) break;
@@ -165,29 +165,29 @@ QCoro::Task<bool> ShuffleAutomatic(AppContext& context, TableScene& table) {
 }
 
 QCoro::Task<bool> ShuffleManual(AppContext& context, TableScene& table) {
-  const RunTicket ticket(context.state);
+  const RunTicket ticket(context.run);
   const bool started = co_await WaitForShuffleStart(context, table, ticket);
   if (!started) co_return false;
   const float t0 = SecondsSinceMidnight();
   co_await StackDeck(context, table);
   DeckModes& m = context.modes;
-  m.ManualShuffleEnd = 0;
-  m.CardStepBusy = 0;
+  m.ManualShuffleEnd = false;
+  m.CardStepBusy = false;
   m.ManualShuffleCard = 1;
   m.PointerMoves = 0;
-  m.ManualShuffleActive = 1;
-  while (m.ManualShuffleEnd != -1 && !ticket.stopped()) {
+  m.ManualShuffleActive = true;
+  while (!m.ManualShuffleEnd && !ticket.stopped()) {
     co_await context.pacing().waitForUser();
     if (ticket.stopped()) break;
     // A card moves for each time the mouse is seen to have moved; a resting mouse moves none.
-    if (m.PointerMoves > 0 && m.CardStepBusy == 0 && m.ManualShuffleEnd != -1) {
+    if (m.PointerMoves > 0 && !m.CardStepBusy && !m.ManualShuffleEnd) {
       if (m.ManualShuffleCard == WorkingDeckSize(context.spread) + 1) m.ManualShuffleCard = 1;
       OrbitStep(context, table);
       m.ManualShuffleCard = static_cast<qint16>(m.ManualShuffleCard + 1);
     }
     m.PointerMoves = 0;
   }
-  m.ManualShuffleActive = 0;
+  m.ManualShuffleActive = false;
   co_await EndAnimation(context, table, ticket);
   const float t1 = SecondsSinceMidnight();
   if (!ticket.stopped()) ShuffleFromTimes(context, t0, t1);
@@ -195,21 +195,21 @@ QCoro::Task<bool> ShuffleManual(AppContext& context, TableScene& table) {
 }
 
 QCoro::Task<> StackDeck(AppContext& context, TableScene& table) {
-  const RunTicket ticket(context.state);
+  const RunTicket ticket(context.run);
   DeckModes& m = context.modes;
   m.Orbits.fill(OrbitState{});
   ClearTable(context, table);
-  ComputeTableMetrics(context, table);
+  ComputeTableMetrics(table);
   const QPixmap back = UprightBack(table, context.spread.Kind);
-  const int bx = RoundHalfEven(context.state.TableCentreX - back.width() / 2.0);
-  const int by = RoundHalfEven(context.state.TableCentreY - back.height() / 2.0);
+  const int bx = RoundHalfEven(table.metrics().centreX - back.width() / 2.0);
+  const int by = RoundHalfEven(table.metrics().centreY - back.height() / 2.0);
   const int n = WorkingDeckSize(context.spread);
   for (int i = 1; i <= n; ++i) {
     if (ticket.stopped()) {
       if (!ticket.superseded()) {
-        m.ManualShuffleEnd = 0;
-        m.CardStepBusy = 0;
-        context.state.ShuffleRunning = 0;
+        m.ManualShuffleEnd = false;
+        m.CardStepBusy = false;
+        context.state.ShuffleRunning = false;
         context.pacing().stopTicks();
       }
       co_return;
@@ -219,24 +219,24 @@ QCoro::Task<> StackDeck(AppContext& context, TableScene& table) {
     table.cardBox(i)->show();
   }
   BringBarsToFront(table);
-  m.AnimationEnd = 0;
+  m.AnimationEnd = false;
 }
 
 QCoro::Task<> OrbitFrame(AppContext& context, TableScene& table) {
-  const RunTicket ticket(context.state);
+  const RunTicket ticket(context.run);
   DeckModes& m = context.modes;
-  if (m.ShuffleTimeRunning == 0) {
+  if (!m.ShuffleTimeRunning) {
     // Time is up: this frame is the last.
-    m.CardStepBusy = 0;
-    m.AnimationEnd = -1;
+    m.CardStepBusy = false;
+    m.AnimationEnd = true;
     context.pacing().stopTicks();
   }
-  m.CardStepBusy = 1;
+  m.CardStepBusy = true;
   for (int i = 1; i <= WorkingDeckSize(context.spread); ++i) {
     if (ticket.stopped()) {
       if (!ticket.superseded()) {
-        m.CardStepBusy = 0;
-        m.AnimationEnd = -1;
+        m.CardStepBusy = false;
+        m.AnimationEnd = true;
       }
       co_return;
     }
@@ -245,34 +245,34 @@ QCoro::Task<> OrbitFrame(AppContext& context, TableScene& table) {
     if (ticket.stopped()) continue;
     // Stopped by the user: the cards gather from where they are; the rest of the round would only
     // keep them waiting (the new order comes from the times, not from the orbits).
-    if (m.AnimationEnd == -1 && !context.motion.written()) break;
+    if (m.AnimationEnd && !context.motion.written()) break;
     table.cardBox(i)->hide();
     StepAlongOrbit(context, table, i);
   }
-  m.CardStepBusy = 0;
+  m.CardStepBusy = false;
 }
 
 void OrbitStep(AppContext& context, TableScene& table) {
   DeckModes& m = context.modes;
   const int i = m.ManualShuffleCard;
   if (i < 1 || i > WorkingDeckSize(context.spread)) return;
-  m.CardStepBusy = 1;
+  m.CardStepBusy = true;
   table.cardBox(i)->hide();
   StepAlongOrbit(context, table, i);
-  m.CardStepBusy = 0;
+  m.CardStepBusy = false;
 }
 
 QCoro::Task<> GatherDeck(AppContext& context, TableScene& table) {
-  const RunTicket ticket(context.state);
+  const RunTicket ticket(context.run);
   AppState& state = context.state;
   Pacing& pacing = context.pacing();
-  state.MotionBusy = 1;
+  context.run.MotionBusy = true;
   const QPixmap back = UprightBack(table, context.spread.Kind);
   const int hw = RoundHalfEven(back.width() / 2.0);
   const int hh = RoundHalfEven(back.height() / 2.0);
-  ComputeTableMetrics(context, table);
-  const int px = state.TableCentreX - hw;
-  const int py = state.TableCentreY - hh;
+  ComputeTableMetrics(table);
+  const int px = table.metrics().centreX - hw;
+  const int py = table.metrics().centreY - hh;
   const int n = WorkingDeckSize(context.spread);
   std::array<int, kTarotCards + 1> dx{};
   std::array<int, kTarotCards + 1> dy{};
@@ -312,15 +312,15 @@ QCoro::Task<> GatherDeck(AppContext& context, TableScene& table) {
     co_await PlayEffectSound(context, 2, kWaitForSound);
   }
   if (ticket.superseded()) co_return;
-  state.MotionBusy = 0;
+  context.run.MotionBusy = false;
   if (ticket.stopped()) co_return;
   table.bringToFront(table.upperBar());
   table.bringToFront(table.lowerBar());
   BringBarsToFront(table);
   table.update();
-  context.modes.AnimationEnd = 0;
-  context.modes.ShuffleTimeRunning = 0;
-  state.ShuffleRunning = 0;
+  context.modes.AnimationEnd = false;
+  context.modes.ShuffleTimeRunning = false;
+  state.ShuffleRunning = false;
   pacing.stopTicks();
   DrawMenuButton(context, table, kStartButtonIndex, false);
 }

@@ -14,11 +14,24 @@ namespace {
 
 constexpr qreal kGhostOpacity = 0.55;
 
-bool Named(const QString& name, std::initializer_list<const char*> names) {
-  for (const char* candidate : names) {
-    if (name == QLatin1String(candidate)) return true;
+// What a dragged item may land on.
+bool TakesDrop(TableElement element) {
+  switch (element) {
+    case TableElement::CardBox:
+    case TableElement::PositionLabel:
+    case TableElement::NameLabel:
+    case TableElement::Message:
+    case TableElement::OperationLabel:
+    case TableElement::SelectedNumber:
+    case TableElement::MeaningPanel:
+    case TableElement::PanelLabel:
+    case TableElement::MeaningCardBox:
+    case TableElement::SignificatorBox:
+    case TableElement::KeyCardBox:
+      return true;
+    default:
+      return false;
   }
-  return false;
 }
 
 }  // namespace
@@ -32,35 +45,42 @@ TableDrag::TableDrag(AppContext& context, TableScene& table, QObject* parent)
 
 TableDrag::~TableDrag() { endDrag(); }
 
-QGraphicsItem* TableDrag::draggable(const QString& name, int index) const {
+QGraphicsItem* TableDrag::draggable(TableElement element, int index) const {
   const AppState& state = context_.state;
   const DeckModes& modes = context_.modes;
-  const bool cardsMove = state.OpeningActive == 1 && state.MoveWhileOpening == 1;
-  if (name == QLatin1String("Picture1") && index >= 1 && index <= kMaxPositions) {
-    return cardsMove ? table_.cardBox(index) : nullptr;
+  const bool cardsMove = state.OpeningActive && state.MoveWhileOpening;
+  const bool onPosition = index >= 1 && index <= kMaxPositions;
+  switch (element) {
+    case TableElement::CardBox:
+      return cardsMove && onPosition ? table_.cardBox(index) : nullptr;
+    case TableElement::PositionLabel:
+      return cardsMove && onPosition ? table_.positionLabel(index) : nullptr;
+    case TableElement::NameLabel:
+      return cardsMove && onPosition ? table_.nameLabel(index) : nullptr;
+    case TableElement::OperationLabel:
+      return table_.operationLabel();
+    case TableElement::MeaningPanel:
+    case TableElement::PanelLabel:
+      return table_.meaningPanel();
+    case TableElement::MeaningCardBox:
+      return table_.specialBox(kMeaningCardSlot);
+    case TableElement::SignificatorBox:
+      return table_.specialBox(kSignificatorSlot);
+    case TableElement::KeyCardBox:
+      return table_.specialBox(kKeyCardSlot);
+    case TableElement::PileBox: {
+      const bool cutPiles = modes.CutTwo.active || modes.CutThree.active;
+      return index >= 0 && index <= 2 && cutPiles ? table_.pileBox(index) : nullptr;
+    }
+    default:
+      return nullptr;
   }
-  if (name == QLatin1String("Label10") && index >= 1 && index <= kMaxPositions) {
-    return cardsMove ? table_.positionLabel(index) : nullptr;
-  }
-  if (name == QLatin1String("Label3") && index >= 1 && index <= kMaxPositions) {
-    return cardsMove ? table_.nameLabel(index) : nullptr;
-  }
-  if (name == QLatin1String("Label14")) return table_.operationLabel();
-  if (Named(name, {"Picture4", "Label4"})) return table_.meaningPanel();
-  if (name == QLatin1String("Picture9")) return table_.specialBox(kMeaningCardSlot);
-  if (name == QLatin1String("Picture19")) return table_.specialBox(kSignificatorSlot);
-  if (name == QLatin1String("Picture20")) return table_.specialBox(kKeyCardSlot);
-  if (name == QLatin1String("Picture12") && index >= 0 && index <= 2 &&
-      (modes.CutTwoMode == 1 || modes.CutThreeMode == 1)) {
-    return table_.pileBox(index);
-  }
-  return nullptr;
 }
 
-void TableDrag::onPressed(const QString& name, int index, Qt::MouseButton button, QPointF point) {
+void TableDrag::onPressed(TableElement element, int index, Qt::MouseButton button, QPointF point) {
   if (button != Qt::LeftButton) return;
   endDrag();
-  QGraphicsItem* item = draggable(name, index);
+  QGraphicsItem* item = draggable(element, index);
   if (item == nullptr) return;
   source_ = item;
   const QPointF offset = point - item->scenePos();
@@ -80,7 +100,7 @@ void TableDrag::onPressed(const QString& name, int index, Qt::MouseButton button
   ghost_->setAcceptedMouseButtons(Qt::NoButton);
 }
 
-void TableDrag::onMoved(const QString&, int, Qt::MouseButtons buttons, QPointF point) {
+void TableDrag::onMoved(TableElement, int, Qt::MouseButtons buttons, QPointF point) {
   if (source_ == nullptr || ghost_ == nullptr || !buttons.testFlag(Qt::LeftButton)) return;
   ghost_->setPos(point - grab_ + (source_->sceneBoundingRect().topLeft() - source_->scenePos()));
 }
@@ -89,14 +109,13 @@ bool TableDrag::acceptsDrop(const QGraphicsItem* target) const {
   const DeckModes& modes = context_.modes;
   if (target == nullptr) {
     // Piles stay on their slots: nothing lands on the bare table while they are shown.
-    return modes.TopBottomMode != 1 && modes.CutTwoMode != 1 && modes.CutThreeMode != 1;
+    return !modes.TopBottom.active && !modes.CutTwo.active && !modes.CutThree.active;
   }
-  const QString name = TableItemName(*target);
-  return Named(name, {"Picture1", "Label10", "Label3", "Label6", "Label14", "Label5", "Picture4", "Label4",
-                      "Picture9", "Picture19", "Picture20"});
+  const std::optional<TableElement> element = TableItemElement(*target);
+  return element && TakesDrop(*element);
 }
 
-void TableDrag::onReleased(const QString&, int, Qt::MouseButton button, QPointF point) {
+void TableDrag::onReleased(TableElement, int, Qt::MouseButton button, QPointF point) {
   if (button != Qt::LeftButton || source_ == nullptr) return;
   QGraphicsItem* source = source_;
   endDrag();

@@ -2,7 +2,8 @@
 
 #include <QObject>
 #include <QPointF>
-#include <QString>
+
+#include "display/table_element.h"
 
 class QGraphicsItem;
 class QGraphicsPixmapItem;
@@ -26,11 +27,11 @@ class TableDrag : public QObject {
   bool dragging() const { return source_ != nullptr; }
 
  private:
-  void onPressed(const QString& name, int index, Qt::MouseButton button, QPointF point);
-  void onMoved(const QString& name, int index, Qt::MouseButtons buttons, QPointF point);
-  void onReleased(const QString& name, int index, Qt::MouseButton button, QPointF point);
+  void onPressed(TableElement element, int index, Qt::MouseButton button, QPointF point);
+  void onMoved(TableElement element, int index, Qt::MouseButtons buttons, QPointF point);
+  void onReleased(TableElement element, int index, Qt::MouseButton button, QPointF point);
   // The item a press on the element drags, or nothing when it may not be dragged now.
-  QGraphicsItem* draggable(const QString& name, int index) const;
+  QGraphicsItem* draggable(TableElement element, int index) const;
   bool acceptsDrop(const QGraphicsItem* target) const;
   void endDrag();
 

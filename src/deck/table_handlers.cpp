@@ -13,13 +13,6 @@
 namespace quillory {
 namespace {
 
-const QString kCardBox = QStringLiteral("Picture1");
-const QString kHintLabel = QStringLiteral("Label5");
-const QString kPileButton = QStringLiteral("Label17");
-const QString kRangeLabel = QStringLiteral("Label18");
-const QString kReverseButton = QStringLiteral("Label19");
-const QString kSelectButton = QStringLiteral("Label20");
-const QString kPileBox = QStringLiteral("Picture12");
 const QString kAsItLies = QStringLiteral("　天　　　地　");
 const QString kTurnedRound = QStringLiteral("　地　　　天　");
 
@@ -32,18 +25,18 @@ void PlayAsync(AppContext& context, int n) {
 QString CardHint(const AppContext& context, int k) {
   const DeckModes& m = context.modes;
   const SpreadDef& spread = context.spread;
-  if (m.SignificatorActive == 1) {
+  if (m.Significator.active) {
     const bool rune = IsRune(spread.Kind);
     QString name;
     if (rune && k >= 1 && k <= kRuneCards) name = context.cards.Rune[k].Name;
     if (!rune && k >= 1 && k <= kTarotCards) name = context.cards.Tarot[k].Name;
     return QStringLiteral("カード選択  %1\r\n%2").arg(k).arg(name);
   }
-  if (m.IntervalMode == 1) return QStringLiteral("カード選択  %1 ／ %2").arg(k).arg(spread.DeckCount);
-  if (m.SwapCutMode == 1 || m.ReverseCutMode == 1 || m.CutTwoMode == 1 || m.CutThreeMode == 1) {
+  if (m.Interval.active) return QStringLiteral("カード選択  %1 ／ %2").arg(k).arg(spread.DeckCount);
+  if (m.SwapCut.active || m.ReverseCut.active || m.CutTwo.active || m.CutThree.active) {
     return QStringLiteral("カット位置  %1｜%2").arg(k - 1).arg(k);
   }
-  if (m.ChosenMode == 1) {
+  if (m.Chosen.active) {
     return QStringLiteral("選択数　%1　／　%2　　番号  %3 ／ %4")
         .arg(m.ChosenCount)
         .arg(spread.PositionCount)
@@ -61,17 +54,21 @@ DeckTableHandlers::DeckTableHandlers(AppContext& context, TableScene& table, QOb
   connect(&table_, &TableScene::doubleClicked, this, &DeckTableHandlers::onDoubleClicked);
 }
 
-int DeckTableHandlers::specialSlotOf(const QString& name) {
-  if (name == QStringLiteral("Picture9")) return kMeaningCardSlot;
-  if (name == QStringLiteral("Picture19")) return kSignificatorSlot;
-  if (name == QStringLiteral("Picture20")) return kKeyCardSlot;
-  return 0;
+int DeckTableHandlers::specialSlotOf(TableElement element) {
+  switch (element) {
+    case TableElement::MeaningCardBox: return kMeaningCardSlot;
+    case TableElement::SignificatorBox: return kSignificatorSlot;
+    case TableElement::KeyCardBox: return kKeyCardSlot;
+    default: return 0;
+  }
 }
 
-void DeckTableHandlers::onDoubleClicked(const QString& name, int index, Qt::MouseButton button, QPointF) {
+void DeckTableHandlers::onDoubleClicked(TableElement element, int index, Qt::MouseButton button, QPointF) {
   if (button != Qt::LeftButton) return;
-  if (name == kCardBox && index >= 1 && index <= kTarotCards) PeekOtherOrientation(context_, table_, index);
-  if (const int slot = specialSlotOf(name)) SpecialBoxDoubleClicked(context_, table_, slot);
+  if (element == TableElement::CardBox && index >= 1 && index <= kTarotCards) {
+    PeekOtherOrientation(context_, table_, index);
+  }
+  if (const int slot = specialSlotOf(element)) SpecialBoxDoubleClicked(context_, table_, slot);
 }
 
 void DeckTableHandlers::wake() { context_.pacing().wake(); }
@@ -79,23 +76,23 @@ void DeckTableHandlers::wake() { context_.pacing().wake(); }
 void DeckTableHandlers::cardPressed(int k) {
   DeckModes& m = context_.modes;
   m.ClickedBox = static_cast<qint16>(k);
-  if (context_.state.OpeningActive == 1 || context_.state.ManualOpening == 1) OpenCard(context_, table_, k);
-  if (m.SignificatorActive == 1) m.SignificatorPicked = -1;
-  if (m.IntervalMode == 1) m.IntervalChosen = -1;
-  if (context_.state.ShuffleRunning == 1) EndShuffle(context_, table_);
+  if (context_.state.OpeningActive || context_.state.ManualOpening) OpenCard(context_, table_, k);
+  if (m.Significator.active) m.Significator.given = true;
+  if (m.Interval.active) m.Interval.given = true;
+  if (context_.state.ShuffleRunning) EndShuffle(context_, table_);
   // A cut lies between two cards: the first card of the row never makes one.
-  if (m.SwapCutMode == 1 && k != 1) m.SwapCutChosen = -1;
-  if (m.ReverseCutMode == 1 && k != 1) m.ReverseCutChosen = -1;
-  if (m.ChosenMode == 1) {
-    m.ChosenClick = 1;
+  if (m.SwapCut.active && k != 1) m.SwapCut.given = true;
+  if (m.ReverseCut.active && k != 1) m.ReverseCut.given = true;
+  if (m.Chosen.active) {
+    m.Chosen.given = true;
     PlayAsync(context_, 1);
   }
-  if (m.CutTwoMode == 1 && k != 1) m.CutTwoChosen = -1;
-  if (m.CutThreeMode == 1) {
+  if (m.CutTwo.active && k != 1) m.CutTwo.given = true;
+  if (m.CutThree.active) {
     // At least one card must stay on each side of the cuts still to come.
     const bool firstCutMade = table_.pileBox(0)->isVisible();
     const bool refused = firstCutMade ? k == m.PileFrom[1] : k == 1 || k == context_.spread.DeckCount;
-    if (!refused) m.CutThreeChosen = -1;
+    if (!refused) m.CutThree.given = true;
   }
   wake();
 }
@@ -107,7 +104,7 @@ void DeckTableHandlers::cardHovered(int k) {
 
 void DeckTableHandlers::turnPile(int slot) {
   DeckModes& m = context_.modes;
-  if (m.TopBottomMode != 1 && m.CutTwoMode != 1 && m.CutThreeMode != 1) return;
+  if (!m.TopBottom.active && !m.CutTwo.active && !m.CutThree.active) return;
   TableLabel* button = table_.topBottomButton(slot);
   PlayAsync(context_, 1);
   if (button->caption() == kAsItLies) {
@@ -118,7 +115,7 @@ void DeckTableHandlers::turnPile(int slot) {
     return;
   }
   // A single pile turns at once; cut piles turn when they are put together again.
-  if (m.TopBottomMode == 1) {
+  if (m.TopBottom.active) {
     for (int i = 1; i <= std::min<int>(context_.spread.DeckCount, kTarotCards); ++i) {
       context_.deck.DeckOrientation[i] = FlipOrientation(context_.deck.DeckOrientation[i]);
     }
@@ -129,7 +126,7 @@ void DeckTableHandlers::dropPile(int target) {
   DeckModes& m = context_.modes;
   const int from = m.PressedPile;
   if (target == from || target < 0 || target > 2 || from < 0 || from > 2) return;
-  if (m.TopBottomMode == 1 || (m.CutTwoMode != 1 && m.CutThreeMode != 1)) return;
+  if (m.TopBottom.active || (!m.CutTwo.active && !m.CutThree.active)) return;
   PlayAsync(context_, 1);
   const auto swapCaptions = [](TableLabel* a, TableLabel* b) {
     const QString caption = a->caption();
@@ -143,33 +140,34 @@ void DeckTableHandlers::dropPile(int target) {
   std::swap(m.PileTo[from], m.PileTo[target]);
 }
 
-void DeckTableHandlers::onPressed(const QString& name, int index, Qt::MouseButton button, QPointF) {
+void DeckTableHandlers::onPressed(TableElement element, int index, Qt::MouseButton button, QPointF) {
   DeckModes& m = context_.modes;
-  if (const int slot = specialSlotOf(name)) {
+  if (const int slot = specialSlotOf(element)) {
     if (button == Qt::LeftButton || button == Qt::RightButton) SpecialBoxPressed(context_, table_, slot, button == Qt::LeftButton);
     return;
   }
-  if (name == kCardBox) {
+  if (element == TableElement::CardBox) {
     if (button == Qt::LeftButton && index >= 1 && index <= kTarotCards) cardPressed(index);
     return;
   }
-  if (name == kHintLabel || name == kRangeLabel) {
+  if (element == TableElement::SelectedNumber || element == TableElement::RangeLabel) {
     if (button == Qt::RightButton) SignalProceed(context_, table_);
     return;
   }
-  if (name == kReverseButton || name == kSelectButton) {
-    TableLabel* label = name == kReverseButton ? table_.reverseButton() : table_.selectButton();
+  if (element == TableElement::ReverseButton || element == TableElement::SelectButton) {
+    const bool reverse = element == TableElement::ReverseButton;
+    TableLabel* label = reverse ? table_.reverseButton() : table_.selectButton();
     if (button == Qt::RightButton) {
       SignalProceed(context_, table_);
     } else if (button == Qt::LeftButton) {
       DrawTableFrame(context_.messages, table_, label, FrameState::Sunken, false);
-      if (name == kReverseButton && m.ReverseMode == 1) m.ReversePressed = -1;
-      if (name == kSelectButton && m.RandomMode == 1) m.RandomPick = -1;
+      if (reverse && m.Reverse.active) m.Reverse.given = true;
+      if (!reverse && m.Random.active) m.Random.given = true;
       wake();
     }
     return;
   }
-  if (name == kPileButton && index >= 0 && index <= 2) {
+  if (element == TableElement::TopBottomButton && index >= 0 && index <= 2) {
     rightPressedOnPileButton_ = button == Qt::RightButton;
     if (button == Qt::LeftButton) {
       DrawTableFrame(context_.messages, table_, table_.topBottomButton(index), FrameState::Sunken, false);
@@ -180,29 +178,29 @@ void DeckTableHandlers::onPressed(const QString& name, int index, Qt::MouseButto
     }
     return;
   }
-  if (name == kPileBox && index >= 0 && index <= 2) {
+  if (element == TableElement::PileBox && index >= 0 && index <= 2) {
     m.PressedPile = static_cast<qint16>(index);
-    if (button == Qt::LeftButton) draggingPile_ = m.CutTwoMode == 1 || m.CutThreeMode == 1;
+    if (button == Qt::LeftButton) draggingPile_ = m.CutTwo.active || m.CutThree.active;
     if (button == Qt::RightButton) SignalProceed(context_, table_);
   }
 }
 
-void DeckTableHandlers::onReleased(const QString& name, int index, Qt::MouseButton button, QPointF point) {
+void DeckTableHandlers::onReleased(TableElement element, int index, Qt::MouseButton button, QPointF point) {
   const DeckModes& m = context_.modes;
-  if (name == kReverseButton) {
+  if (element == TableElement::ReverseButton) {
     // The press may have hidden the button; its pressed frame must not stay behind.
     if (!table_.reverseButton()->isVisible()) {
       table_.surface()->eraseDrawings();
-    } else if (m.ReverseMode == 1) {
+    } else if (m.Reverse.active) {
       DrawTableFrame(context_.messages, table_, table_.reverseButton(), FrameState::Raised, false);
     }
     return;
   }
-  if (name == kSelectButton) {
-    if (m.RandomMode == 1) DrawTableFrame(context_.messages, table_, table_.selectButton(), FrameState::Raised, false);
+  if (element == TableElement::SelectButton) {
+    if (m.Random.active) DrawTableFrame(context_.messages, table_, table_.selectButton(), FrameState::Raised, false);
     return;
   }
-  if (name == kPileButton && index >= 0 && index <= 2) {
+  if (element == TableElement::TopBottomButton && index >= 0 && index <= 2) {
     if (rightPressedOnPileButton_) {
       table_.surface()->eraseDrawings();
     } else if (table_.topBottomButton(index)->isVisible()) {
@@ -211,31 +209,33 @@ void DeckTableHandlers::onReleased(const QString& name, int index, Qt::MouseButt
     rightPressedOnPileButton_ = false;
     return;
   }
-  if (name == kPileBox && button == Qt::LeftButton && draggingPile_) {
+  if (element == TableElement::PileBox && button == Qt::LeftButton && draggingPile_) {
     draggingPile_ = false;
     const QGraphicsItem* under = table_.elementAt(point);
-    if (under != nullptr && TableItemName(*under) == kPileBox) dropPile(TableItemIndex(*under));
+    if (under != nullptr && TableItemElement(*under) == TableElement::PileBox) dropPile(TableItemIndex(*under));
   }
 }
 
-void DeckTableHandlers::onMoved(const QString& name, int index, Qt::MouseButtons, QPointF) {
+void DeckTableHandlers::onMoved(TableElement element, int index, Qt::MouseButtons, QPointF) {
   // The manual shuffle moves a card whenever the mouse moves, wherever on the table it is.
-  if (context_.modes.ManualShuffleActive == 1) {
+  if (context_.modes.ManualShuffleActive) {
     ++context_.modes.PointerMoves;
     wake();
   }
   // While the spread list is open the move only brings that window back (the main window does).
-  if (context_.state.SpreadListOpen == 1) return;
-  if (name == kCardBox && index >= 1 && index <= kTarotCards) {
+  if (context_.state.SpreadListOpen) return;
+  if (element == TableElement::CardBox && index >= 1 && index <= kTarotCards) {
     HoverOpenedCard(context_, table_, index);
     cardHovered(index);
   }
-  if (const int slot = specialSlotOf(name)) SpecialBoxHovered(context_, table_, slot);
-  if (name == QStringLiteral("Picture4") || name == QStringLiteral("Label4")) table_.bringToFront(table_.meaningPanel());
-  const bool upperBar = name == QStringLiteral("Picture8") || name == QStringLiteral("Label21") ||
-                        (name == QStringLiteral("Label16") && index == 0);
-  const bool lowerBar = name == QStringLiteral("Picture10") || name == QStringLiteral("Label22") ||
-                        (name == QStringLiteral("Label16") && index == 1);
+  if (const int slot = specialSlotOf(element)) SpecialBoxHovered(context_, table_, slot);
+  if (element == TableElement::MeaningPanel || element == TableElement::PanelLabel) {
+    table_.bringToFront(table_.meaningPanel());
+  }
+  const bool upperBar = element == TableElement::UpperBar || element == TableElement::UpperBarCaption ||
+                        (element == TableElement::BarText && index == 0);
+  const bool lowerBar = element == TableElement::LowerBar || element == TableElement::LowerBarCaption ||
+                        (element == TableElement::BarText && index == 1);
   if (upperBar) table_.bringToFront(table_.upperBar());
   if (lowerBar) table_.bringToFront(table_.lowerBar());
 }

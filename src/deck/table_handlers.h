@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QString>
 
+#include "display/table_element.h"
+
 namespace quillory {
 
 class AppContext;
@@ -22,12 +24,12 @@ class DeckTableHandlers : public QObject {
   void cardHovered(int k);
 
  private:
-  void onPressed(const QString& name, int index, Qt::MouseButton button, QPointF point);
-  void onReleased(const QString& name, int index, Qt::MouseButton button, QPointF point);
-  void onMoved(const QString& name, int index, Qt::MouseButtons buttons, QPointF point);
-  void onDoubleClicked(const QString& name, int index, Qt::MouseButton button, QPointF point);
+  void onPressed(TableElement element, int index, Qt::MouseButton button, QPointF point);
+  void onReleased(TableElement element, int index, Qt::MouseButton button, QPointF point);
+  void onMoved(TableElement element, int index, Qt::MouseButtons buttons, QPointF point);
+  void onDoubleClicked(TableElement element, int index, Qt::MouseButton button, QPointF point);
   // 79-81 for the special boxes' names, 0 for any other.
-  static int specialSlotOf(const QString& name);
+  static int specialSlotOf(TableElement element);
   void turnPile(int slot);
   void dropPile(int target);
   void wake();

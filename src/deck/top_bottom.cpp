@@ -62,34 +62,30 @@ class PileCut {
       : context_(context),
         table_(table),
         m_(context.modes),
-        ticket_(context.state),
-        mode_(threePiles ? m_.CutThreeMode : m_.CutTwoMode),
-        chosen_(threePiles ? m_.CutThreeChosen : m_.CutTwoChosen),
-        done_(threePiles ? m_.CutThreeDone : m_.CutTwoDone) {}
+        ticket_(context.run),
+        step_(threePiles ? m_.CutThree : m_.CutTwo) {}
 
   bool stopped() const { return ticket_.stopped(); }
   RunTicket ticket() const { return ticket_; }
-  qint16& mode() { return mode_; }
-  qint16& chosen() { return chosen_; }
-  qint16& done() { return done_; }
+  UserStep& step() { return step_; }
   int n() const { return WorkingDeckSize(context_.spread); }
 
   void abandon() {
     if (ticket_.superseded()) return;
-    mode_ = chosen_ = done_ = 0;
-    context_.state.MotionBusy = 0;
+    step_.clear();
+    context_.run.MotionBusy = false;
   }
 
   void showCutHint() {
-    ShowCentredAt(context_, table_, *table_.selectedNumber(), kChooseCut, table_.cardBox(1)->top() - kHintAboveRow);
+    ShowCentredAt(table_, *table_.selectedNumber(), kChooseCut, table_.cardBox(1)->top() - kHintAboveRow);
   }
 
   // Waits for a cut (true) or a proceed (false); nothing when the run stopped.
   QCoro::Task<std::optional<bool>> waitForCut() {
     const bool answered =
-        co_await WaitForUserUntil(context_, ticket_, [this] { return chosen_ == -1 || done_ == -1; });
+        co_await WaitForUserUntil(context_, ticket_, [this] { return step_.given || step_.done; });
     if (!answered) co_return std::nullopt;
-    co_return chosen_ == -1;
+    co_return step_.given;
   }
 
   // The row goes card by card, with effect sound 2 or silently.
@@ -110,16 +106,16 @@ class PileCut {
   // Cards from..to (in the order given by step) become the pile of slot s.
   QCoro::Task<> formPile(int s, int from, int to) {
     const int step = from <= to ? 1 : -1;
-    ComputeTableMetrics(context_, table_);
-    const AppState& state = context_.state;
+    ComputeTableMetrics(table_);
     const PictureBox* first = table_.cardBox(1);
-    const int targetX = RoundHalfEven(state.TableCentreX - first->width() / 2.0);
-    const double pileCentre = s == 0 ? state.TableCentreY / 2.0 : state.TableCentreY + state.TableCentreY / 2.0;
+    const TableMetrics& metrics = table_.metrics();
+    const int targetX = RoundHalfEven(metrics.centreX - first->width() / 2.0);
+    const double pileCentre = s == 0 ? metrics.centreY / 2.0 : metrics.centreY + metrics.centreY / 2.0;
     const int targetY = RoundHalfEven(pileCentre - first->height() / 2.0);
     Pacing& pacing = context_.pacing();
     CardPace cards(context_, table_, std::abs(to - from) + 1);
     if (context_.settings.ShowCardMotion == 1) {
-      context_.state.MotionBusy = 1;
+      context_.run.MotionBusy = true;
       for (int j = from; j != to + step; j += step) {
         if (stopped()) co_return;
         co_await pacing.yield();
@@ -135,7 +131,7 @@ class PileCut {
         table_.cardBox(j)->hide();
       }
       DISP_UD(context_, table_, s);
-      context_.state.MotionBusy = 0;
+      context_.run.MotionBusy = false;
     } else {
       DISP_UD(context_, table_, s);
       for (int j = from; j != to + step; j += step) {
@@ -204,14 +200,14 @@ class PileCut {
   // The deck saved and dealt as a row under the operation's name, then the first cut waited for:
   // true once it is made; false when the user proceeded (the row is put away) or the run stopped.
   QCoro::Task<bool> dealAndWaitForFirstCut(QString name) {
-    mode_ = 1;
+    step_.active = true;
     ResetPileButtons(table_);
     saveDeck();
     co_await ShowDeckRow(context_, table_);
     if (stopped()) co_return false;
     ShowOperationName(context_, table_, name);
-    chosen_ = 0;
-    done_ = 0;
+    step_.given = false;
+    step_.done = false;
     showCutHint();
     const std::optional<bool> cutMade = co_await waitForCut();
     if (!cutMade) co_return false;
@@ -235,18 +231,16 @@ class PileCut {
   TableScene& table_;
   DeckModes& m_;
   RunTicket ticket_;
-  qint16& mode_;
-  qint16& chosen_;
-  qint16& done_;
+  UserStep& step_;
 };
 
 }  // namespace
 
 void DISP_UD(AppContext& context, TableScene& table, int s) {
   if (s < 0 || s >= kPileSlots) return;
-  ComputeTableMetrics(context, table);
-  const int cx = context.state.TableCentreX;
-  const int cy = context.state.TableCentreY;
+  ComputeTableMetrics(table);
+  const int cx = table.metrics().centreX;
+  const int cy = table.metrics().centreY;
   if (const auto back = BackForPlacement(table, context.spread.Kind, 1)) {
     for (int i = 0; i < kPileSlots; ++i) table.pileBox(i)->setPicture(*back);
   }
@@ -271,27 +265,27 @@ void DISP_UD(AppContext& context, TableScene& table, int s) {
 }
 
 QCoro::Task<> ChooseTopBottom(AppContext& context, TableScene& table) {
-  const RunTicket ticket(context.state);
+  const RunTicket ticket(context.run);
   DeckModes& m = context.modes;
-  m.TopBottomMode = 1;
-  m.TopBottomDone = 0;
+  m.TopBottom.active = true;
+  m.TopBottom.done = false;
   ClearTable(context, table);
   ShowOperationName(context, table, QStringLiteral("カードの天地を選択"));
   ResetPileButtons(table);
   table.rangeLabel(1)->setCaption(Range(1, context.spread.DeckCount));
   DISP_UD(context, table, 1);
-  const bool proceeded = co_await WaitForUserUntil(context, ticket, [&m] { return m.TopBottomDone == -1; });
+  const bool proceeded = co_await WaitForUserUntil(context, ticket, [&m] { return m.TopBottom.done; });
   // A stop leaves the pile on the table.
   if (!proceeded) {
-    if (!ticket.superseded()) m.TopBottomMode = m.TopBottomDone = 0;
+    if (!ticket.superseded()) m.TopBottom.active = m.TopBottom.done = false;
     co_return;
   }
   table.surface()->eraseDrawings();
   ResetPileButtons(table);
   HideOperationName(table);
   ClearTable(context, table);
-  m.TopBottomMode = 0;
-  m.TopBottomDone = 0;
+  m.TopBottom.active = false;
+  m.TopBottom.done = false;
 }
 
 QCoro::Task<> CutTwoChooseTopBottom(AppContext& context, TableScene& table) {
@@ -301,7 +295,7 @@ QCoro::Task<> CutTwoChooseTopBottom(AppContext& context, TableScene& table) {
   if (!cutMade) co_return cut.abandon();
   const int n = cut.n();
   const int k = std::clamp<int>(m.ClickedBox, 2, std::max(2, n));
-  cut.chosen() = 0;
+  cut.step().given = false;
   table.rangeLabel(0)->setCaption(Range(1, k - 1));
   co_await cut.formPile(0, k - 1, 1);
   if (cut.stopped()) co_return cut.abandon();
@@ -312,14 +306,14 @@ QCoro::Task<> CutTwoChooseTopBottom(AppContext& context, TableScene& table) {
   SetPile(m, 1, 0, 0);
   SetPile(m, 2, k, n);
 
-  const bool proceeded = co_await WaitForUserUntil(context, cut.ticket(), [&cut] { return cut.done() == -1; });
+  const bool proceeded = co_await WaitForUserUntil(context, cut.ticket(), [&cut] { return cut.step().done; });
   if (!proceeded) co_return cut.abandon();
   co_await cut.rebuild(kTwoPiles);
   if (cut.stopped()) co_return cut.abandon();
-  ComputeTableMetrics(context, table);
-  co_await cut.clearPiles(QPoint(context.state.TableCentreX, context.state.TableCentreY));
+  ComputeTableMetrics(table);
+  co_await cut.clearPiles(QPoint(table.metrics().centreX, table.metrics().centreY));
   if (cut.stopped()) co_return cut.abandon();
-  cut.mode() = 0;
+  cut.step().active = false;
 }
 
 QCoro::Task<> CutThreeChooseTopBottom(AppContext& context, TableScene& table) {
@@ -329,13 +323,13 @@ QCoro::Task<> CutThreeChooseTopBottom(AppContext& context, TableScene& table) {
   if (!firstCut) co_return cut.abandon();
   const int n = cut.n();
   const int k1 = std::clamp<int>(m.ClickedBox, 2, std::max(2, n - 1));
-  cut.chosen() = 0;
+  cut.step().given = false;
   m.PileFrom[1] = static_cast<qint16>(k1);
   table.rangeLabel(0)->setCaption(Range(1, k1 - 1));
   co_await cut.formPile(0, k1 - 1, 1);
   if (cut.stopped()) co_return cut.abandon();
   cut.showCutHint();
-  context.state.MotionBusy = 0;
+  context.run.MotionBusy = false;
 
   const std::optional<bool> secondCut = co_await cut.waitForCut();
   if (!secondCut) co_return cut.abandon();
@@ -345,7 +339,7 @@ QCoro::Task<> CutThreeChooseTopBottom(AppContext& context, TableScene& table) {
   }
   HideHint(table);
   const int k2 = std::clamp<int>(m.ClickedBox, k1 + 1, std::max(k1 + 1, n));
-  cut.chosen() = 0;
+  cut.step().given = false;
   table.rangeLabel(2)->setCaption(Range(k2, n));
   co_await cut.formPile(2, k2, n);
   if (cut.stopped()) co_return cut.abandon();
@@ -365,15 +359,15 @@ QCoro::Task<> CutThreeChooseTopBottom(AppContext& context, TableScene& table) {
   SetPile(m, 1, k1, k2 - 1);
   SetPile(m, 2, k2, n);
 
-  const bool proceeded = co_await WaitForUserUntil(context, cut.ticket(), [&cut] { return cut.done() == -1; });
+  const bool proceeded = co_await WaitForUserUntil(context, cut.ticket(), [&cut] { return cut.step().done; });
   if (!proceeded) co_return cut.abandon();
   co_await cut.rebuild(kThreePiles);
   if (cut.stopped()) co_return cut.abandon();
   const PictureBox* middle = table.pileBox(1);
   co_await cut.clearPiles(middle->sceneBoundingRect().center().toPoint());
   if (cut.stopped()) co_return cut.abandon();
-  cut.mode() = 0;
-  context.state.MotionBusy = 0;
+  cut.step().active = false;
+  context.run.MotionBusy = false;
 }
 
 }  // namespace quillory

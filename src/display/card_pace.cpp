@@ -36,7 +36,7 @@ QPoint GlidePoint(QPoint from, QPoint to, nanoseconds elapsed, nanoseconds lengt
 CardPace::CardPace(AppContext& context, TableScene& table, int cards)
     : context_(context),
       table_(table),
-      ticket_(context.state),
+      ticket_(context.run),
       scope_(context.motion, context.pacing()),
       written_(context.motion.written()) {
   const TempoTimes times = TimesOf(context.motion.tempo());
@@ -120,7 +120,7 @@ QCoro::Task<> CardPace::drawUntil(nanoseconds due) {
 
 QCoro::Task<> MoveCardSmoothly(AppContext& context, TableScene& table, int k, int tx, int ty, int frames) {
   if (k < 1 || k > kTarotCards) co_return;
-  const RunTicket ticket(context.state);
+  const RunTicket ticket(context.run);
   Pacing& pacing = context.pacing();
   PictureBox* box = table.cardBox(k);
   const int x0 = RoundHalfEven(box->left());

@@ -124,8 +124,8 @@ void LoadBackImages(AppContext& context, TableScene& table) {
     table.specialBox(special)->setPicture(backs[0]);
   }
   // Rounded half to even, as the shuffle's centring expects.
-  context.state.HalfCardWidth = qint32(std::nearbyint(backs[0].width() / 2.0));
-  context.state.HalfCardHeight = qint32(std::nearbyint(backs[0].height() / 2.0));
+  table.metrics().halfCardWidth = qint32(std::nearbyint(backs[0].width() / 2.0));
+  table.metrics().halfCardHeight = qint32(std::nearbyint(backs[0].height() / 2.0));
 }
 
 int CheckImageSet(AppContext& context, TableScene& table) {

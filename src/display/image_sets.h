@@ -32,7 +32,7 @@ std::optional<QPixmap> BackForPlacement(const TableScene& table, int kind, int p
 // The upright back of a kind: cache entry 0 (tarot) or 4 (rune).
 QPixmap UprightBack(const TableScene& table, int kind);
 
-// The face of the card in a slot (1-81) into the slot's box (Picture1), and into the special
+// The face of the card in a slot (1-81) into the slot's card box, and into the special
 // boxes whose box-copy flag is set. A picture that does not load leaves the box as it is.
 void LoadSlotImage(AppContext& context, TableScene& table, int slot);
 

@@ -41,29 +41,26 @@ void PutBackByPlacement(AppContext& context, TableScene& table, int i) {
 
 }  // namespace
 
-void ComputeTableMetrics(AppContext& context, const TableScene& table) {
+void ComputeTableMetrics(TableScene& table) {
   const QSize outer = table.outerSize();
-  AppState& state = context.state;
-  state.TableWidth = outer.width();
-  state.TableHeight = outer.height();
-  state.TableCentreX = RoundHalfEven(outer.width() / 2.0);
-  state.TableCentreY = RoundHalfEven(outer.height() / 2.0);
+  table.metrics().centreX = RoundHalfEven(outer.width() / 2.0);
+  table.metrics().centreY = RoundHalfEven(outer.height() / 2.0);
 }
 
 void ShowTableMessage(AppContext& context, TableScene& table) {
-  ShowCentredOnTable(context, table, *table.message(), context.spread.Message);
+  ShowCentredOnTable(table, *table.message(), context.spread.Message);
 }
 
-void ShowCentredOnTable(AppContext& context, TableScene& table, TableLabel& label, const QString& text) {
-  ComputeTableMetrics(context, table);
+void ShowCentredOnTable(TableScene& table, TableLabel& label, const QString& text) {
+  ComputeTableMetrics(table);
   label.setCaption(text);
-  label.moveTo(context.state.TableCentreX - label.width() / 2.0, context.state.TableCentreY - label.height() / 2.0);
+  label.moveTo(table.metrics().centreX - label.width() / 2.0, table.metrics().centreY - label.height() / 2.0);
   label.show();
   table.bringToFront(&label);
 }
 
 QCoro::Task<> LayOutCards(AppContext& context, TableScene& table) {
-  const RunTicket ticket(context.state);
+  const RunTicket ticket(context.run);
   Pacing& pacing = context.pacing();
   for (int i = 1; i <= 78; ++i) {
     table.cardBox(i)->hide();
@@ -96,22 +93,21 @@ QPoint FlightPoint(QPoint start, int dx, int dy, int frames, int k) {
 }
 
 QCoro::Task<> LayOutCardsWithMotion(AppContext& context, TableScene& table) {
-  const RunTicket ticket(context.state);
+  const RunTicket ticket(context.run);
   Pacing& pacing = context.pacing();
-  AppState& state = context.state;
   const SpreadDef& spread = context.spread;
   const int frames = context.motion.reduceMotion() ? 0 : std::clamp<int>(context.settings.CardMoveFrames, 0, 1000);
   const qint64 delay = context.settings.CardMotionDelay;
   const int count = spread.PositionCount;
 
-  state.MotionBusy = 1;
+  context.run.MotionBusy = true;
   const QPixmap uprightBack = UprightBack(table, spread.Kind);
   for (int i = 1; i <= 78; ++i) table.cardBox(i)->hide();
   for (int i = 1; i <= count; ++i) table.cardBox(i)->setPicture(uprightBack);
-  ComputeTableMetrics(context, table);
+  ComputeTableMetrics(table);
   const int a = RoundHalfEven(table.cardBox(1)->width() / 2.0);
   const int b = RoundHalfEven(table.cardBox(1)->height() / 2.0);
-  const QPoint pile(state.TableCentreX - a, state.TableCentreY - b);
+  const QPoint pile(table.metrics().centreX - a, table.metrics().centreY - b);
 
   for (int i = 1; i <= count; ++i) {
     if (ticket.stopped()) co_return;
@@ -153,8 +149,8 @@ QCoro::Task<> LayOutCardsWithMotion(AppContext& context, TableScene& table) {
       continue;
     }
     const SpreadPosition& position = spread.Positions[j];
-    const int dx = position.CardX - state.TableCentreX;
-    const int dy = position.CardY - state.TableCentreY;
+    const int dx = position.CardX - table.metrics().centreX;
+    const int dy = position.CardY - table.metrics().centreY;
     for (int k = 1; k <= frames && !context.motion.finishing(); ++k) {
       if (ticket.stopped()) co_return;
       co_await pacing.yield();
@@ -177,11 +173,11 @@ QCoro::Task<> LayOutCardsWithMotion(AppContext& context, TableScene& table) {
     table.cardBox(k)->show();
   }
   BringBarsToFront(table);
-  state.MotionBusy = 0;
+  context.run.MotionBusy = false;
 }
 
 QCoro::Task<> ShowPositionLabels(AppContext& context, TableScene& table) {
-  const RunTicket ticket(context.state);
+  const RunTicket ticket(context.run);
   Pacing& pacing = context.pacing();
   for (int i = 1; i <= 78; ++i) {
     table.positionLabel(i)->hide();
@@ -203,7 +199,7 @@ QCoro::Task<> ShowPositionLabels(AppContext& context, TableScene& table) {
 
 void ArmCardNames(AppContext& context, TableScene& table) {
   for (int i = 1; i <= 78; ++i) table.nameLabel(i)->hide();
-  context.state.ShowNamesOnOpen = 1;
+  context.state.ShowNamesOnOpen = true;
 }
 
 void ShowCardName(AppContext& context, TableScene& table, int i) {
@@ -252,11 +248,11 @@ void ClearTable(AppContext& context, TableScene& table) {
     table.pileBox(i)->hide();
     table.rangeLabel(i)->hide();
   }
-  context.state.ShowNamesOnOpen = 0;
+  context.state.ShowNamesOnOpen = false;
 }
 
 QCoro::Task<> LayOutSpread(AppContext& context, TableScene& table, int action) {
-  const RunTicket ticket(context.state);
+  const RunTicket ticket(context.run);
   const auto is = [action](ActionCode code) { return action == Code(code); };
   if (IsAction(action, ActionCode::LayOutCardsLabelsNames, ActionCode::LayOutCards)) {
     if (context.settings.ShowCardMotion == 1) {

@@ -11,15 +11,15 @@ class AppContext;
 class TableLabel;
 class TableScene;
 
-// The table centre and size in pixels from the window's outer size (frame and caption included).
-void ComputeTableMetrics(AppContext& context, const TableScene& table);
+// The table centre in pixels from the window's outer size (frame and caption included).
+void ComputeTableMetrics(TableScene& table);
 
 // The spread's message centred on the table.
 void ShowTableMessage(AppContext& context, TableScene& table);
 
 // A text in a label centred on the table centre, shown on top (the spread's message, the start
 // message, the missing-file notice).
-void ShowCentredOnTable(AppContext& context, TableScene& table, TableLabel& label, const QString& text);
+void ShowCentredOnTable(TableScene& table, TableLabel& label, const QString& text);
 
 // The spread's cards face down on their positions, at once, each followed by the card motion delay
 // and effect sound 1.

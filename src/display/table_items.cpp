@@ -13,7 +13,7 @@
 namespace quillory {
 namespace {
 
-constexpr int kNameKey = 0;
+constexpr int kElementKey = 0;
 constexpr int kIndexKey = 1;
 
 QString DisplayText(const QString& caption) {
@@ -37,12 +37,16 @@ void DrawFocusMark(QPainter* painter, const QWidget* widget, const QRectF& box, 
 
 }  // namespace
 
-void NameTableItem(QGraphicsItem& item, const QString& name, int index) {
-  item.setData(kNameKey, name);
+void MarkTableItem(QGraphicsItem& item, TableElement element, int index) {
+  item.setData(kElementKey, static_cast<int>(element));
   item.setData(kIndexKey, index);
 }
 
-QString TableItemName(const QGraphicsItem& item) { return item.data(kNameKey).toString(); }
+std::optional<TableElement> TableItemElement(const QGraphicsItem& item) {
+  const QVariant element = item.data(kElementKey);
+  if (!element.isValid()) return std::nullopt;
+  return static_cast<TableElement>(element.toInt());
+}
 
 int TableItemIndex(const QGraphicsItem& item) {
   const QVariant index = item.data(kIndexKey);

@@ -7,12 +7,17 @@
 #include <QPixmap>
 #include <QString>
 
+#include <optional>
+
+#include "display/table_element.h"
+
 namespace quillory {
 
-// Every element of the table carries its name and index (Picture1 and 12, Label2 and 4), so clicks
-// and tests find it as the rest of the program names it. Index -1: the element is not in an array.
-void NameTableItem(QGraphicsItem& item, const QString& name, int index = -1);
-QString TableItemName(const QGraphicsItem& item);
+// Every element of the table carries what it is and its index (card box 12, menu button 4), so
+// clicks and tests find it as the rest of the program names it. Index -1: the element is not in an
+// array. Items that are no element (an editor placed on the table) carry nothing.
+void MarkTableItem(QGraphicsItem& item, TableElement element, int index = -1);
+std::optional<TableElement> TableItemElement(const QGraphicsItem& item);
 int TableItemIndex(const QGraphicsItem& item);
 
 // A picture box that takes the size of the picture put into it.

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <optional>
 
 #include "display/bar_buttons.h"
 
@@ -17,18 +18,18 @@ namespace {
 constexpr qreal kSurfaceZ = -1.0e9;
 
 template <typename Item>
-Item* AddNamed(QGraphicsScene& scene, const QString& name, int index = -1, bool visible = false) {
+Item* AddNamed(QGraphicsScene& scene, TableElement element, int index = -1, bool visible = false) {
   auto* item = new Item();
-  NameTableItem(*item, name, index);
+  MarkTableItem(*item, element, index);
   item->setVisible(visible);
   scene.addItem(item);
   return item;
 }
 
 template <typename Item>
-Item* AddChild(QGraphicsItem* parent, const QString& name, int index = -1, bool visible = false) {
+Item* AddChild(QGraphicsItem* parent, TableElement element, int index = -1, bool visible = false) {
   auto* item = new Item(parent);
-  NameTableItem(*item, name, index);
+  MarkTableItem(*item, element, index);
   item->setVisible(visible);
   return item;
 }
@@ -40,47 +41,47 @@ TableScene::TableScene(QObject* parent) : QGraphicsScene(parent) {
   surface_->setZValue(kSurfaceZ);
   addItem(surface_);
 
-  for (int i = 1; i <= 81; ++i) cards_[i] = AddNamed<PictureBox>(*this, QStringLiteral("Picture1"), i);
+  for (int i = 1; i <= 81; ++i) cards_[i] = AddNamed<PictureBox>(*this, TableElement::CardBox, i);
   for (int i = 1; i <= 78; ++i) {
-    positionLabels_[i] = AddNamed<TableLabel>(*this, QStringLiteral("Label10"), i);
+    positionLabels_[i] = AddNamed<TableLabel>(*this, TableElement::PositionLabel, i);
     positionLabels_[i]->setCaption(QStringLiteral("ラベル"));
-    nameLabels_[i] = AddNamed<TableLabel>(*this, QStringLiteral("Label3"), i);
+    nameLabels_[i] = AddNamed<TableLabel>(*this, TableElement::NameLabel, i);
     nameLabels_[i]->setCaption(QStringLiteral("名称"));
   }
-  message_ = AddNamed<TableLabel>(*this, QStringLiteral("Label6"));
+  message_ = AddNamed<TableLabel>(*this, TableElement::Message);
   message_->setCaption(QStringLiteral("メッセージ"));
-  startMessage_ = AddNamed<TableLabel>(*this, QStringLiteral("Label15"));
-  operationLabel_ = AddNamed<TableLabel>(*this, QStringLiteral("Label14"));
-  selectedNumber_ = AddNamed<TableLabel>(*this, QStringLiteral("Label5"));
+  startMessage_ = AddNamed<TableLabel>(*this, TableElement::StartMessage);
+  operationLabel_ = AddNamed<TableLabel>(*this, TableElement::OperationLabel);
+  selectedNumber_ = AddNamed<TableLabel>(*this, TableElement::SelectedNumber);
   for (int i = 0; i < 3; ++i) {
-    piles_[i] = AddNamed<PictureBox>(*this, QStringLiteral("Picture12"), i);
-    topBottomButtons_[i] = AddNamed<TableLabel>(*this, QStringLiteral("Label17"), i);
-    rangeLabels_[i] = AddNamed<TableLabel>(*this, QStringLiteral("Label18"), i);
+    piles_[i] = AddNamed<PictureBox>(*this, TableElement::PileBox, i);
+    topBottomButtons_[i] = AddNamed<TableLabel>(*this, TableElement::TopBottomButton, i);
+    rangeLabels_[i] = AddNamed<TableLabel>(*this, TableElement::RangeLabel, i);
   }
-  reverseButton_ = AddNamed<TableLabel>(*this, QStringLiteral("Label19"));
-  selectButton_ = AddNamed<TableLabel>(*this, QStringLiteral("Label20"));
-  meaningCardBox_ = AddNamed<PictureBox>(*this, QStringLiteral("Picture9"));
-  significatorBox_ = AddNamed<PictureBox>(*this, QStringLiteral("Picture19"));
-  keyCardBox_ = AddNamed<PictureBox>(*this, QStringLiteral("Picture20"));
+  reverseButton_ = AddNamed<TableLabel>(*this, TableElement::ReverseButton);
+  selectButton_ = AddNamed<TableLabel>(*this, TableElement::SelectButton);
+  meaningCardBox_ = AddNamed<PictureBox>(*this, TableElement::MeaningCardBox);
+  significatorBox_ = AddNamed<PictureBox>(*this, TableElement::SignificatorBox);
+  keyCardBox_ = AddNamed<PictureBox>(*this, TableElement::KeyCardBox);
 
-  meaningPanel_ = AddNamed<PictureBox>(*this, QStringLiteral("Picture4"));
+  meaningPanel_ = AddNamed<PictureBox>(*this, TableElement::MeaningPanel);
   for (int i = 0; i < 4; ++i) {
-    panelLabels_[i] = AddChild<TableLabel>(meaningPanel_, QStringLiteral("Label4"), i, true);
+    panelLabels_[i] = AddChild<TableLabel>(meaningPanel_, TableElement::PanelLabel, i, true);
   }
-  upperBar_ = AddNamed<PictureBox>(*this, QStringLiteral("Picture8"));
-  lowerBar_ = AddNamed<PictureBox>(*this, QStringLiteral("Picture10"));
-  barCaptions_[0] = AddChild<TableLabel>(upperBar_, QStringLiteral("Label21"), -1, true);
-  barCaptions_[1] = AddChild<TableLabel>(lowerBar_, QStringLiteral("Label22"), -1, true);
-  upperBarText_ = AddChild<TableLabel>(upperBar_, QStringLiteral("Label16"), 0, true);
-  lowerBarText_ = AddChild<TableLabel>(lowerBar_, QStringLiteral("Label16"), 1, true);
+  upperBar_ = AddNamed<PictureBox>(*this, TableElement::UpperBar);
+  lowerBar_ = AddNamed<PictureBox>(*this, TableElement::LowerBar);
+  barCaptions_[0] = AddChild<TableLabel>(upperBar_, TableElement::UpperBarCaption, -1, true);
+  barCaptions_[1] = AddChild<TableLabel>(lowerBar_, TableElement::LowerBarCaption, -1, true);
+  upperBarText_ = AddChild<TableLabel>(upperBar_, TableElement::BarText, 0, true);
+  lowerBarText_ = AddChild<TableLabel>(lowerBar_, TableElement::BarText, 1, true);
 
-  strip_ = AddNamed<DrawingSurface>(*this, QStringLiteral("Picture2"), -1, true);
-  menuBar_ = AddNamed<DrawingSurface>(*this, QStringLiteral("Picture3"), -1, true);
+  strip_ = AddNamed<DrawingSurface>(*this, TableElement::Strip, -1, true);
+  menuBar_ = AddNamed<DrawingSurface>(*this, TableElement::MenuBar, -1, true);
   for (int i = 0; i <= 50; ++i) {
-    stripButtons_[i] = AddChild<TableLabel>(strip_, QStringLiteral("Label1"), i);
+    stripButtons_[i] = AddChild<TableLabel>(strip_, TableElement::StripButton, i);
   }
   for (int i = 0; i < 15; ++i) {
-    menuButtons_[i] = AddChild<TableLabel>(menuBar_, QStringLiteral("Label2"), i);
+    menuButtons_[i] = AddChild<TableLabel>(menuBar_, TableElement::MenuButton, i);
   }
   setTableSize(QSize(640, 480), QSize(640, 480));
 }
@@ -139,14 +140,14 @@ void TableScene::sendToBack(QGraphicsItem* item) {
 QGraphicsItem* TableScene::elementAt(QPointF point) const {
   for (QGraphicsItem* item : items(point, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
     if (item == surface_ || !item->isVisible()) continue;
-    if (!TableItemName(*item).isEmpty()) return item;
+    if (TableItemElement(*item)) return item;
   }
   return nullptr;
 }
 
-QGraphicsItem* TableScene::element(const QString& name, int index) const {
+QGraphicsItem* TableScene::element(TableElement element, int index) const {
   for (QGraphicsItem* item : items()) {
-    if (TableItemName(*item) == name && TableItemIndex(*item) == index) return item;
+    if (TableItemElement(*item) == element && TableItemIndex(*item) == index) return item;
   }
   return nullptr;
 }
@@ -158,10 +159,17 @@ namespace {
 bool BelongsToEditor(const QGraphicsScene& scene, const QGraphicsItem* surface, QPointF point) {
   for (QGraphicsItem* item : scene.items(point, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
     if (item == surface || !item->isVisible()) continue;
-    return TableItemName(*item).isEmpty();
+    return !TableItemElement(*item);
   }
   return false;
 }
+
+// What the signals carry for an element under the pointer, or for the bare table (nullptr).
+TableElement ElementOf(const QGraphicsItem* item) {
+  return item != nullptr ? TableItemElement(*item).value_or(TableElement::Table) : TableElement::Table;
+}
+
+int IndexOf(const QGraphicsItem* item) { return item != nullptr ? TableItemIndex(*item) : -1; }
 
 }  // namespace
 
@@ -182,8 +190,7 @@ void TableScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
   }
   pressSpent_ = false;
   pressedOn_ = item;
-  emit pressed(item ? TableItemName(*item) : QStringLiteral("MAIN_P"), item ? TableItemIndex(*item) : -1,
-               event->button(), event->scenePos());
+  emit pressed(ElementOf(item), IndexOf(item), event->button(), event->scenePos());
 }
 
 void TableScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
@@ -199,8 +206,7 @@ void TableScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
   // The release belongs to the element the button went down on, as a window system's capture does.
   QGraphicsItem* item = pressedOn_ != nullptr ? pressedOn_ : elementAt(event->scenePos());
   pressedOn_ = nullptr;
-  emit released(item ? TableItemName(*item) : QStringLiteral("MAIN_P"), item ? TableItemIndex(*item) : -1,
-                event->button(), event->scenePos());
+  emit released(ElementOf(item), IndexOf(item), event->button(), event->scenePos());
 }
 
 void TableScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
@@ -218,11 +224,10 @@ void TableScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
   // The start button's caption changes with each press (シャッフルスタート, then シャッフルストップ),
   // so a quick second press is a second command, not a double click.
   if (item == menuButtons_[kStartButtonIndex]) {
-    emit pressed(TableItemName(*item), TableItemIndex(*item), event->button(), event->scenePos());
+    emit pressed(ElementOf(item), IndexOf(item), event->button(), event->scenePos());
     return;
   }
-  emit doubleClicked(item ? TableItemName(*item) : QStringLiteral("MAIN_P"), item ? TableItemIndex(*item) : -1,
-                     event->button(), event->scenePos());
+  emit doubleClicked(ElementOf(item), IndexOf(item), event->button(), event->scenePos());
 }
 
 void TableScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
@@ -231,8 +236,7 @@ void TableScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
     return;
   }
   QGraphicsItem* item = pressedOn_ != nullptr ? pressedOn_ : elementAt(event->scenePos());
-  emit moved(item ? TableItemName(*item) : QStringLiteral("MAIN_P"), item ? TableItemIndex(*item) : -1,
-             event->buttons(), event->scenePos());
+  emit moved(ElementOf(item), IndexOf(item), event->buttons(), event->scenePos());
 }
 
 // ---- The keyboard
@@ -284,9 +288,9 @@ void TableScene::setKeyFocus(QGraphicsItem* item) {
 
 QString TableScene::spokenName(const QGraphicsItem* item) {
   if (item == nullptr) return kNoFocusName;
-  const QString name = TableItemName(*item);
-  if (name == QStringLiteral("Picture2")) return QStringLiteral("スプレッド一覧");
-  if (name == QStringLiteral("Picture3")) return QStringLiteral("メニュー切り替え");
+  const std::optional<TableElement> element = TableItemElement(*item);
+  if (element == TableElement::Strip) return QStringLiteral("スプレッド一覧");
+  if (element == TableElement::MenuBar) return QStringLiteral("メニュー切り替え");
   if (const auto* label = dynamic_cast<const TableLabel*>(item)) {
     QString caption = label->caption();
     caption.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -294,7 +298,8 @@ QString TableScene::spokenName(const QGraphicsItem* item) {
     caption.replace(QChar('\n'), QChar(' '));
     return caption.trimmed();
   }
-  return name;
+  // Only labels and the bars take the keyboard focus; anything else says what it is.
+  return element ? QString::fromLatin1(TableElementName(*element)) : QString();
 }
 
 void TableScene::announceKeyFocus() {
@@ -314,13 +319,13 @@ void TableScene::clickElement(QGraphicsItem* item, Qt::MouseButton button) {
   QRectF shown = item->sceneBoundingRect().intersected(sceneRect());
   if (shown.isEmpty()) shown = item->sceneBoundingRect();
   const QPointF point = shown.center();
-  const QString name = TableItemName(*item);
-  const int index = TableItemIndex(*item);
+  const TableElement element = ElementOf(item);
+  const int index = IndexOf(item);
   setFocusItem(nullptr);
   pressedOn_ = item;
-  emit pressed(name, index, button, point);
+  emit pressed(element, index, button, point);
   pressedOn_ = nullptr;
-  emit released(name, index, button, point);
+  emit released(element, index, button, point);
 }
 
 bool TableScene::focusNextPrevChild(bool next) {

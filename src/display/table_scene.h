@@ -8,7 +8,9 @@
 #include <functional>
 #include <vector>
 
+#include "display/table_element.h"
 #include "display/table_items.h"
+#include "display/table_metrics.h"
 
 namespace quillory {
 
@@ -30,45 +32,48 @@ class TableScene : public QGraphicsScene {
   // The width the bars are tiled for, once, at start-up.
   void setScreenWidth(int width);
   int screenWidth() const { return screenWidth_; }
+  // The centre the motions use and the half card, as last measured (ComputeTableMetrics).
+  TableMetrics& metrics() { return metrics_; }
+  const TableMetrics& metrics() const { return metrics_; }
 
-  PictureBox* cardBox(int i) const { return cards_.at(i); }        // Picture1 1-78
-  PictureBox* slotHolder(int slot) const { return cards_.at(slot); }  // Picture1 79-81, hidden
-  PictureBox* specialBox(int slot) const;  // 79 Picture9, 80 Picture19, 81 Picture20
-  TableLabel* positionLabel(int i) const { return positionLabels_.at(i); }  // Label10 1-78
-  TableLabel* nameLabel(int i) const { return nameLabels_.at(i); }          // Label3 1-78
-  TableLabel* message() const { return message_; }                          // Label6
-  TableLabel* startMessage() const { return startMessage_; }                // Label15
-  TableLabel* operationLabel() const { return operationLabel_; }            // Label14
-  TableLabel* selectedNumber() const { return selectedNumber_; }            // Label5
-  PictureBox* pileBox(int i) const { return piles_.at(i); }                 // Picture12 0-2
-  TableLabel* topBottomButton(int i) const { return topBottomButtons_.at(i); }  // Label17 0-2
-  TableLabel* rangeLabel(int i) const { return rangeLabels_.at(i); }            // Label18 0-2
-  TableLabel* reverseButton() const { return reverseButton_; }                  // Label19
-  TableLabel* selectButton() const { return selectButton_; }                    // Label20
-  PictureBox* meaningPanel() const { return meaningPanel_; }                    // Picture4
-  TableLabel* panelLabel(int i) const { return panelLabels_.at(i); }            // Label4 0-3
-  PictureBox* upperBar() const { return upperBar_; }                            // Picture8
-  PictureBox* lowerBar() const { return lowerBar_; }                            // Picture10
-  TableLabel* barCaption(int i) const { return barCaptions_.at(i); }            // titles Label21, Label22
-  TableLabel* upperBarText() const { return upperBarText_; }                    // Label16 0
-  TableLabel* lowerBarText() const { return lowerBarText_; }                    // Label16 1
-  DrawingSurface* strip() const { return strip_; }                              // Picture2
-  DrawingSurface* menuBar() const { return menuBar_; }                          // Picture3
-  TableLabel* stripButton(int i) const { return stripButtons_.at(i); }          // Label1 0-50
-  TableLabel* menuButton(int i) const { return menuButtons_.at(i); }            // Label2 0-14
+  PictureBox* cardBox(int i) const { return cards_.at(i); }           // 1-78
+  PictureBox* slotHolder(int slot) const { return cards_.at(slot); }  // 79-81, hidden
+  PictureBox* specialBox(int slot) const;  // 79 meaning card, 80 significator, 81 key card
+  TableLabel* positionLabel(int i) const { return positionLabels_.at(i); }  // 1-78
+  TableLabel* nameLabel(int i) const { return nameLabels_.at(i); }          // 1-78
+  TableLabel* message() const { return message_; }
+  TableLabel* startMessage() const { return startMessage_; }
+  TableLabel* operationLabel() const { return operationLabel_; }
+  TableLabel* selectedNumber() const { return selectedNumber_; }
+  PictureBox* pileBox(int i) const { return piles_.at(i); }                     // 0-2
+  TableLabel* topBottomButton(int i) const { return topBottomButtons_.at(i); }  // 0-2
+  TableLabel* rangeLabel(int i) const { return rangeLabels_.at(i); }            // 0-2
+  TableLabel* reverseButton() const { return reverseButton_; }
+  TableLabel* selectButton() const { return selectButton_; }
+  PictureBox* meaningPanel() const { return meaningPanel_; }
+  TableLabel* panelLabel(int i) const { return panelLabels_.at(i); }  // 0-3
+  PictureBox* upperBar() const { return upperBar_; }
+  PictureBox* lowerBar() const { return lowerBar_; }
+  TableLabel* barCaption(int i) const { return barCaptions_.at(i); }  // 0 upper, 1 lower
+  TableLabel* upperBarText() const { return upperBarText_; }
+  TableLabel* lowerBarText() const { return lowerBarText_; }
+  DrawingSurface* strip() const { return strip_; }
+  DrawingSurface* menuBar() const { return menuBar_; }
+  TableLabel* stripButton(int i) const { return stripButtons_.at(i); }  // 0-50
+  TableLabel* menuButton(int i) const { return menuButtons_.at(i); }    // 0-14
   DrawingSurface* surface() const { return surface_; }  // the table's own colour, picture, lines
 
-  // The card backs, Picture7 0-7: tarot P, N, L, R, then rune P, N, L, R.
+  // The card backs, 0-7: tarot P, N, L, R, then rune P, N, L, R.
   std::array<QPixmap, 8>& backImages() { return backs_; }
   const std::array<QPixmap, 8>& backImages() const { return backs_; }
 
   void bringToFront(QGraphicsItem* item);
   void sendToBack(QGraphicsItem* item);
 
-  // The named element at a table point (the topmost visible one), or nullptr for the bare table.
+  // The element at a table point (the topmost visible one), or nullptr for the bare table.
   QGraphicsItem* elementAt(QPointF point) const;
-  // The element of that name and index, for tests and for handlers that look one up.
-  QGraphicsItem* element(const QString& name, int index = -1) const;
+  // The element of that kind and index, for tests and for handlers that look one up.
+  QGraphicsItem* element(TableElement element, int index = -1) const;
 
   // The keyboard on the table. Tab and Shift+Tab move a focus round the visible buttons: the
   // strip (the bar, then its buttons), the table's operation buttons, the menu bar (the bar,
@@ -90,12 +95,12 @@ class TableScene : public QGraphicsScene {
   static QString spokenName(const QGraphicsItem* item);
 
  signals:
-  // A mouse button went down, came up or was double-clicked on an element; name "MAIN_P" and
-  // index -1 for the bare table. point is in table pixels.
-  void pressed(const QString& name, int index, Qt::MouseButton button, QPointF point);
-  void released(const QString& name, int index, Qt::MouseButton button, QPointF point);
-  void doubleClicked(const QString& name, int index, Qt::MouseButton button, QPointF point);
-  void moved(const QString& name, int index, Qt::MouseButtons buttons, QPointF point);
+  // A mouse button went down, came up or was double-clicked on an element; TableElement::Table
+  // and index -1 for the bare table. point is in table pixels.
+  void pressed(quillory::TableElement element, int index, Qt::MouseButton button, QPointF point);
+  void released(quillory::TableElement element, int index, Qt::MouseButton button, QPointF point);
+  void doubleClicked(quillory::TableElement element, int index, Qt::MouseButton button, QPointF point);
+  void moved(quillory::TableElement element, int index, Qt::MouseButtons buttons, QPointF point);
 
  protected:
   void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
@@ -116,6 +121,7 @@ class TableScene : public QGraphicsScene {
   QSize inner_;
   QSize outer_;
   int screenWidth_ = 0;
+  TableMetrics metrics_;
   qreal topZ_ = 0;
   qreal bottomZ_ = 0;
   QGraphicsItem* pressedOn_ = nullptr;

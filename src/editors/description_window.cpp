@@ -85,7 +85,6 @@ void DescriptionWindow::applyFonts() {
 
 void DescriptionWindow::open() {
   showSpreadDescriptions();
-  context_.state.DescriptionOpen = 1;
   show();
 }
 
@@ -178,7 +177,6 @@ void DescriptionWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  context_.state.DescriptionOpen = 0;
   BarredWindow::closeEvent(event);
 }
 

@@ -26,7 +26,7 @@ class DescriptionWindow : public BarredWindow {
   DescriptionWindow(AppContext& context, const QImage& tabBarPicture, const QImage& commandBarPicture,
                     QWidget* parent = nullptr);
 
-  // Shows the window with the current spread's sections and sets DescriptionOpen.
+  // Shows the window with the current spread's sections.
   void open();
   // Another spread was loaded: both sections take its texts, replacing any edits.
   void showSpreadDescriptions();

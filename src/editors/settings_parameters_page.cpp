@@ -87,12 +87,12 @@ SettingsParametersPage::SettingsParametersPage(QWidget* parent) : FramedWindow(p
   // Kept and written back, but never offered.
   checks_[ShowOperationHelp]->hide();
 
-  combo1_ = new QComboBox(this);
-  combo1_->setObjectName(QStringLiteral("Combo1"));
+  backgroundList_ = new QComboBox(this);
+  backgroundList_->setObjectName(QStringLiteral("Combo1"));
   for (int k = 1; k <= kBackgrounds; ++k) {
-    combo1_->addItem(QStringLiteral("BACK%1.BMP").arg(k, 2, 10, QLatin1Char('0')));
+    backgroundList_->addItem(QStringLiteral("BACK%1.BMP").arg(k, 2, 10, QLatin1Char('0')));
   }
-  PlaceTwips(combo1_, 3180, 570, 1875, 300);
+  PlaceTwips(backgroundList_, 3180, 570, 1875, 300);
 
   for (int n = 0; n < NumberCount; ++n) {
     auto* caption = new QLabel(QString::fromUtf16(kNumberCaptions[n]), this);
@@ -139,11 +139,11 @@ SettingsParametersPage::SettingsParametersPage(QWidget* parent) : FramedWindow(p
   messageCaption_ = new QLabel(QStringLiteral("起動時のメッセージ"), this);
   messageCaption_->setAlignment(Qt::AlignCenter);
   PlaceTwips(messageCaption_, 6390, 2790, 3900, 225);
-  text4_ = new QTextEdit(this);
-  text4_->setObjectName(QStringLiteral("Text4"));
-  text4_->setAcceptRichText(false);
-  text4_->setFrameShape(QFrame::NoFrame);
-  PlaceTwips(text4_, 6390, 3090, 3900, 1545);
+  startMessageBox_ = new QTextEdit(this);
+  startMessageBox_->setObjectName(QStringLiteral("Text4"));
+  startMessageBox_->setAcceptRichText(false);
+  startMessageBox_->setFrameShape(QFrame::NoFrame);
+  PlaceTwips(startMessageBox_, 6390, 3090, 3900, 1545);
 }
 
 bool SettingsParametersPage::fill(const Settings& s) {
@@ -158,8 +158,8 @@ bool SettingsParametersPage::fill(const Settings& s) {
   for (int c = 0; c < CheckCount; ++c) checks_[c]->setChecked(values[c] == 1);
 
   // The message is centred line by line; its CR LF breaks become paragraphs.
-  text4_->setPlainText(QString(s.StartMessage).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  QTextCursor cursor(text4_->document());
+  startMessageBox_->setPlainText(QString(s.StartMessage).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  QTextCursor cursor(startMessageBox_->document());
   cursor.select(QTextCursor::Document);
   QTextBlockFormat centred;
   centred.setAlignment(Qt::AlignHCenter);
@@ -175,9 +175,9 @@ bool SettingsParametersPage::fill(const Settings& s) {
     inRange = false;
   }
   if (s.StartBackground >= 0 && s.StartBackground < kBackgrounds) {
-    combo1_->setCurrentIndex(s.StartBackground);
+    backgroundList_->setCurrentIndex(s.StartBackground);
   } else {
-    combo1_->setCurrentIndex(-1);
+    backgroundList_->setCurrentIndex(-1);
     inRange = false;
   }
   return inRange;
@@ -186,12 +186,12 @@ bool SettingsParametersPage::fill(const Settings& s) {
 void SettingsParametersPage::store(Settings& s) const {
   s.ShuffleMotionDelay = ClampedDelay(numbers_[ShuffleMotionDelay]->text());
   s.CardMotionDelay = ClampedDelay(numbers_[CardMotionDelay]->text());
-  if (combo1_->currentIndex() >= 0) s.StartBackground = static_cast<qint16>(combo1_->currentIndex());
+  if (backgroundList_->currentIndex() >= 0) s.StartBackground = static_cast<qint16>(backgroundList_->currentIndex());
   qint16* targets[] = {&s.UseStartBackground, &s.MaximiseAtStart,  &s.KeepWindowGeometry, &s.ShowCardOperations,
                        &s.ShowOperationHelp,  &s.KeepResultLogs,   &s.ShowCardMotion,     &s.ExportResultHtml,
                        &s.StretchBackground,  &s.AutoAdjustPositions};
   for (int c = 0; c < CheckCount; ++c) *targets[c] = Checked(checks_[c]);
-  s.StartMessage = text4_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  s.StartMessage = startMessageBox_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   s.CardMoveFrames = ClampedFrames(numbers_[CardMoveFrames]->text());
   s.ShuffleEndTime = ClampedShuffleEndTime(numbers_[ShuffleEndTime]->text());
   const int chosen = options_[0]->group()->checkedId();

@@ -53,13 +53,13 @@ class SettingsParametersPage : public FramedWindow {
   void storeMotion(Preferences& preferences) const;
 
   QCheckBox* check(Check c) const { return checks_.at(c); }
-  QComboBox* backgroundList() const { return combo1_; }
+  QComboBox* backgroundList() const { return backgroundList_; }
   QLineEdit* numberBox(Number n) const { return numbers_.at(n); }
   QLabel* numberCaption(Number n) const { return numberCaptions_.at(n); }
   QLabel* limitLabel(Number n) const { return limits_.at(n); }
   QRadioButton* deckOption(int k) const { return options_.at(k); }
   QGroupBox* deckFrame() const { return deckFrame_; }
-  QTextEdit* startMessageBox() const { return text4_; }
+  QTextEdit* startMessageBox() const { return startMessageBox_; }
   // 速い, 標準, 元の速さ in the order of the tempos; 動きを減らす.
   QRadioButton* tempoOption(int k) const { return tempoOptions_.at(k); }
   QCheckBox* reduceMotionBox() const { return reduceMotion_; }
@@ -70,10 +70,10 @@ class SettingsParametersPage : public FramedWindow {
   std::array<QLabel*, NumberCount> numberCaptions_{};
   std::array<QLabel*, NumberCount> limits_{};
   std::array<QRadioButton*, 5> options_{};
-  QComboBox* combo1_ = nullptr;
+  QComboBox* backgroundList_ = nullptr;
   QGroupBox* deckFrame_ = nullptr;
   QLabel* messageCaption_ = nullptr;
-  QTextEdit* text4_ = nullptr;
+  QTextEdit* startMessageBox_ = nullptr;
   QGroupBox* tempoFrame_ = nullptr;
   std::array<QRadioButton*, 3> tempoOptions_{};
   QCheckBox* reduceMotion_ = nullptr;

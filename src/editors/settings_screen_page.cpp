@@ -191,20 +191,20 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
     headings_[k] = heading;
   }
 
-  list1_ = MakeList(QStringLiteral("List1"), this);
-  for (const ColourItem& item : kColourItemTable) list1_->addItem(QString::fromUtf16(item.caption));
-  PlaceTwips(list1_, 90, 390, 5385, 2175);
-  connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) {
+  colourList_ = MakeList(QStringLiteral("List1"), this);
+  for (const ColourItem& item : kColourItemTable) colourList_->addItem(QString::fromUtf16(item.caption));
+  PlaceTwips(colourList_, 90, 390, 5385, 2175);
+  connect(colourList_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) chooseColourItem(row);
   });
 
-  picture3_ = new ColourSampleBox(this);
-  picture3_->setObjectName(QStringLiteral("Picture3"));
-  PlaceTwips(picture3_, 6030, 390, 3705, 795);
-  label8_ = new QLabel(QStringLiteral("テスト文字"), picture3_);
-  label8_->setObjectName(QStringLiteral("Label8"));
-  label8_->setAlignment(Qt::AlignCenter);
-  PlaceTwips(label8_, 1230, 360, 1245, 300);
+  sampleBox_ = new ColourSampleBox(this);
+  sampleBox_->setObjectName(QStringLiteral("Picture3"));
+  PlaceTwips(sampleBox_, 6030, 390, 3705, 795);
+  sampleText_ = new QLabel(QStringLiteral("テスト文字"), sampleBox_);
+  sampleText_->setObjectName(QStringLiteral("Label8"));
+  sampleText_->setAlignment(Qt::AlignCenter);
+  PlaceTwips(sampleText_, 1230, 360, 1245, 300);
 
   transparent_ = new ClickLabel(QStringLiteral("透明色"), this, [this] { toggleTransparent(); });
   transparent_->setObjectName(QStringLiteral("Label6_0"));
@@ -232,30 +232,30 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
     swatches_[i] = swatch;
   }
 
-  list2_ = MakeList(QStringLiteral("List2"), this);
-  for (const char16_t* caption : kFontItemCaptions) list2_->addItem(QString::fromUtf16(caption));
-  PlaceTwips(list2_, 90, 3330, 5385, 2175);
-  connect(list2_, &QListWidget::currentRowChanged, this, [this](int row) {
+  fontList_ = MakeList(QStringLiteral("List2"), this);
+  for (const char16_t* caption : kFontItemCaptions) fontList_->addItem(QString::fromUtf16(caption));
+  PlaceTwips(fontList_, 90, 3330, 5385, 2175);
+  connect(fontList_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) chooseFontItem(row);
   });
 
-  label11_ = new QLabel(this);
-  label11_->setObjectName(QStringLiteral("Label11"));
-  label12_ = new QLabel(this);
-  label12_->setObjectName(QStringLiteral("Label12"));
-  for (QLabel* box : {label11_, label12_}) {
+  currentFontLabel_ = new QLabel(this);
+  currentFontLabel_->setObjectName(QStringLiteral("Label11"));
+  sizeLabel_ = new QLabel(this);
+  sizeLabel_->setObjectName(QStringLiteral("Label12"));
+  for (QLabel* box : {currentFontLabel_, sizeLabel_}) {
     box->setAutoFillBackground(true);
     box->setAlignment(Qt::AlignCenter);
     box->setBackgroundRole(QPalette::Base);
     box->setForegroundRole(QPalette::Text);
   }
-  PlaceTwips(label11_, 5640, 3690, 3375, 255);
-  PlaceTwips(label12_, 9270, 3690, 1005, 255);
+  PlaceTwips(currentFontLabel_, 5640, 3690, 3375, 255);
+  PlaceTwips(sizeLabel_, 9270, 3690, 1005, 255);
 
-  list3_ = MakeList(QStringLiteral("List3"), this);
-  PlaceTwips(list3_, 5640, 4110, 3375, 1395);
-  connect(list3_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseFont(item->text()); });
-  connect(list3_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { chooseFont(item->text()); });
+  installedFonts_ = MakeList(QStringLiteral("List3"), this);
+  PlaceTwips(installedFonts_, 5640, 4110, 3375, 1395);
+  connect(installedFonts_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseFont(item->text()); });
+  connect(installedFonts_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { chooseFont(item->text()); });
 
   const auto makeButton = [&](const QString& caption, const QString& name, int top) {
     auto* button = new BevelButton(state_, messages_, caption, this);
@@ -272,15 +272,15 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
   connect(down_, &BevelButton::clicked, this, &SettingsScreenPage::sizeDown);
   connect(survey_, &BevelButton::clicked, this, &SettingsScreenPage::surveyFonts);
 
-  label10_ = new QLabel(QStringLiteral("テスト文字　ABC.abc"), this);
-  label10_->setObjectName(QStringLiteral("Label10"));
-  label10_->move(TwipsToPixels(4380), TwipsToPixels(5790));
-  label10_->adjustSize();
+  fontSample_ = new QLabel(QStringLiteral("テスト文字　ABC.abc"), this);
+  fontSample_->setObjectName(QStringLiteral("Label10"));
+  fontSample_->move(TwipsToPixels(4380), TwipsToPixels(5790));
+  fontSample_->adjustSize();
 }
 
 void SettingsScreenPage::drawFrames() {
   clearFrames();
-  for (QWidget* boxed : std::initializer_list<QWidget*>{list1_, list2_, list3_, picture3_, label11_, label12_}) {
+  for (QWidget* boxed : std::initializer_list<QWidget*>{colourList_, fontList_, installedFonts_, sampleBox_, currentFontLabel_, sizeLabel_}) {
     DrawDialogFrame(this, boxed, FrameState::Sunken, true);
   }
   for (BevelButton* button : {up_, down_, survey_}) button->drawFrame(button->sunken() ? FrameState::Sunken : FrameState::Raised);
@@ -294,13 +294,13 @@ void SettingsScreenPage::fill(const Settings& settings) {
   }
   currentColourItem_ = -1;
   currentFontItem_ = -1;
-  list1_->setCurrentRow(-1);
-  list2_->setCurrentRow(-1);
+  colourList_->setCurrentRow(-1);
+  fontList_->setCurrentRow(-1);
   transparent_->hide();
   invert_->hide();
   showInvertToggle();
-  picture3_->setSample(ColourFromSetting(colours_.ScreenBackColour), ColourFromSetting(colours_.ScreenBackColour), 13);
-  ShowLook(label8_, ColourFromSetting(colours_.ScreenBackColour), Qt::white, false);
+  sampleBox_->setSample(ColourFromSetting(colours_.ScreenBackColour), ColourFromSetting(colours_.ScreenBackColour), 13);
+  ShowLook(sampleText_, ColourFromSetting(colours_.ScreenBackColour), Qt::white, false);
 }
 
 void SettingsScreenPage::store(Settings& settings) const {
@@ -319,20 +319,20 @@ void SettingsScreenPage::showSample() {
   switch (item.kind) {
     case Kind::ScreenBack:
     case Kind::PanelBack:
-      picture3_->setSample(background, background, 13);
-      ShowLook(label8_, background, background, false);
+      sampleBox_->setSample(background, background, 13);
+      ShowLook(sampleText_, background, background, false);
       break;
     case Kind::Line: {
       const QColor line = ColourFromSetting(colours_.LineColour);
-      picture3_->setSample(background, line, static_cast<int>(LeadingNumber(colours_.LineDrawMode)));
-      ShowLook(label8_, line, line, true);
+      sampleBox_->setSample(background, line, static_cast<int>(LeadingNumber(colours_.LineDrawMode)));
+      ShowLook(sampleText_, line, line, true);
       break;
     }
     default: {
       const GroupRef group = GroupOf(colours_, item.group);
       const bool opaque = group.style == nullptr || *group.style == QStringLiteral("1");
-      picture3_->setSample(background, background, 13);
-      ShowLook(label8_, ColourFromSetting(*group.fore), ColourFromSetting(*group.back), opaque);
+      sampleBox_->setSample(background, background, 13);
+      ShowLook(sampleText_, ColourFromSetting(*group.fore), ColourFromSetting(*group.back), opaque);
       break;
     }
   }
@@ -410,16 +410,16 @@ void SettingsScreenPage::toggleInvert() {
 }
 
 void SettingsScreenPage::setSampleFont(const QFont& font) {
-  label10_->setFont(font);
-  label10_->adjustSize();
+  fontSample_->setFont(font);
+  fontSample_->adjustSize();
 }
 
 void SettingsScreenPage::chooseFontItem(int k) {
   if (k < 0 || k >= kFontItems) return;
   currentFontItem_ = k;
-  label11_->setText(fontNames_[k]);
-  label12_->setText(FormatSingle(fontSizes_[k]));
-  const QFont current = label10_->font();
+  currentFontLabel_->setText(fontNames_[k]);
+  sizeLabel_->setText(FormatSingle(fontSizes_[k]));
+  const QFont current = fontSample_->font();
   const QString family = fontNames_[k].isEmpty() ? current.family() : fontNames_[k];
   if (fontSizes_[k] > 0.0f) {
     setSampleFont(FontFromSetting(family, fontSizes_[k]));
@@ -432,22 +432,22 @@ void SettingsScreenPage::chooseFontItem(int k) {
 
 void SettingsScreenPage::chooseFont(const QString& name) {
   if (currentFontItem_ < 0 || name.isEmpty()) return;
-  QFont font = label10_->font();
+  QFont font = fontSample_->font();
   font.setFamily(name);
   setSampleFont(font);
-  label11_->setText(name);
+  currentFontLabel_->setText(name);
   fontNames_[currentFontItem_] = name;
-  fontSizes_[currentFontItem_] = static_cast<float>(LeadingNumber(label12_->text()));
+  fontSizes_[currentFontItem_] = static_cast<float>(LeadingNumber(sizeLabel_->text()));
 }
 
 void SettingsScreenPage::changeSize(double step) {
   if (currentFontItem_ < 0) return;
-  const double points = RealisedPoints(label10_->font()) + step;
+  const double points = RealisedPoints(fontSample_->font()) + step;
   // Below one pixel there is nothing left to draw.
   if (points < 0.75) return;
-  setSampleFont(FontFromSetting(label10_->font().family(), points));
-  const auto realised = static_cast<float>(RealisedPoints(label10_->font()));
-  label12_->setText(FormatSingle(realised));
+  setSampleFont(FontFromSetting(fontSample_->font().family(), points));
+  const auto realised = static_cast<float>(RealisedPoints(fontSample_->font()));
+  sizeLabel_->setText(FormatSingle(realised));
   fontSizes_[currentFontItem_] = realised;
 }
 
@@ -457,7 +457,7 @@ void SettingsScreenPage::sizeDown() { changeSize(-0.5); }
 void SettingsScreenPage::surveyFonts() {
   ShowBusyPointer();
   // Not emptied first: a second survey lists every font again.
-  list3_->addItems(ScreenFontNames());
+  installedFonts_->addItems(ScreenFontNames());
   ShowNormalPointer();
 }
 

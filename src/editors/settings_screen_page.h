@@ -77,17 +77,17 @@ class SettingsScreenPage : public FramedWindow {
   const QString& workingFontName(int k) const { return fontNames_.at(k); }
   float workingFontSize(int k) const { return fontSizes_.at(k); }
 
-  QListWidget* colourList() const { return list1_; }
-  QListWidget* fontList() const { return list2_; }
-  QListWidget* installedFonts() const { return list3_; }
+  QListWidget* colourList() const { return colourList_; }
+  QListWidget* fontList() const { return fontList_; }
+  QListWidget* installedFonts() const { return installedFonts_; }
   ClickLabel* swatch(int i) const { return swatches_.at(i); }
-  ColourSampleBox* sampleBox() const { return picture3_; }
-  QLabel* sampleText() const { return label8_; }
+  ColourSampleBox* sampleBox() const { return sampleBox_; }
+  QLabel* sampleText() const { return sampleText_; }
   ClickLabel* transparentToggle() const { return transparent_; }
   ClickLabel* invertToggle() const { return invert_; }
-  QLabel* currentFontLabel() const { return label11_; }
-  QLabel* sizeLabel() const { return label12_; }
-  QLabel* fontSample() const { return label10_; }
+  QLabel* currentFontLabel() const { return currentFontLabel_; }
+  QLabel* sizeLabel() const { return sizeLabel_; }
+  QLabel* fontSample() const { return fontSample_; }
   BevelButton* upButton() const { return up_; }
   BevelButton* downButton() const { return down_; }
   BevelButton* surveyButton() const { return survey_; }
@@ -107,18 +107,18 @@ class SettingsScreenPage : public FramedWindow {
   int currentColourItem_ = -1;
   int currentFontItem_ = -1;
 
-  QListWidget* list1_ = nullptr;
-  QListWidget* list2_ = nullptr;
-  QListWidget* list3_ = nullptr;
+  QListWidget* colourList_ = nullptr;
+  QListWidget* fontList_ = nullptr;
+  QListWidget* installedFonts_ = nullptr;
   std::array<ClickLabel*, kSwatches> swatches_{};
   std::array<QLabel*, 4> headings_{};
-  ColourSampleBox* picture3_ = nullptr;
-  QLabel* label8_ = nullptr;
+  ColourSampleBox* sampleBox_ = nullptr;
+  QLabel* sampleText_ = nullptr;
   ClickLabel* transparent_ = nullptr;
   ClickLabel* invert_ = nullptr;
-  QLabel* label11_ = nullptr;
-  QLabel* label12_ = nullptr;
-  QLabel* label10_ = nullptr;
+  QLabel* currentFontLabel_ = nullptr;
+  QLabel* sizeLabel_ = nullptr;
+  QLabel* fontSample_ = nullptr;
   BevelButton* up_ = nullptr;
   BevelButton* down_ = nullptr;
   BevelButton* survey_ = nullptr;

@@ -64,11 +64,11 @@ SettingsSpreadPage::SettingsSpreadPage(AppContext& context, TableScene& table, Q
   heading_->setObjectName(QStringLiteral("Label1_0"));
   heading_->setAlignment(Qt::AlignCenter);
   PlaceTwips(heading_, 4620, 330, 1515, 225);
-  text1_ = new QLineEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setFrame(false);
-  text1_->setAlignment(Qt::AlignCenter);
-  PlaceTwips(text1_, 4500, 630, 1755, 270);
+  nameBox_ = new QLineEdit(this);
+  nameBox_->setObjectName(QStringLiteral("Text1"));
+  nameBox_->setFrame(false);
+  nameBox_->setAlignment(Qt::AlignCenter);
+  PlaceTwips(nameBox_, 4500, 630, 1755, 270);
 
   for (int i = 1; i <= kSpreadsPerPage; ++i) {
     const int r = (i - 1) / 5;
@@ -96,13 +96,13 @@ SettingsSpreadPage::SettingsSpreadPage(AppContext& context, TableScene& table, Q
   connect(copyCommands_[RunCopy], &BevelButton::clicked, this, &SettingsSpreadPage::copy);
   connect(copyCommands_[TakeSource], &BevelButton::clicked, this, &SettingsSpreadPage::takeCopySource);
   connect(copyCommands_[TakeTarget], &BevelButton::clicked, this, &SettingsSpreadPage::takeCopyTarget);
-  combo2_ = new QComboBox(this);
-  combo2_->setObjectName(QStringLiteral("Combo2"));
-  combo3_ = new QComboBox(this);
-  combo3_->setObjectName(QStringLiteral("Combo3"));
-  for (QComboBox* list : {combo2_, combo3_}) list->setMaxVisibleItems(20);
-  PlaceTwips(combo2_, 360, 5670, 2385, 300);
-  PlaceTwips(combo3_, 2910, 5670, 2385, 300);
+  sourceList_ = new QComboBox(this);
+  sourceList_->setObjectName(QStringLiteral("Combo2"));
+  targetList_ = new QComboBox(this);
+  targetList_->setObjectName(QStringLiteral("Combo3"));
+  for (QComboBox* list : {sourceList_, targetList_}) list->setMaxVisibleItems(20);
+  PlaceTwips(sourceList_, 360, 5670, 2385, 300);
+  PlaceTwips(targetList_, 2910, 5670, 2385, 300);
 }
 
 void SettingsSpreadPage::fill(const Settings& settings) {
@@ -124,13 +124,13 @@ void SettingsSpreadPage::drawFrames() {
   for (int i = 1; i <= kSpreadsPerPage; ++i) {
     nameLabel(i)->drawFrame(selected_ == pageOffset_ + i ? FrameState::Sunken : FrameState::Raised);
   }
-  DrawDialogFrame(this, text1_, FrameState::Sunken, false);
-  DrawDialogFrame(this, combo2_, FrameState::Sunken, true);
-  DrawDialogFrame(this, combo3_, FrameState::Sunken, true);
+  DrawDialogFrame(this, nameBox_, FrameState::Sunken, false);
+  DrawDialogFrame(this, sourceList_, FrameState::Sunken, true);
+  DrawDialogFrame(this, targetList_, FrameState::Sunken, true);
 }
 
 void SettingsSpreadPage::fillCopyLists() {
-  for (QComboBox* list : {combo2_, combo3_}) {
+  for (QComboBox* list : {sourceList_, targetList_}) {
     list->clear();
     for (int n = 1; n <= kSpreadSlots; ++n) list->addItem(CopyListEntry(n, context_.settings.SpreadNames[n]));
     list->setCurrentIndex(-1);
@@ -156,16 +156,17 @@ void SettingsSpreadPage::followRename(int slot, const QString& name) {
   if (slot < 1 || slot > kSpreadSlots) return;
   names_[slot] = name;
   if (slot > pageOffset_ && slot <= pageOffset_ + kSpreadsPerPage) nameLabel(slot - pageOffset_)->setText(name);
-  for (QComboBox* list : {combo2_, combo3_}) {
+  for (QComboBox* list : {sourceList_, targetList_}) {
     if (list->count() >= slot) list->setItemText(slot - 1, CopyListEntry(slot, name));
   }
 }
 
+int SettingsSpreadPage::shownPage() const { return pageOffset_ / kSpreadsPerPage; }
+
 void SettingsSpreadPage::showPage(int page) {
   page = std::clamp(page, 0, 4);
-  context_.state.SettingsListPage = static_cast<qint16>(page);
   pageOffset_ = kSpreadsPerPage * page;
-  text1_->clear();
+  nameBox_->clear();
   selected_ = 0;
   for (int i = 1; i <= kSpreadsPerPage; ++i) {
     nameLabel(i)->drawFrame(FrameState::Raised);
@@ -180,7 +181,7 @@ void SettingsSpreadPage::pressName(int i) {
   if (selected_ > pageOffset_ && selected_ <= pageOffset_ + kSpreadsPerPage) {
     nameLabel(selected_ - pageOffset_)->drawFrame(FrameState::Raised);
   }
-  text1_->setText(nameLabel(i)->text());
+  nameBox_->setText(nameLabel(i)->text());
   selected_ = pageOffset_ + i;
   nameLabel(i)->drawFrame(FrameState::Sunken);
 }
@@ -194,8 +195,8 @@ void SettingsSpreadPage::protect() {
 void SettingsSpreadPage::unprotect() {
   if (selected_ == 0) return;
   const int i = selected_ - pageOffset_;
-  nameLabel(i)->setText(text1_->text());
-  names_[selected_] = text1_->text();
+  nameLabel(i)->setText(nameBox_->text());
+  names_[selected_] = nameBox_->text();
   protected_[selected_] = 0;
   colourLabel(i);
 }
@@ -227,7 +228,7 @@ void SettingsSpreadPage::erase() {
         const int i = n - pageOffset_;
         nameLabel(i)->setText(QString());
         // The strip's button i stands for the same slot only while it shows the same page.
-        if (context_.state.SettingsListPage == context_.state.ListPage) {
+        if (shownPage() == context_.state.ListPage) {
           if (TableLabel* button = table_.stripButton(i)) button->setCaption(QString());
         }
         names_[n].clear();
@@ -272,13 +273,13 @@ void SettingsSpreadPage::survey() {
   ShowNormalPointer();
 }
 
-void SettingsSpreadPage::takeCopySource() { combo2_->setCurrentIndex(selected_ - 1); }
-void SettingsSpreadPage::takeCopyTarget() { combo3_->setCurrentIndex(selected_ - 1); }
+void SettingsSpreadPage::takeCopySource() { sourceList_->setCurrentIndex(selected_ - 1); }
+void SettingsSpreadPage::takeCopyTarget() { targetList_->setCurrentIndex(selected_ - 1); }
 
 void SettingsSpreadPage::copy() {
   MessageBoxes& messages = context_.messages;
-  const int s = combo2_->currentIndex() + 1;
-  const int t = combo3_->currentIndex() + 1;
+  const int s = sourceList_->currentIndex() + 1;
+  const int t = targetList_->currentIndex() + 1;
   const QString source = spreadPath(s);
   const QString target = spreadPath(t);
   BevelButton* button = copyCommands_[RunCopy];
@@ -295,12 +296,12 @@ void SettingsSpreadPage::copy() {
   }
   // A protected slot's file may not be replaced without the user's word, as for erasing.
   bool agreed = protected_[t] != 1 ||
-                messages.confirm(combo3_->currentText() +
+                messages.confirm(targetList_->currentText() +
                                      QStringLiteral("は変更禁止になっています。コピーしてよろしいですか？"),
                                  false);
   if (agreed) {
     const QString action = targetExists ? QStringLiteral("に上書きコピーします。") : QStringLiteral("にコピーします。");
-    agreed = messages.confirm(combo2_->currentText() + QStringLiteral(" を ") + combo3_->currentText() + action +
+    agreed = messages.confirm(sourceList_->currentText() + QStringLiteral(" を ") + targetList_->currentText() + action +
                                   QStringLiteral("よろしいですか？"),
                               false);
   }
@@ -310,8 +311,8 @@ void SettingsSpreadPage::copy() {
   surveyFiles();
   runStoreAndWrite();
   fillCopyLists();
-  combo2_->setCurrentIndex(s - 1);
-  combo3_->setCurrentIndex(t - 1);
+  sourceList_->setCurrentIndex(s - 1);
+  targetList_->setCurrentIndex(t - 1);
   ShowNormalPointer();
   button->drawFrame(FrameState::Raised);
 }

@@ -57,6 +57,7 @@ class SettingsSpreadPage : public FramedWindow {
   std::function<void()> storeAndWrite;
 
   int pageOffset() const { return pageOffset_; }
+  int shownPage() const;  // 0-4
   int selectedSpread() const { return selected_; }
   const QString& workingName(int n) const { return names_.at(n); }
   qint16 workingProtected(int n) const { return protected_.at(n); }
@@ -65,10 +66,10 @@ class SettingsSpreadPage : public FramedWindow {
   BevelButton* pageButton(int p) const { return commands_.at(FirstPage + p); }
   BevelButton* nameLabel(int i) const { return labels_.at(i - 1); }
   QLabel* numberLabel(int i) const { return numbers_.at(i - 1); }
-  QLineEdit* nameBox() const { return text1_; }
+  QLineEdit* nameBox() const { return nameBox_; }
   BevelButton* copyCommand(CopyCommand k) const { return copyCommands_.at(k); }
-  QComboBox* sourceList() const { return combo2_; }
-  QComboBox* targetList() const { return combo3_; }
+  QComboBox* sourceList() const { return sourceList_; }
+  QComboBox* targetList() const { return targetList_; }
 
  private:
   void colourLabel(int i);
@@ -89,9 +90,9 @@ class SettingsSpreadPage : public FramedWindow {
   std::array<QLabel*, 50> numbers_{};
   std::array<BevelButton*, 3> copyCommands_{};
   QLabel* heading_ = nullptr;
-  QLineEdit* text1_ = nullptr;
-  QComboBox* combo2_ = nullptr;
-  QComboBox* combo3_ = nullptr;
+  QLineEdit* nameBox_ = nullptr;
+  QComboBox* sourceList_ = nullptr;
+  QComboBox* targetList_ = nullptr;
 };
 
 }  // namespace quillory

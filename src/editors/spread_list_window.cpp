@@ -121,7 +121,7 @@ void SpreadListWindow::applyFonts() {
 void SpreadListWindow::open() {
   pageAtOpen_ = context_.state.ListPage;
   showPage(context_.state.ListPage);
-  context_.state.SpreadListOpen = 1;
+  context_.state.SpreadListOpen = true;
   show();
 }
 
@@ -204,7 +204,7 @@ void SpreadListWindow::commitRename() {
     entry->setText(text);
     if (TableLabel* stripButton = table_.stripButton(i)) stripButton->setCaption(text);
     context_.settings.SpreadNames[slot] = text;
-    context_.state.SettingsDirty = 1;
+    context_.state.SettingsDirty = true;
     if (strip_.spreadRenamed) strip_.spreadRenamed(slot, text);
   }
   cancelRename();
@@ -217,7 +217,7 @@ void SpreadListWindow::mousePressEvent(QMouseEvent* event) {
 
 void SpreadListWindow::closeEvent(QCloseEvent* event) {
   cancelRename();
-  context_.state.SpreadListOpen = 0;
+  context_.state.SpreadListOpen = false;
   SubWindow::closeEvent(event);
 }
 

@@ -31,7 +31,7 @@ std::optional<QString> ComposeSpreadTemplate(const AppContext& context) {
   for (int i = 1; i <= positions; ++i) {
     const SpreadPosition& position = spread.Positions[i];
     if (position.Excluded == 1) continue;
-    if (state.StopRequested == 1) return std::nullopt;
+    if (context.run.StopRequested) return std::nullopt;
     text += crlf + crlf;
     text += hyphens + crlf + crlf;
     text += QStringLiteral("[  ") + position.LabelText + QStringLiteral("  ]") + crlf + crlf;

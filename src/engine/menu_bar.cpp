@@ -10,9 +10,6 @@
 namespace quillory {
 namespace {
 
-const QString kMenuBarName = QStringLiteral("Picture3");
-const QString kMenuButtonName = QStringLiteral("Label2");
-
 const std::array<const char16_t*, kMenuButtons> kCaptions = {
     u"終了",           u"結果一覧表示", u"",         u"スプレッド説明", u"ヘルプ",
     u"基本設定",       u"カード設定",   u"スプレッド設定", u"操作設定",     u"バージョン情報",
@@ -55,7 +52,7 @@ void MenuBar::cycleRow() { showRow(context_.state.MenuRow >= 2 ? 0 : context_.st
 void MenuBar::press(int button) {
   if (button < 0 || button >= kMenuButtons) return;
   const AppState& state = context_.state;
-  if (button == kStartButtonIndex && (state.CurrentSpread == 0 || state.SpreadLoaded == 0)) return;
+  if (button == kStartButtonIndex && (state.CurrentSpread == 0 || !state.SpreadLoaded)) return;
   TableLabel* label = table_.menuButton(button);
   DrawMenuButton(context_, table_, button, true);
   if (button == kHelpButtonIndex) ShowButtonSelected(context_, *label);
@@ -73,7 +70,7 @@ void MenuBar::run(int button) {
       Call(commands.showResults);
       break;
     case 2:
-      if (context_.state.MotionBusy != 1) Call(commands.start);
+      if (!context_.run.MotionBusy) Call(commands.start);
       break;
     case 3:
       Call(commands.showDescription);
@@ -102,20 +99,20 @@ void MenuBar::run(int button) {
   }
 }
 
-void MenuBar::onPressed(const QString& name, int index, Qt::MouseButton button, QPointF) {
-  if (name != kMenuBarName && name != kMenuButtonName) return;
+void MenuBar::onPressed(TableElement element, int index, Qt::MouseButton button, QPointF) {
+  if (element != TableElement::MenuBar && element != TableElement::MenuButton) return;
   table_.bringToFront(table_.menuBar());
-  if (name == kMenuBarName) {
+  if (element == TableElement::MenuBar) {
     if (button == Qt::LeftButton || button == Qt::RightButton) cycleRow();
     return;
   }
   if (button == Qt::LeftButton || button == Qt::RightButton) press(index);
 }
 
-void MenuBar::onMoved(const QString& name, int, Qt::MouseButtons, QPointF) {
-  if (name == kMenuBarName || name == kMenuButtonName) {
+void MenuBar::onMoved(TableElement element, int, Qt::MouseButtons, QPointF) {
+  if (element == TableElement::MenuBar || element == TableElement::MenuButton) {
     table_.bringToFront(table_.menuBar());
-  } else if (name == QStringLiteral("Picture2") || name == QStringLiteral("Label1")) {
+  } else if (element == TableElement::Strip || element == TableElement::StripButton) {
     table_.bringToFront(table_.strip());
   }
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "display/bar_buttons.h"
+#include "display/table_element.h"
 
 namespace quillory {
 
@@ -51,8 +52,8 @@ class MenuBar : public QObject {
   MenuCommands commands;
 
  private:
-  void onPressed(const QString& name, int index, Qt::MouseButton button, QPointF point);
-  void onMoved(const QString& name, int index, Qt::MouseButtons buttons, QPointF point);
+  void onPressed(TableElement element, int index, Qt::MouseButton button, QPointF point);
+  void onMoved(TableElement element, int index, Qt::MouseButtons buttons, QPointF point);
   void run(int button);
 
   AppContext& context_;

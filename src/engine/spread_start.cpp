@@ -23,25 +23,25 @@ QCoro::Task<> StartSpread(AppContext& context, TableScene& table, int slot) {
   AppState& state = context.state;
   SpreadDef& spread = context.spread;
   if (slot < 1 || slot > kSpreadsPerPage) co_return;
-  if (state.StartBusy == 1) {
-    StopAllRuns(state, context.pacing());
+  if (context.run.StartBusy) {
+    StopAllRuns(context.run, context.pacing());
     ResetInteraction(context);
     co_return;
   }
   const int offset = kSpreadsPerPage * state.ListPage;
 
   DrawStripButton(context, table, slot, true);
-  state.StartBusy = 1;
+  context.run.StartBusy = true;
   ClearTable(context, table);
 
   // This start is a run of its own: it ends every older run, and a newer start ends it.
-  const RunTicket ticket = BeginSpreadStart(state, context.pacing());
+  const RunTicket ticket = BeginSpreadStart(context.run, context.pacing());
   ClearSpreadDef(context);
   ResetInteraction(context);
 
   state.CurrentSpread = static_cast<qint16>(offset + slot);
   spread.Kind = Stored(CardKind::Tarot);
-  state.StopRequested = 0;
+  context.run.StopRequested = false;
 
   LoadSpread(context, table, state.CurrentSpread);
 
@@ -52,8 +52,8 @@ QCoro::Task<> StartSpread(AppContext& context, TableScene& table, int slot) {
   for (int i = 1; i <= kSpreadsPerPage; ++i) ShowButtonNormal(context, *table.stripButton(i));
   ShowButtonSelected(context, *table.stripButton(slot));
 
-  state.AwaitingStart = 1;
-  state.StartBusy = 0;
+  context.run.AwaitingStart = true;
+  context.run.StartBusy = false;
 
   ShowStartButtonReady(context, table);
   ScanProgramForKeyCard(context);
@@ -70,12 +70,12 @@ QCoro::Task<> StartSpread(AppContext& context, TableScene& table, int slot) {
     if (ticket.stopped()) co_return;
   }
 
-  if (state.SpreadLoaded == -1) {
+  if (state.SpreadLoaded) {
     DrawStripButton(context, table, slot, false);
   } else {
     ClearTable(context, table);
     ResetInteraction(context);
-    ShowCentredOnTable(context, table, *table.message(), kNoSpreadFile);
+    ShowCentredOnTable(table, *table.message(), kNoSpreadFile);
   }
 }
 
@@ -84,16 +84,16 @@ void LoadSpread(AppContext& context, TableScene& table, int n) {
   AppState& state = context.state;
   ResetDeckState(context.deck, spread);
   state.MeaningCardOutIndex = 0;
-  state.MeaningCardInUse = 0;
-  state.SignificatorChosen = 0;
-  state.OpeningActive = 0;
-  state.ManualOpening = 0;
-  state.MoveWhileOpening = 0;
+  state.MeaningCardInUse = false;
+  state.SignificatorChosen = false;
+  state.OpeningActive = false;
+  state.ManualOpening = false;
+  state.MoveWhileOpening = false;
   spread.SpecialBoxFlags.fill(0);
 
   const SpreadFileResult result = context.messages.tell(
       ReadSpreadFile(context.dataFiles(), n, table.outerSize(), context.settings.AutoAdjustPositions, spread));
-  state.SpreadLoaded = result == SpreadFileResult::Absent ? 0 : -1;
+  state.SpreadLoaded = result != SpreadFileResult::Absent;
 
   const QPixmap back = UprightBack(table, spread.Kind);
   const int cards = IsRune(spread.Kind) ? kRuneCards : kTarotCards;
@@ -144,19 +144,19 @@ void ClearSpreadDef(AppContext& context) {
 
 void ResetInteraction(AppContext& context) {
   AppState& state = context.state;
-  state.ProceedSignal = 0;
-  state.ShuffleRunning = 0;
+  context.run.ProceedSignal = false;
+  state.ShuffleRunning = false;
   context.modes = DeckModes{};
   context.pacing().stopTicks();
   // A motion ended by a stop never clears its own mark; left set, it would lock the strip and the
   // start button for good.
-  state.MotionBusy = 0;
+  context.run.MotionBusy = false;
 }
 
 void ScanProgramForKeyCard(AppContext& context) {
   const QString& program = context.spread.Program;
   for (qsizetype at = 0; at + 1 < program.size(); at += 2) {
-    if (context.state.StopRequested == 1) return;
+    if (context.run.StopRequested) return;
     if (program.mid(at, 2).toInt() == 33) context.spread.KeyCardPlanned = 1;
   }
 }

@@ -14,13 +14,6 @@
 #include "engine/spread_start.h"
 
 namespace quillory {
-namespace {
-
-const QString kStripBar = QStringLiteral("Picture2");
-const QString kStripButton = QStringLiteral("Label1");
-
-}  // namespace
-
 int BarColumnLeft(int screenWidth, int k) {
   const int column = static_cast<int>(std::nearbyint(screenWidth / 6.0));
   const int half = static_cast<int>(std::nearbyint(column / 2.0));
@@ -58,14 +51,14 @@ void SpreadStrip::showPage(int page) {
 }
 
 void SpreadStrip::showGroup(int group) {
-  context_.state.StripGroup = static_cast<qint16>(std::clamp(group, 0, 9));
-  const int first = 5 * context_.state.StripGroup + 1;
+  group_ = std::clamp(group, 0, 9);
+  const int first = 5 * group_ + 1;
   for (int i = 1; i <= kSpreadsPerPage; ++i) table_.stripButton(i)->setVisible(i >= first && i < first + 5);
 }
 
 void SpreadStrip::cycleGroup() {
   cancelRename();
-  showGroup(context_.state.StripGroup >= 9 ? 0 : context_.state.StripGroup + 1);
+  showGroup(group_ >= 9 ? 0 : group_ + 1);
 }
 
 void SpreadStrip::beginRename(int i) {
@@ -99,21 +92,21 @@ void SpreadStrip::commitRename() {
     const int spread = kSpreadsPerPage * context_.state.ListPage + i;
     button->setCaption(text);
     context_.settings.SpreadNames[spread] = text;
-    context_.state.SettingsDirty = 1;
+    context_.state.SettingsDirty = true;
     if (spreadRenamed) spreadRenamed(spread, text);
   }
   cancelRename();
 }
 
-void SpreadStrip::onPressed(const QString& name, int index, Qt::MouseButton button, QPointF) {
-  const bool onStrip = name == kStripBar || name == kStripButton;
+void SpreadStrip::onPressed(TableElement element, int index, Qt::MouseButton button, QPointF) {
+  const bool onStrip = element == TableElement::Strip || element == TableElement::StripButton;
   if (!onStrip) {
     // A click anywhere else on the table ends a rename without storing it.
     cancelRename();
     return;
   }
   table_.bringToFront(table_.strip());
-  if (name == kStripBar) {
+  if (element == TableElement::Strip) {
     cancelRename();
     if (button == Qt::RightButton) {
       cycleGroup();
@@ -128,15 +121,15 @@ void SpreadStrip::onPressed(const QString& name, int index, Qt::MouseButton butt
   }
   if (button != Qt::LeftButton) return;
   const AppState& state = context_.state;
-  if (state.ShuffleRunning == 1 || state.MotionBusy == 1) return;
+  if (state.ShuffleRunning || context_.run.MotionBusy) return;
   if (closeSpreadList) closeSpreadList();
   cancelRename();
   // The start runs on by itself; a later start ends it.
   [[maybe_unused]] auto start = StartSpread(context_, table_, index);
 }
 
-void SpreadStrip::onReleased(const QString& name, int index, Qt::MouseButton button, QPointF) {
-  if (name == kStripButton && button == Qt::LeftButton) DrawStripButton(context_, table_, index, false);
+void SpreadStrip::onReleased(TableElement element, int index, Qt::MouseButton button, QPointF) {
+  if (element == TableElement::StripButton && button == Qt::LeftButton) DrawStripButton(context_, table_, index, false);
 }
 
 }  // namespace quillory

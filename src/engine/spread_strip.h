@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "display/table_element.h"
+
 class QGraphicsProxyWidget;
 class QLineEdit;
 
@@ -38,6 +40,7 @@ class SpreadStrip : public QObject {
   // Shows buttons 5·group + 1 to 5·group + 5.
   void showGroup(int group);
   void cycleGroup();
+  int group() const { return group_; }  // 0-9
 
   // The rename editor over button i with its caption; Enter stores, anything else cancels.
   void beginRename(int i);
@@ -51,8 +54,8 @@ class SpreadStrip : public QObject {
   std::function<void(int spread, const QString& name)> spreadRenamed;
 
  private:
-  void onPressed(const QString& name, int index, Qt::MouseButton button, QPointF point);
-  void onReleased(const QString& name, int index, Qt::MouseButton button, QPointF point);
+  void onPressed(TableElement element, int index, Qt::MouseButton button, QPointF point);
+  void onReleased(TableElement element, int index, Qt::MouseButton button, QPointF point);
   void commitRename();
 
   AppContext& context_;
@@ -60,6 +63,7 @@ class SpreadStrip : public QObject {
   QLineEdit* editor_ = nullptr;
   QGraphicsProxyWidget* editorItem_ = nullptr;
   int renamingButton_ = 0;
+  int group_ = 0;
 };
 
 }  // namespace quillory

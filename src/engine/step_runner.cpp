@@ -52,13 +52,12 @@ StepRunner::StepRunner(AppContext& context, TableScene& table, QObject* parent)
 }
 
 void StepRunner::startCommand() {
-  AppState& state = context_.state;
-  if (state.AwaitingStart != 1) {
+  if (!context_.run.AwaitingStart) {
     SignalProceed(context_, table_);
     return;
   }
-  state.AwaitingStart = 0;
-  const RunTicket ticket = BeginRun(state, context_.pacing());
+  context_.run.AwaitingStart = false;
+  const RunTicket ticket = BeginRun(context_.run, context_.pacing());
   ShowStartButtonTaken(context_, table_);
   ClearTable(context_, table_);
   // The run goes on by itself between the user's clicks; a stop or a newer run ends it.
@@ -67,16 +66,15 @@ void StepRunner::startCommand() {
 
 void StepRunner::tableStartCommand() {
   const AppState& state = context_.state;
-  if (state.MotionBusy == 1 || state.CurrentSpread == 0) return;
-  if (state.AwaitingStart == 1 || state.SpreadLoaded == -1) startCommand();
+  if (context_.run.MotionBusy || state.CurrentSpread == 0) return;
+  if (context_.run.AwaitingStart || state.SpreadLoaded) startCommand();
 }
 
 QCoro::Task<bool> StepRunner::runNextStep(RunTicket ticket) {
   const RunUnderWay underWay(runsUnderWay_);
-  AppState& state = context_.state;
   const SpreadDef& spread = context_.spread;
   ClearTable(context_, table_);
-  state.JumpRequest = 0;
+  context_.run.Jump = JumpRequest::None;
   const QString steps = QStringLiteral("00") + spread.Program;
   DrawMenuButton(context_, table_, kStartButtonIndex, false);
   int e = 0;
@@ -90,10 +88,10 @@ QCoro::Task<bool> StepRunner::runNextStep(RunTicket ticket) {
     co_await dispatchAction(code, ticket);
     co_await finishStep(code, ticket);
     if (ticket.stopped()) co_return false;
-    if (state.JumpRequest != 0) {
+    if (context_.run.Jump != JumpRequest::None) {
       ClearTable(context_, table_);
-      e = state.JumpRequest - 2;
-      state.JumpRequest = 0;
+      e = static_cast<int>(context_.run.Jump) - 2;
+      context_.run.Jump = JumpRequest::None;
     }
     co_await context_.pacing().yield();
     ++e;
@@ -103,7 +101,7 @@ QCoro::Task<bool> StepRunner::runNextStep(RunTicket ticket) {
 
 void StepRunner::abortRun() {
   // A deck too small for the spread: the spread is read again as it was started, without a word.
-  StopAllRuns(context_.state, context_.pacing());
+  StopAllRuns(context_.run, context_.pacing());
   ResetInteraction(context_);
   LoadSpread(context_, table_, context_.state.CurrentSpread);
   ClearTable(context_, table_);
@@ -159,7 +157,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       co_await ReverseAroundCut(context_, table_);
       break;
     case ActionCode::SelectSignificator:
-      if (state.SignificatorChosen == 0) {
+      if (!state.SignificatorChosen) {
         SetStartCaption(table_, kNext);
         co_await SelectSignificator(context_, table_);
       }
@@ -178,7 +176,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       break;
     case ActionCode::ResetCardOrder:
       SetStartCaption(table_, QString());
-      InitialiseCardOrder(state, context_.deck, spread);
+      InitialiseCardOrder(state, context_.run, context_.deck, spread);
       break;
     case ActionCode::DrawAtInterval:
     case ActionCode::DrawAtChosenPositions:
@@ -193,28 +191,28 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       RecordReading(context_);
       break;
     case ActionCode::AllowMovingWhileOpening:
-      state.MoveWhileOpening = 1;
+      state.MoveWhileOpening = true;
       break;
     case ActionCode::OpenAll:
       SetStartCaption(table_, kNext);
-      if (state.SignificatorChosen == 1) table_.specialBox(kSignificatorSlot)->show();
-      state.OpeningActive = 1;
-      state.ManualOpening = 1;
+      if (state.SignificatorChosen) table_.specialBox(kSignificatorSlot)->show();
+      state.OpeningActive = true;
+      state.ManualOpening = true;
       co_await OpenAllCards(context_, table_);
       ExportIfAsked(context_);
       done = co_await openingWait(ticket);
       break;
     case ActionCode::OpenOneByOne:
       SetStartCaption(table_, kNext);
-      if (state.SignificatorChosen == 1) {
+      if (state.SignificatorChosen) {
         PictureBox* box = table_.specialBox(kSignificatorSlot);
         box->setPicture(UprightBack(table_, spread.Kind));
         FaceShownFlag(context_, kSignificatorSlot) = 0;
         box->show();
       }
       context_.deck.OpenedCount = 0;
-      state.OpeningActive = 1;
-      state.ManualOpening = 1;
+      state.OpeningActive = true;
+      state.ManualOpening = true;
       done = co_await openingWait(ticket);
       break;
     case ActionCode::ShowResults:
@@ -227,13 +225,13 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       break;
     case ActionCode::ShowMeaningCard:
       SetStartCaption(table_, kNext);
-      if (state.MeaningCardInUse == 1) {
+      if (state.MeaningCardInUse) {
         PictureBox* box = table_.specialBox(kMeaningCardSlot);
         box->setPicture(UprightBack(table_, spread.Kind));
         FaceShownFlag(context_, kMeaningCardSlot) = 0;
         box->show();
       }
-      state.MeaningCardInUse = 1;
+      state.MeaningCardInUse = true;
       break;
     case ActionCode::ShowKeyCard: {
       SetStartCaption(table_, kNext);
@@ -248,7 +246,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
     case ActionCode::JumpToSecond:
     case ActionCode::JumpToThird:
       SetStartCaption(table_, QString());
-      state.JumpRequest = static_cast<qint16>(code - Code(ActionCode::JumpToFirst) + 1);
+      context_.run.Jump = static_cast<JumpRequest>(code - Code(ActionCode::JumpToFirst) + 1);
       break;
     case ActionCode::Pause:
       SetStartCaption(table_, kNext);
@@ -277,15 +275,15 @@ QCoro::Task<bool> StepRunner::openingWait(RunTicket ticket) {
   const bool proceeded = co_await WaitForProceed(context_, ticket);
   if (proceeded) co_return true;
   if (!ticket.superseded()) {
-    context_.state.OpeningActive = 0;
-    context_.state.ManualOpening = 0;
+    context_.state.OpeningActive = false;
+    context_.state.ManualOpening = false;
   }
   co_return false;
 }
 
 void StepRunner::endSpread() {
   AppState& state = context_.state;
-  StopAllRuns(state, context_.pacing());
+  StopAllRuns(context_.run, context_.pacing());
   state.CurrentSpread = 0;
   ClearTable(context_, table_);
   context_.spread.Description1.clear();
@@ -294,7 +292,7 @@ void StepRunner::endSpread() {
   for (int i = 1; i <= kSpreadsPerPage; ++i) ShowButtonNormal(context_, *table_.stripButton(i));
   ShowButtonNormal(context_, *table_.menuButton(kStartButtonIndex));
   SetStartCaption(table_, QString());
-  ShowCentredOnTable(context_, table_, *table_.startMessage(), context_.settings.StartMessage);
+  ShowCentredOnTable(table_, *table_.startMessage(), context_.settings.StartMessage);
 }
 
 QCoro::Task<> StepRunner::finishStep(int code, RunTicket ticket) {
@@ -311,35 +309,36 @@ QCoro::Task<> StepRunner::finishStep(int code, RunTicket ticket) {
     table_.upperBarText()->setCaption(QString());
     table_.lowerBarText()->setCaption(QString());
     table_.meaningPanel()->hide();
-    state.OpeningActive = 0;
-    state.ManualOpening = 0;
-    state.MoveWhileOpening = 0;
-    if (state.MeaningCardInUse == 1) TakeMeaningCard(context_, table_);
+    state.OpeningActive = false;
+    state.ManualOpening = false;
+    state.MoveWhileOpening = false;
+    if (state.MeaningCardInUse) TakeMeaningCard(context_, table_);
   }
   SetStartCaption(table_, QString());
   ShowStartButtonReady(context_, table_);
 }
 
-void StepRunner::onPressed(const QString& name, int index, Qt::MouseButton button, QPointF) {
+void StepRunner::onPressed(TableElement element, int index, Qt::MouseButton button, QPointF) {
   const AppState& state = context_.state;
-  if (name == QStringLiteral("MAIN_P")) {
+  if (element == TableElement::Table) {
     if (button == Qt::RightButton) tableStartCommand();
-    if (button == Qt::LeftButton && state.ShuffleRunning == 1) EndShuffle(context_, table_);
+    if (button == Qt::LeftButton && state.ShuffleRunning) EndShuffle(context_, table_);
     return;
   }
   if (button != Qt::RightButton) return;
-  if (name == QStringLiteral("Picture1")) {
+  if (element == TableElement::CardBox) {
     if (index < 1 || index > kMaxPositions) return;
-    if (state.MotionBusy == 1 || state.CurrentSpread == 0) return;
+    if (context_.run.MotionBusy || state.CurrentSpread == 0) return;
     // While cards may be opened the right button turns an opened card back instead.
-    if (state.OpeningActive == 1 && context_.spread.Positions[index].Excluded != 1) {
+    if (state.OpeningActive && context_.spread.Positions[index].Excluded != 1) {
       CloseCard(context_, table_, index);
       return;
     }
     tableStartCommand();
     return;
   }
-  if (name == QStringLiteral("Label10") || name == QStringLiteral("Label3") || name == QStringLiteral("Label6")) {
+  if (element == TableElement::PositionLabel || element == TableElement::NameLabel ||
+      element == TableElement::Message) {
     tableStartCommand();
   }
 }

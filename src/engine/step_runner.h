@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "display/table_element.h"
 #include "session/run_control.h"
 
 namespace quillory {
@@ -52,7 +53,7 @@ class StepRunner : public QObject {
   QCoro::Task<bool> openingWait(RunTicket ticket);
   void abortRun();
   void endSpread();
-  void onPressed(const QString& name, int index, Qt::MouseButton button, QPointF point);
+  void onPressed(TableElement element, int index, Qt::MouseButton button, QPointF point);
 
   AppContext& context_;
   TableScene& table_;

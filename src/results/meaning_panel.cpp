@@ -50,8 +50,8 @@ std::optional<bool> ReadReversed(const AppContext& context, int slot) {
   }
 }
 
-void DockBar(AppContext& context, TableScene& table, PictureBox* bar) {
-  ComputeTableMetrics(context, table);
+void DockBar(TableScene& table, PictureBox* bar) {
+  ComputeTableMetrics(table);
   bar->show();
   table.bringToFront(bar);
 }
@@ -80,7 +80,7 @@ void TurnSlotRound(AppContext& context, int slot) {
 void SpecialBoxPressed(AppContext& context, TableScene& table, int slot, bool leftButton) {
   if (slot < kMeaningCardSlot || slot > kKeyCardSlot) return;
   PictureBox* box = table.specialBox(slot);
-  if (context.state.OpeningActive != 1) {
+  if (!context.state.OpeningActive) {
     if (leftButton) table.bringToFront(box);
     return;
   }
@@ -99,10 +99,10 @@ void SpecialBoxPressed(AppContext& context, TableScene& table, int slot, bool le
 }
 
 void SpecialBoxHovered(AppContext& context, TableScene& table, int slot) {
-  if (slot < kMeaningCardSlot || slot > kKeyCardSlot || context.state.SpreadListOpen == 1) return;
+  if (slot < kMeaningCardSlot || slot > kKeyCardSlot || context.state.SpreadListOpen) return;
   PictureBox* box = table.specialBox(slot);
   table.bringToFront(box);
-  if (context.state.ManualOpening != 1 || FaceShownFlag(context, slot) != 1) return;
+  if (!context.state.ManualOpening || FaceShownFlag(context, slot) != 1) return;
   ShowSlotMeaning(context, table, slot);
   BoxCopyFlag(context, slot) = 1;
   LoadSlotImage(context, table, slot);
@@ -111,7 +111,7 @@ void SpecialBoxHovered(AppContext& context, TableScene& table, int slot) {
 }
 
 void SpecialBoxDoubleClicked(AppContext& context, TableScene& table, int slot) {
-  if (slot < kMeaningCardSlot || slot > kKeyCardSlot || context.state.ManualOpening != 1) return;
+  if (slot < kMeaningCardSlot || slot > kKeyCardSlot || !context.state.ManualOpening) return;
   TurnSlotRound(context, slot);
   BoxCopyFlag(context, slot) = 1;
   ShowSlotMeaning(context, table, slot);
@@ -135,24 +135,24 @@ void ShowCardMeaning(AppContext& context, TableScene& table) {
       table.bringToFront(table.meaningPanel());
       break;
     case 1:
-      DockBar(context, table, table.upperBar());
-      DockBar(context, table, table.lowerBar());
+      DockBar(table, table.upperBar());
+      DockBar(table, table.lowerBar());
       break;
     case 2:
       table.barCaption(0)->setCaption(QString());
-      DockBar(context, table, table.upperBar());
+      DockBar(table, table.upperBar());
       break;
     case 3:
       table.barCaption(1)->setCaption(QString());
-      DockBar(context, table, table.lowerBar());
+      DockBar(table, table.lowerBar());
       break;
     case 5:
       table.barCaption(0)->setCaption(kMeaning);
-      DockBar(context, table, table.upperBar());
+      DockBar(table, table.upperBar());
       break;
     case 6:
       table.barCaption(1)->setCaption(kMeaning);
-      DockBar(context, table, table.lowerBar());
+      DockBar(table, table.lowerBar());
       break;
     default:
       break;
@@ -175,14 +175,14 @@ void ShowSlotMeaning(AppContext& context, TableScene& table, int slot) {
       table.panelLabel(1)->setCaption(texts.Name);
       table.panelLabel(2)->setCaption(*reversed ? kReversed : kUpright);
       table.panelLabel(3)->setCaption(*reversed ? texts.Reversed : texts.Upright);
-      state.CommonMeaning = 0;
+      state.CommonMeaning = false;
       break;
     case 1:
       table.barCaption(0)->setCaption(kUpright);
       table.barCaption(1)->setCaption(kReversed);
       table.upperBarText()->setCaption(uprightLine);
       table.lowerBarText()->setCaption(reversedLine);
-      state.CommonMeaning = 0;
+      state.CommonMeaning = false;
       break;
     case 2:
     case 3: {
@@ -191,7 +191,7 @@ void ShowSlotMeaning(AppContext& context, TableScene& table, int slot) {
       TableLabel* text = context.spread.MeaningDisplayMode == 2 ? table.upperBarText() : table.lowerBarText();
       title->setCaption(*reversed ? kReversed : kUpright);
       text->setCaption(*reversed ? reversedLine : uprightLine);
-      state.CommonMeaning = 0;
+      state.CommonMeaning = false;
       break;
     }
     case 4:
@@ -199,17 +199,17 @@ void ShowSlotMeaning(AppContext& context, TableScene& table, int slot) {
       table.panelLabel(1)->setCaption(texts.Name);
       table.panelLabel(2)->setCaption(QString());
       table.panelLabel(3)->setCaption(texts.Common);
-      state.CommonMeaning = 1;
+      state.CommonMeaning = true;
       break;
     case 5:
       table.barCaption(0)->setCaption(kMeaning);
       table.upperBarText()->setCaption(commonLine);
-      state.CommonMeaning = 1;
+      state.CommonMeaning = true;
       break;
     case 6:
       table.barCaption(1)->setCaption(kMeaning);
       table.lowerBarText()->setCaption(commonLine);
-      state.CommonMeaning = 1;
+      state.CommonMeaning = true;
       break;
     default:
       break;
@@ -270,7 +270,7 @@ void DetermineKeyCard(AppContext& context, TableScene& table) {
   for (int i = 1; i <= std::clamp<int>(spread.PositionCount, 0, kMaxPositions); ++i) {
     QString kept;
     for (qsizetype at = 0; at + 1 < remaining.size(); at += 2) {
-      if (state.StopRequested == 1) return;
+      if (context.run.StopRequested) return;
       const QStringView entry = QStringView(remaining).mid(at, 2);
       if (static_cast<int>(LeadingNumber(entry)) != deck.SlotCard[i]) kept += entry;
     }

@@ -93,14 +93,14 @@ std::optional<QString> ResultRecord(const AppContext& context, const QDateTime& 
   const AppState& state = context.state;
   const SpreadDef& spread = context.spread;
   const DeckState& deck = context.deck;
-  const int meaningUsed = state.MeaningCardInUse == 1 ? 1 : 0;
-  const int significatorUsed = state.SignificatorChosen == 1 ? 1 : 0;
+  const int meaningUsed = state.MeaningCardInUse ? 1 : 0;
+  const int significatorUsed = state.SignificatorChosen ? 1 : 0;
   const int positions = std::clamp<int>(spread.PositionCount, 0, kMaxPositions);
   QStringList head;
   head << ResultDateText(when) << BalanceBrackets(spread.Name) << Number(spread.DeckCount + meaningUsed + significatorUsed)
        << Number(positions) << Number(meaningUsed);
   for (int i = 1; i <= positions; ++i) {
-    if (state.StopRequested == 1) return std::nullopt;
+    if (context.run.StopRequested) return std::nullopt;
     head << BalanceBrackets(spread.Positions[i].LabelText) << Number(spread.Positions[i].Excluded);
     AppendCard(head, deck, spread, i);
   }
@@ -184,7 +184,7 @@ void ComposeResultText(AppContext& context) {
     text += QStringLiteral("逆位置カード　%1枚").arg(reversed) + kCrLf;
   }
   for (const ResultPosition& p : r.Positions) {
-    if (context.state.StopRequested == 1) return;
+    if (context.run.StopRequested) return;
     if (p.Excluded == 0) text += Section(context, r, p.Label, p.Card, false);
   }
   if (r.MeaningCardUsed == 1) text += Section(context, r, QStringLiteral("意味札"), r.MeaningCard, true);

@@ -166,7 +166,7 @@ std::optional<QString> ComposeResultHtml(AppContext& context, const ResultPictur
   }
   page += QStringLiteral("<A NAME =\"PICT\">") + kCrLf;
 
-  if (map != nullptr && context.state.ImageJustSaved == 1) {
+  if (map != nullptr && context.state.ImageJustSaved) {
     page += QStringLiteral("<IMG SRC=\"結果.BMP\" BORDER=0 USEMAP=\"#COMP\"><BR>") + kCrLf + kCrLf;
     page += QStringLiteral("<MAP NAME=\"COMP\">") + kCrLf;
     for (int k = r.PositionCount; k >= 1; --k) {
@@ -187,11 +187,11 @@ std::optional<QString> ComposeResultHtml(AppContext& context, const ResultPictur
     }
     page += QStringLiteral("</MAP>") + kCrLf;
   }
-  context.state.ImageJustSaved = 0;
+  context.state.ImageJustSaved = false;
 
   for (int k = 1; k <= r.PositionCount; ++k) {
     page += kRule + kCrLf;
-    if (context.state.StopRequested == 1) return std::nullopt;
+    if (context.run.StopRequested) return std::nullopt;
     const ResultPosition& p = r.Positions[size_t(k - 1)];
     if (p.Excluded != 0) continue;
     page += QStringLiteral("<BR>") + kCrLf + QStringLiteral("<HR>") + kCrLf + kCrLf;
@@ -217,7 +217,7 @@ std::optional<QString> ComposeResultHtml(AppContext& context, const ResultPictur
 
 bool WriteResultHtml(AppContext& context, const TableScene& table) {
   std::optional<ResultPictureMap> map;
-  if (context.state.ImageJustSaved == 1) map = MapOfTable(table, context.history.DisplayedResult.PositionCount);
+  if (context.state.ImageJustSaved) map = MapOfTable(table, context.history.DisplayedResult.PositionCount);
   const std::optional<QString> page = ComposeResultHtml(context, map ? &*map : nullptr);
   if (!page) return false;
   return context.messages.tell(WriteTextFile(*page, context.appDir.path(u"結果.HTM")));

@@ -50,7 +50,7 @@ void SaveResultImage(AppContext& context, TableScene& table) {
   const int positions = std::clamp<int>(context.spread.PositionCount, 0, kMaxPositions);
   for (int k = 1; k <= positions; ++k) {
     table.bringToFront(table.cardBox(k));
-    if (context.state.StopRequested == 1) return;
+    if (context.run.StopRequested) return;
   }
   std::vector<std::pair<QGraphicsItem*, bool>> hidden;
   for (QGraphicsItem* item : MeaningDisplay(context, table)) {
@@ -63,7 +63,7 @@ void SaveResultImage(AppContext& context, TableScene& table) {
   // A picture that cannot be saved leaves the old one in place; the page still follows.
   if (!picture.isNull()) SaveBitmapFile(context.appDir.path(u"結果.BMP"), picture);
   if (context.settings.ExportResultHtml == 1) {
-    context.state.ImageJustSaved = 1;
+    context.state.ImageJustSaved = true;
     WriteResultHtml(context, table);
   }
 }

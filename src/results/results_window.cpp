@@ -1,6 +1,5 @@
 #include "results/results_window.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QTextEdit>
 
@@ -120,7 +119,6 @@ void ResultsWindow::applyFonts() {
 void ResultsWindow::open() {
   // Always from the newest reading; an empty history shows an empty text.
   showSlot(context_.history.HistoryIndex);
-  context_.state.ResultsOpen = 1;
   show();
 }
 
@@ -192,7 +190,7 @@ void ResultsWindow::writeHtml() {
     return;
   }
   // A page written from here never carries the picture, even when one exists.
-  context_.state.ImageJustSaved = 0;
+  context_.state.ImageJustSaved = false;
   WriteResultHtml(context_, table_);
 }
 
@@ -201,11 +199,6 @@ void ResultsWindow::layOutText() { text_->setGeometry(layOutBars()); }
 void ResultsWindow::resizeEvent(QResizeEvent* event) {
   BarredWindow::resizeEvent(event);
   if (text_ != nullptr) layOutText();
-}
-
-void ResultsWindow::closeEvent(QCloseEvent* event) {
-  context_.state.ResultsOpen = 0;
-  BarredWindow::closeEvent(event);
 }
 
 }  // namespace quillory

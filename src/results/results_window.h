@@ -27,7 +27,7 @@ class ResultsWindow : public BarredWindow {
   ResultsWindow(AppContext& context, TableScene& table, const QImage& historyBarPicture,
                 const QImage& commandBarPicture, QWidget* parent = nullptr);
 
-  // Shows the window with the newest reading and sets ResultsOpen.
+  // Shows the window with the newest reading.
   void open();
   // A reading's text was composed: the window shows it.
   void showComposedText();
@@ -54,7 +54,6 @@ class ResultsWindow : public BarredWindow {
   QString textAreaContents() const;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

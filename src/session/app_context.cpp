@@ -16,7 +16,7 @@ AppContext::AppContext(const QString& dir, MessageBoxes& boxes)
 
 AppContext::~AppContext() {
   // Runs still suspended end here, while the state they look at is still alive.
-  StopAllRuns(state, *pacing_);
+  StopAllRuns(run, *pacing_);
   pacing_.reset();
 }
 

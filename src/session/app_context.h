@@ -19,6 +19,7 @@
 #include "platform/sound_player.h"
 #include "session/reading_events.h"
 #include "session/reading_history.h"
+#include "session/run_control.h"
 
 namespace quillory {
 
@@ -46,6 +47,7 @@ class AppContext {
   QString defaultsDir;
   MessageBoxes& messages;
   AppState state;
+  RunControl run;
   Settings settings;
   CardMeanings cards;
   SpreadDef spread;

@@ -4,6 +4,7 @@
 
 #include "datafiles/card_kind.h"
 #include "session/app_state.h"
+#include "session/run_control.h"
 #include "datafiles/field_numbers.h"
 #include "datafiles/spread_file.h"
 
@@ -47,15 +48,15 @@ void ResetDeckState(DeckState& deck, SpreadDef& spread) {
   }
 }
 
-void InitialiseCardOrder(const AppState& state, DeckState& deck, SpreadDef& spread) {
+void InitialiseCardOrder(const AppState& state, const RunControl& run, DeckState& deck, SpreadDef& spread) {
   for (int i = 1; i <= 78; ++i) {
-    if (state.StopRequested == 1) return;
+    if (run.StopRequested) return;
     deck.DeckOrder[i] = static_cast<qint16>(i);
     deck.DeckOrientation[i] = 0;
     deck.SlotCard[i] = static_cast<qint16>(i);
     deck.SlotOrientation[i] = 0;
   }
-  if (state.MeaningCardInUse != 1) {
+  if (!state.MeaningCardInUse) {
     spread.DeckList = spread.InitialDeckList;
     return;
   }

@@ -9,6 +9,7 @@
 namespace quillory {
 
 struct AppState;
+struct RunControl;
 struct SpreadDef;
 
 inline constexpr int kMeaningCardSlot = 79;
@@ -34,7 +35,7 @@ void ResetDeckState(DeckState& deck, SpreadDef& spread);
 
 // Action 22: the working deck back in CardNo order, all upright, and DeckList as the spread began
 // it, less the meaning card while one is in use. DeckCount stays as it is.
-void InitialiseCardOrder(const AppState& state, DeckState& deck, SpreadDef& spread);
+void InitialiseCardOrder(const AppState& state, const RunControl& run, DeckState& deck, SpreadDef& spread);
 
 // Takes the card's entries out of DeckList and returns the (last) entry it was found at, 0 when
 // it was not. With requireSingle the list changes only when exactly one entry matched; without it

@@ -4,23 +4,23 @@
 
 namespace quillory {
 
-void StopAllRuns(AppState& state, Pacing& pacing) {
-  state.StopRequested = 1;
-  ++state.RunGeneration;
+void StopAllRuns(RunControl& run, Pacing& pacing) {
+  run.StopRequested = true;
+  ++run.RunGeneration;
   pacing.interrupt();
 }
 
-RunTicket BeginSpreadStart(AppState& state, Pacing& pacing) {
-  StopAllRuns(state, pacing);
-  ++state.RunsStarted;
-  return RunTicket(state);
+RunTicket BeginSpreadStart(RunControl& run, Pacing& pacing) {
+  StopAllRuns(run, pacing);
+  ++run.RunsStarted;
+  return RunTicket(run);
 }
 
-RunTicket BeginRun(AppState& state, Pacing& pacing) {
-  StopAllRuns(state, pacing);
-  ++state.RunsStarted;
-  state.StopRequested = 0;
-  return RunTicket(state);
+RunTicket BeginRun(RunControl& run, Pacing& pacing) {
+  StopAllRuns(run, pacing);
+  ++run.RunsStarted;
+  run.StopRequested = false;
+  return RunTicket(run);
 }
 
 }  // namespace quillory

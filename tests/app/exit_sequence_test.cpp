@@ -89,7 +89,7 @@ TEST_F(ExitSequenceTest, SettingsAreWrittenOnlyWhenAskedFor) {
     EXPECT_EQ(dir.readBytes(LogFilePath(n)), QByteArray("[1.3][]")) << n;
   }
 
-  context.state.SettingsDirty = 1;
+  context.state.SettingsDirty = true;
   SaveOnExit(context, {}, ExitRoute::Menu);
   EXPECT_TRUE(dir.exists(kSettingsFile));
 }

@@ -179,7 +179,7 @@ TEST_F(MainWindowTest, LoadShowsTheTableWithBothBarsAndTheStartMessage) {
   EXPECT_EQ(table.stripButton(2)->caption(), QStringLiteral("名前2"));
   const TableLabel* start = table.startMessage();
   EXPECT_TRUE(start->isVisible());
-  EXPECT_DOUBLE_EQ(start->left(), context.state.TableCentreX - start->width() / 2.0);
+  EXPECT_DOUBLE_EQ(start->left(), table.metrics().centreX - start->width() / 2.0);
   EXPECT_EQ(table.innerSize(), window.size());
   // No card pictures in this program folder: the start-up says so once and carries on.
   ASSERT_EQ(messages.shown.size(), 1);

@@ -45,7 +45,8 @@ std::vector<int> ShippedSpreads() {
 
 QString ElementName(const QGraphicsItem& item) {
   const int index = TableItemIndex(item);
-  return TableItemName(item) + (index >= 0 ? QStringLiteral("(%1)").arg(index) : QString());
+  const QString name = QString::fromLatin1(TableElementName(TableItemElement(item).value()));
+  return name + (index >= 0 ? QStringLiteral("(%1)").arg(index) : QString());
 }
 
 QString Describe(const QGraphicsItem& item) {
@@ -76,14 +77,14 @@ std::vector<Overlap> CoveredButtons(const TableScene& table) {
   }
   std::vector<Overlap> covered;
   for (const QGraphicsItem* item : table.items()) {
-    if (!item->isVisible() || TableItemName(*item).isEmpty()) continue;
+    if (!item->isVisible() || !TableItemElement(*item)) continue;
     const QGraphicsItem* top = item->topLevelItem();
     if (top == table.strip() || top == table.menuBar() || top == table.surface()) continue;
     const QRectF place = item->sceneBoundingRect();
     for (const QGraphicsItem* button : buttons) {
       if (!place.intersects(button->sceneBoundingRect())) continue;
       const bool cardBeneath =
-          TableItemName(*item) == QStringLiteral("Picture1") && top->zValue() < button->parentItem()->zValue();
+          TableItemElement(*item) == TableElement::CardBox && top->zValue() < button->parentItem()->zValue();
       if (cardBeneath) continue;
       covered.push_back({ElementName(*item) + QStringLiteral(" over ") + ElementName(*button),
                          Describe(*item) + QStringLiteral(" over ") + Describe(*button)});
@@ -138,7 +139,7 @@ class ShippedSpreadLayout : public testing::ScenarioFixture, public ::testing::W
     table.lowerBarText()->moveTo(TwipsToPixels(930), TwipsToPixels(30));
     LoadBackImages(context, table);
     LoadMeaningPanelFrame(context, table);
-    ShowCentredOnTable(context, table, *table.startMessage(), settings.StartMessage);
+    ShowCentredOnTable(table, *table.startMessage(), settings.StartMessage);
   }
 
   // The spread's own button in the strip, the strip turned to its group with the right button.
@@ -155,18 +156,18 @@ class ShippedSpreadLayout : public testing::ScenarioFixture, public ::testing::W
   // What the step that waits asks of the user, by the card operation that takes input now.
   QString operation() const {
     const DeckModes& m = context.modes;
-    if (m.ManualShuffleActive == 1) return QStringLiteral("manual shuffle");
-    if (context.state.ShuffleRunning == 1) return QStringLiteral("shuffle");
-    if (m.SignificatorActive == 1) return QStringLiteral("significator");
-    if (m.ReverseMode == 1) return QStringLiteral("reverse");
-    if (m.SwapCutMode == 1 || m.ReverseCutMode == 1) return QStringLiteral("cut");
-    if (m.TopBottomMode == 1) return QStringLiteral("top/bottom");
-    if (m.CutTwoMode == 1) return QStringLiteral("two piles");
-    if (m.CutThreeMode == 1) return QStringLiteral("three piles");
-    if (m.IntervalMode == 1) return QStringLiteral("draw from a card");
-    if (m.ChosenMode == 1) return QStringLiteral("draw chosen cards");
-    if (m.RandomMode == 1) return QStringLiteral("draw at random");
-    if (context.state.OpeningActive == 1) return QStringLiteral("opening");
+    if (m.ManualShuffleActive) return QStringLiteral("manual shuffle");
+    if (context.state.ShuffleRunning) return QStringLiteral("shuffle");
+    if (m.Significator.active) return QStringLiteral("significator");
+    if (m.Reverse.active) return QStringLiteral("reverse");
+    if (m.SwapCut.active || m.ReverseCut.active) return QStringLiteral("cut");
+    if (m.TopBottom.active) return QStringLiteral("top/bottom");
+    if (m.CutTwo.active) return QStringLiteral("two piles");
+    if (m.CutThree.active) return QStringLiteral("three piles");
+    if (m.Interval.active) return QStringLiteral("draw from a card");
+    if (m.Chosen.active) return QStringLiteral("draw chosen cards");
+    if (m.Random.active) return QStringLiteral("draw at random");
+    if (context.state.OpeningActive) return QStringLiteral("opening");
     return QString();
   }
 
@@ -289,7 +290,7 @@ TEST_P(ShippedSpreadLayout, NothingCoversAStripOrMenuBarButtonAtAnyStep) {
   ASSERT_FALSE(table.backImages()[4].isNull());
   pickShipped(n);
   ASSERT_EQ(context.state.CurrentSpread, n);
-  ASSERT_EQ(context.state.SpreadLoaded, -1);
+  ASSERT_TRUE(context.state.SpreadLoaded);
   check(QStringLiteral("picked"));
   pressStart();
 
@@ -301,7 +302,7 @@ TEST_P(ShippedSpreadLayout, NothingCoversAStripOrMenuBarButtonAtAnyStep) {
   int stage = 0;
   for (; waits_ < kMostWaits && runner.runsUnderWay() > 0; ++waits_) {
     // A running shuffle goes on until the user stops it.
-    if (context.state.ShuffleRunning != 1) settleUntilItWaits();
+    if (!context.state.ShuffleRunning) settleUntilItWaits();
     if (runner.runsUnderWay() == 0) break;
     const QString op = operation();
     if (opened && (isDeckOperation(op) || startCaption() == QStringLiteral("シャッフルスタート"))) {

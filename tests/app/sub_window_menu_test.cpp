@@ -48,11 +48,13 @@ TEST_F(SubWindowMenuTest, EachMenuEntryOpensItsWindowOnceAndMarksItselfWhileOpen
   struct Case {
     int button;
     std::function<QWidget*()> shown;
-    qint16* open;  // the window's open mark, where the program reads one
+    std::function<bool()> open;  // what the program reads as the window being open, where it reads one
   };
   const Case cases[] = {
-      {1, [&] { return static_cast<QWidget*>(window.resultsWindow()); }, &context.state.ResultsOpen},
-      {3, [&] { return static_cast<QWidget*>(window.descriptionWindow()); }, &context.state.DescriptionOpen},
+      {1, [&] { return static_cast<QWidget*>(window.resultsWindow()); },
+       [&] { return window.resultsWindow() != nullptr && window.resultsWindow()->isVisible(); }},
+      {3, [&] { return static_cast<QWidget*>(window.descriptionWindow()); },
+       [&] { return window.descriptionWindow() != nullptr && window.descriptionWindow()->isVisible(); }},
       {6, [&] { return static_cast<QWidget*>(window.cardSettingsWindow()); }, nullptr},
       {9, [&] { return static_cast<QWidget*>(window.versionWindow()); }, nullptr},
   };
@@ -63,8 +65,8 @@ TEST_F(SubWindowMenuTest, EachMenuEntryOpensItsWindowOnceAndMarksItselfWhileOpen
     QWidget* opened = c.shown();
     ASSERT_NE(opened, nullptr) << c.button;
     EXPECT_TRUE(opened->isVisible());
-    if (c.open != nullptr) {
-      EXPECT_EQ(*c.open, 1);
+    if (c.open) {
+      EXPECT_TRUE(c.open());
     }
     EXPECT_EQ(window.table().menuButton(c.button)->foreColour(), selected);
 
@@ -74,8 +76,8 @@ TEST_F(SubWindowMenuTest, EachMenuEntryOpensItsWindowOnceAndMarksItselfWhileOpen
     EXPECT_FALSE(opened->isMinimized());
 
     opened->close();
-    if (c.open != nullptr) {
-      EXPECT_EQ(*c.open, 0);
+    if (c.open) {
+      EXPECT_FALSE(c.open());
     }
     EXPECT_EQ(window.table().menuButton(c.button)->foreColour(), normal);
     EXPECT_EQ(c.shown(), nullptr);
@@ -84,8 +86,8 @@ TEST_F(SubWindowMenuTest, EachMenuEntryOpensItsWindowOnceAndMarksItselfWhileOpen
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(c.shown(), nullptr);
     EXPECT_TRUE(c.shown()->isVisible());
-    if (c.open != nullptr) {
-      EXPECT_EQ(*c.open, 1);
+    if (c.open) {
+      EXPECT_TRUE(c.open());
     }
     c.shown()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -93,23 +95,23 @@ TEST_F(SubWindowMenuTest, EachMenuEntryOpensItsWindowOnceAndMarksItselfWhileOpen
 }
 
 TEST_F(SubWindowMenuTest, TheStripOpensTheSpreadListAndItsButtonClosesIt) {
-  emit window.table().pressed(QStringLiteral("Picture2"), 0, Qt::LeftButton, QPointF());
+  emit window.table().pressed(TableElement::Strip, 0, Qt::LeftButton, QPointF());
   SpreadListWindow* list = window.spreadListWindow();
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->isVisible());
-  EXPECT_EQ(context.state.SpreadListOpen, 1);
-  emit window.table().pressed(QStringLiteral("Picture2"), 0, Qt::LeftButton, QPointF());
+  EXPECT_TRUE(context.state.SpreadListOpen);
+  emit window.table().pressed(TableElement::Strip, 0, Qt::LeftButton, QPointF());
   EXPECT_EQ(window.spreadListWindow(), list);
 
   // Moving over the table brings it back from the task bar; over the strip it stays.
   list->showMinimized();
-  emit window.table().moved(QStringLiteral("Picture2"), 0, Qt::NoButton, QPointF());
+  emit window.table().moved(TableElement::Strip, 0, Qt::NoButton, QPointF());
   EXPECT_TRUE(list->isMinimized());
-  emit window.table().moved(QStringLiteral("MAIN_P"), -1, Qt::NoButton, QPointF());
+  emit window.table().moved(TableElement::Table, -1, Qt::NoButton, QPointF());
   EXPECT_FALSE(list->isMinimized());
 
-  emit window.table().pressed(QStringLiteral("Label1"), 3, Qt::LeftButton, QPointF());
-  EXPECT_EQ(context.state.SpreadListOpen, 0);
+  emit window.table().pressed(TableElement::StripButton, 3, Qt::LeftButton, QPointF());
+  EXPECT_FALSE(context.state.SpreadListOpen);
   EXPECT_EQ(context.state.CurrentSpread, 3);
 }
 
@@ -119,7 +121,7 @@ TEST_F(SubWindowMenuTest, CardSettingsReadTheStoredSettingsButKeepUnsavedSpreadN
   stored.SpreadNames[4] = QStringLiteral("保存済みの名前");
   ASSERT_TRUE(WriteSettings(context.dataFiles(), stored));
   context.settings.SpreadNames[4] = QStringLiteral("改名したばかり");
-  context.state.SettingsDirty = 1;
+  context.state.SettingsDirty = true;
 
   window.menuBar().press(6);
   ASSERT_NE(window.cardSettingsWindow(), nullptr);

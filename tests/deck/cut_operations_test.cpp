@@ -56,7 +56,7 @@ TEST_F(CutScenario, EachReversalTurnsTheRowRoundAndTheButtonSaysWhichWayItLies) 
     EXPECT_FALSE(table.reverseButton()->isVisible());
     EXPECT_FALSE(table.operationLabel()->isVisible());
     EXPECT_FALSE(table.cardBox(1)->isVisible()) << "the row is put away";
-    EXPECT_EQ(context.modes.ReverseMode, 0);
+    EXPECT_FALSE(context.modes.Reverse.active);
     EXPECT_EQ(startCaption(), QStringLiteral("次へ")) << "on to the pause";
   }
 }
@@ -76,7 +76,7 @@ TEST_F(CutScenario, ACutSwapsThePartsBeforeAndFromIt) {
   pressStart();
   EXPECT_EQ(deck(), (std::vector<int>{5, 1, 2, 3, 4}));
   EXPECT_FALSE(table.selectedNumber()->isVisible());
-  EXPECT_EQ(context.modes.SwapCutMode, 0);
+  EXPECT_FALSE(context.modes.SwapCut.active);
 }
 
 TEST_F(CutScenario, ACutReversesEachPartInItsPlace) {
@@ -110,8 +110,8 @@ TEST_F(CutScenario, AnotherSpreadDuringACutLeavesTheDeckAsItWasAndNoModeBehind) 
   writeSpread(2, ScenarioSpread(QStringLiteral("37")));
   pickSpread(2);
   EXPECT_EQ(runner.runsUnderWay(), 0);
-  EXPECT_EQ(context.modes.SwapCutMode, 0);
-  EXPECT_EQ(context.state.MotionBusy, 0);
+  EXPECT_FALSE(context.modes.SwapCut.active);
+  EXPECT_FALSE(context.run.MotionBusy);
   EXPECT_FALSE(table.selectedNumber()->isVisible());
 }
 

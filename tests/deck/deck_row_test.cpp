@@ -54,7 +54,7 @@ TEST_F(DeckRowTest, DealsTheWholeDeckLeftToRightWithEachCardOverItsRightNeighbou
       ASSERT_GT(table.cardBox(k)->zValue(), table.cardBox(k + 1)->zValue()) << "box " << k << " of " << c.cards;
       ASSERT_EQ(table.cardBox(k + 1)->left() - table.cardBox(k)->left(), 9);
     }
-    EXPECT_EQ(context.state.MotionBusy, 0);
+    EXPECT_FALSE(context.run.MotionBusy);
   }
 }
 
@@ -64,7 +64,7 @@ TEST_F(DeckRowTest, RevealsFromTheRightEndWithOneSoundPerCard) {
   dir.writeBytes(QStringLiteral("WAV/EF01.WAV"), QByteArray("RIFF"));
   std::vector<std::vector<int>> seen;
   pacing->onStep = [&] {
-    EXPECT_EQ(context.state.MotionBusy, 1) << "a motion is under way";
+    EXPECT_TRUE(context.run.MotionBusy) << "a motion is under way";
     seen.push_back(shownBoxes());
   };
   showRow(0, 5);
@@ -83,14 +83,14 @@ TEST_F(DeckRowTest, RevealsFromTheRightEndWithOneSoundPerCard) {
 TEST_F(DeckRowTest, AStopLeavesTheCardsNotYetRevealedHiddenAndTheMotionOver) {
   int steps = 0;
   pacing->onStep = [&] {
-    if (++steps == 8) StopAllRuns(context.state, *pacing);
+    if (++steps == 8) StopAllRuns(context.run, *pacing);
   };
   showRow(0, 10);
   const std::vector<int> shown = shownBoxes();
   ASSERT_FALSE(shown.empty());
   EXPECT_LT(shown.size(), 10u);
   EXPECT_EQ(shown.back(), 10) << "the row is revealed from its right end";
-  EXPECT_EQ(context.state.MotionBusy, 0);
+  EXPECT_FALSE(context.run.MotionBusy);
 }
 
 TEST_F(DeckRowTest, ASmoothMoveStepsByTheFloorOfEachShareAndTheCallerFinishesIt) {
@@ -126,7 +126,7 @@ TEST_F(DeckRowTest, ASmoothMoveStoppedHalfWayLeavesTheCardWhereItIs) {
   box->moveTo(0, 0);
   int yields = 0;
   pacing->onStep = [&] {
-    if (++yields == 6) StopAllRuns(context.state, *pacing);
+    if (++yields == 6) StopAllRuns(context.run, *pacing);
   };
   auto move = MoveCardSmoothly(context, table, 2, 480, 0, 48);
   ASSERT_TRUE(move.isReady());

@@ -80,11 +80,11 @@ TEST_F(DrawScenario, TheIntervalDrawStartsAtTheCardClickedAndLeavesTheDeckInTheD
   EXPECT_EQ(table.selectedNumber()->caption(), QStringLiteral("カード選択"));
   hoverCard(12);
   EXPECT_EQ(table.selectedNumber()->caption(), QStringLiteral("カード選択  12 ／ 78"));
-  context.state.SpreadListOpen = 1;
+  context.state.SpreadListOpen = true;
   hoverCard(13);
   EXPECT_EQ(table.selectedNumber()->caption(), QStringLiteral("カード選択  12 ／ 78"))
       << "with the spread list open the row gives no hint";
-  context.state.SpreadListOpen = 0;
+  context.state.SpreadListOpen = false;
 
   clickCard(7);
   EXPECT_EQ(sources(), (std::vector<int>{7, 14, 21}));
@@ -99,7 +99,7 @@ TEST_F(DrawScenario, TheIntervalDrawStartsAtTheCardClickedAndLeavesTheDeckInTheD
     EXPECT_EQ(table.cardBox(box)->left(), 408 - 20) << box;
   }
   EXPECT_FALSE(table.selectedNumber()->isVisible());
-  EXPECT_EQ(context.modes.IntervalMode, 0);
+  EXPECT_FALSE(context.modes.Interval.active);
 }
 
 TEST_F(DrawScenario, TheIntervalDrawWithoutAClickStepsBySevenAndKeepsTheDeck) {
@@ -138,7 +138,7 @@ TEST_F(DrawScenario, ChosenCardsFillThePositionsInTheOrderChosenAndMayBeTakenBac
   EXPECT_EQ(sources(), (std::vector<int>{5, 2, 12}));
   expectCardsFromTheirSources();
   EXPECT_FALSE(table.cardBox(5)->isVisible()) << "without motion every card is put away";
-  EXPECT_EQ(context.modes.ChosenMode, 0);
+  EXPECT_FALSE(context.modes.Chosen.active);
 }
 
 TEST_F(DrawScenario, TooFewChosenCardsAreReplacedByTheWalkBySeven) {
@@ -172,7 +172,7 @@ TEST_F(DrawScenario, TheRandomDrawTakesTheRaisedCardsFromLeftToRightAndANewPress
   EXPECT_EQ(sources(), second);
   expectCardsFromTheirSources();
   EXPECT_FALSE(table.selectButton()->isVisible());
-  EXPECT_EQ(context.modes.RandomMode, 0);
+  EXPECT_FALSE(context.modes.Random.active);
 }
 
 TEST_F(DrawScenario, TheRandomDrawWithoutAPressWalksBySeven) {
@@ -193,7 +193,7 @@ TEST_F(DrawScenario, TheSignificatorLeavesTheDeckOnceAndIsNotAskedForAgain) {
   EXPECT_EQ(table.selectedNumber()->caption(), QStringLiteral("カード選択  5\r\n法王"));
   const int waits = pacing->waits;
   clickCard(5);
-  EXPECT_EQ(context.state.SignificatorChosen, 1);
+  EXPECT_TRUE(context.state.SignificatorChosen);
   EXPECT_EQ(context.deck.SlotCard[80], 5);
   EXPECT_EQ(context.spread.Positions[80].LabelText, QStringLiteral("象徴札"));
   EXPECT_EQ(context.cards.special(80).Upright, QStringLiteral("教え"));
@@ -216,7 +216,7 @@ TEST_F(DrawScenario, ProceedingWithoutASignificatorChoosesNoneAndHidesTheMeaning
   EXPECT_FALSE(table.cardBox(9)->isVisible()) << "the meaning card is not offered";
   EXPECT_TRUE(table.cardBox(10)->isVisible());
   pressStart();
-  EXPECT_EQ(context.state.SignificatorChosen, 0);
+  EXPECT_FALSE(context.state.SignificatorChosen);
   EXPECT_EQ(context.spread.DeckCount, 78);
 }
 
@@ -226,8 +226,8 @@ TEST_F(DrawScenario, AnotherSpreadPickedDuringADrawEndsIt) {
   writeSpread(2, ScenarioSpread(QStringLiteral("37")));
   pickSpread(2);
   EXPECT_EQ(runner.runsUnderWay(), 0);
-  EXPECT_EQ(context.modes.ChosenMode, 0);
-  EXPECT_EQ(context.state.MotionBusy, 0);
+  EXPECT_FALSE(context.modes.Chosen.active);
+  EXPECT_FALSE(context.run.MotionBusy);
   EXPECT_FALSE(table.cardBox(3)->isVisible());
 }
 

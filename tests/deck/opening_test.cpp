@@ -67,7 +67,7 @@ TEST_F(OpeningScenario, ExcludedPositionsNeverOpenNorShowANameNorCount) {
   spread.Positions[2].Excluded = 1;
   startReading(QStringLiteral("28"), spread);
   EXPECT_EQ(startCaption(), QStringLiteral("次へ"));
-  EXPECT_EQ(context.state.ManualOpening, 1);
+  EXPECT_TRUE(context.state.ManualOpening);
   EXPECT_TRUE(table.meaningPanel()->isVisible());
 
   clickCard(1);
@@ -90,7 +90,7 @@ TEST_F(OpeningScenario, ExcludedPositionsNeverOpenNorShowANameNorCount) {
   EXPECT_EQ(context.deck.SlotOpened[2], 0);
   EXPECT_EQ(shown(2), QColor(Qt::red));
   EXPECT_FALSE(table.meaningPanel()->isVisible()) << "the end of the opening step hides the panel";
-  EXPECT_EQ(context.state.ManualOpening, 0);
+  EXPECT_FALSE(context.state.ManualOpening);
 }
 
 TEST_F(OpeningScenario, ACardClosedAndOpenedAgainCountsTwice) {

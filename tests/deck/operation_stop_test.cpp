@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "deck/operation_tidy.h"
 #include "session/run_control.h"
 #include "support/scenario.h"
 
@@ -17,8 +18,8 @@ using testing::ScenarioSpread;
 class OperationStop : public ScenarioFixture {
  protected:
   void start(const char* code) {
-    context.state.HalfCardWidth = 20;
-    context.state.HalfCardHeight = 30;
+    table.metrics().halfCardWidth = 20;
+    table.metrics().halfCardHeight = 30;
     SpreadDef spread = ScenarioSpread(QString::fromLatin1(code) + QStringLiteral("37"));
     spread.DeckList = QStringLiteral("0102030405");
     spread.DeckCount = 5;
@@ -27,7 +28,7 @@ class OperationStop : public ScenarioFixture {
     pressStart();
   }
   void stopEverything() {
-    StopAllRuns(context.state, context.pacing());
+    StopAllRuns(context.run, context.pacing());
     pacing->settle();
   }
   std::vector<int> deck() const {
@@ -42,12 +43,13 @@ class OperationStop : public ScenarioFixture {
   }
   void expectNothingLeftOn(const char* code) const {
     const DeckModes& m = context.modes;
-    for (qint16 mode : {m.ReverseMode, m.SwapCutMode, m.ReverseCutMode, m.TopBottomMode, m.CutTwoMode, m.CutThreeMode,
-                        m.IntervalMode, m.ChosenMode, m.RandomMode, m.SignificatorActive, m.ManualShuffleActive}) {
-      EXPECT_EQ(mode, 0) << code;
+    for (bool mode : {m.Reverse.active, m.SwapCut.active, m.ReverseCut.active, m.TopBottom.active, m.CutTwo.active,
+                      m.CutThree.active, m.Interval.active, m.Chosen.active, m.Random.active, m.Significator.active,
+                      m.ManualShuffleActive}) {
+      EXPECT_FALSE(mode) << code;
     }
-    EXPECT_EQ(context.state.ShuffleRunning, 0) << code;
-    EXPECT_EQ(context.state.MotionBusy, 0) << code;
+    EXPECT_FALSE(context.state.ShuffleRunning) << code;
+    EXPECT_FALSE(context.run.MotionBusy) << code;
     EXPECT_FALSE(pacing->ticking) << code;
     EXPECT_EQ(runner.runsUnderWay(), 0) << code;
   }
@@ -89,6 +91,26 @@ TEST_F(OperationStop, ATurnOfTheWholePileIsKeptAtAStop) {
   expectNothingLeftOn("19");
   EXPECT_EQ(orientations(), (std::vector<int>{1, 1, 1, 1, 1}));
   EXPECT_TRUE(table.pileBox(1)->isVisible()) << "the pile stays on the table";
+}
+
+TEST(OperationTidy, TidiesAtTheEndUnlessDismissedOrANewerRunOwnsTheModes) {
+  struct Case {
+    bool dismissed;
+    bool newerRun;
+    int tidied;
+  };
+  for (const Case& c : {Case{false, false, 1}, Case{true, false, 0}, Case{false, true, 0}, Case{true, true, 0}}) {
+    RunControl run;
+    int tidied = 0;
+    {
+      const RunTicket ticket(run);
+      OperationTidy tidy(ticket, [&tidied] { ++tidied; });
+      if (c.dismissed) tidy.dismiss();
+      if (c.newerRun) ++run.RunsStarted;
+      EXPECT_EQ(tidied, 0) << "nothing is tidied while the operation runs";
+    }
+    EXPECT_EQ(tidied, c.tidied) << "dismissed " << c.dismissed << ", newer run " << c.newerRun;
+  }
 }
 
 }  // namespace

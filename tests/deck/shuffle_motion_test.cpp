@@ -17,8 +17,8 @@ class ShuffleScenario : public ScenarioFixture {
  protected:
   void start(const char* code, int cards = 78) {
     context.settings.ShuffleEndTime = 150;  // 1.5 s
-    context.state.HalfCardWidth = 20;
-    context.state.HalfCardHeight = 30;
+    table.metrics().halfCardWidth = 20;
+    table.metrics().halfCardHeight = 30;
     SpreadDef spread = ScenarioSpread(QString::fromLatin1(code) + QStringLiteral("37"));
     spread.DeckList = spread.DeckList.left(2 * cards);
     spread.DeckCount = static_cast<qint16>(cards);
@@ -52,22 +52,22 @@ TEST_F(ShuffleScenario, TheAutomaticShuffleRunsUntilItsTimeIsUpAndGivesANewOrder
 
   pressStart();
   EXPECT_EQ(startCaption(), QStringLiteral("シャッフルストップ"));
-  EXPECT_EQ(context.state.ShuffleRunning, 1);
+  EXPECT_TRUE(context.state.ShuffleRunning);
   EXPECT_TRUE(pacing->ticking);
   EXPECT_EQ(pacing->tickInterval, std::chrono::milliseconds(150));
   EXPECT_EQ(pacing->paused(), 1) << "the cards circle without waiting for the user";
   EXPECT_TRUE(table.cardBox(78)->isVisible());
   settleUntilItWaits(3);
-  EXPECT_EQ(context.state.ShuffleRunning, 1) << "no time limit has passed yet";
+  EXPECT_TRUE(context.state.ShuffleRunning) << "no time limit has passed yet";
 
   for (int tick = 0; tick < 9; ++tick) pacing->tick();
-  EXPECT_EQ(context.modes.ShuffleTimeRunning, 1);
+  EXPECT_TRUE(context.modes.ShuffleTimeRunning);
   pacing->tick();
-  EXPECT_EQ(context.modes.ShuffleTimeRunning, 0) << "the tenth tick ends the time";
+  EXPECT_FALSE(context.modes.ShuffleTimeRunning) << "the tenth tick ends the time";
   settleUntilItWaits();
   ASSERT_TRUE(runWaitsForUser());
   EXPECT_EQ(startCaption(), QStringLiteral("次へ"));
-  EXPECT_EQ(context.state.ShuffleRunning, 0);
+  EXPECT_FALSE(context.state.ShuffleRunning);
   EXPECT_FALSE(pacing->ticking);
   EXPECT_NE(deck(), inOrder());
   EXPECT_EQ(Sorted(deck()), inOrder());
@@ -80,7 +80,7 @@ TEST_F(ShuffleScenario, ALeftPressOnTheTableOrACardEndsTheShuffle) {
   for (bool onCard : {false, true}) {
     start("10");
     pressStart();
-    ASSERT_EQ(context.state.ShuffleRunning, 1);
+    ASSERT_TRUE(context.state.ShuffleRunning);
     if (onCard) {
       // The orbit follows the times of the first round's shuffle and may take the card under a bar:
       // the press is on a card where the user sees it.
@@ -90,7 +90,7 @@ TEST_F(ShuffleScenario, ALeftPressOnTheTableOrACardEndsTheShuffle) {
     } else {
       leftClickTable();
     }
-    EXPECT_EQ(context.state.ShuffleRunning, 0);
+    EXPECT_FALSE(context.state.ShuffleRunning);
     settleUntilItWaits();
     EXPECT_TRUE(runWaitsForUser()) << onCard;
     EXPECT_EQ(startCaption(), QStringLiteral("次へ"));
@@ -128,7 +128,7 @@ TEST_F(ShuffleScenario, TheManualShuffleMovesACardOnlyWhenTheMouseMovesAndWrapsA
   ASSERT_TRUE(runWaitsForUser());
   EXPECT_EQ(startCaption(), QStringLiteral("次へ"));
   EXPECT_EQ(Sorted(deck(5)), inOrder(5));
-  EXPECT_EQ(context.modes.ManualShuffleActive, 0);
+  EXPECT_FALSE(context.modes.ManualShuffleActive);
 }
 
 TEST_F(ShuffleScenario, AStopBeforeTheShuffleBeganLeavesTheDeckUnchanged) {
@@ -143,7 +143,7 @@ TEST_F(ShuffleScenario, AStopBeforeTheShuffleBeganLeavesTheDeckUnchanged) {
 TEST_F(ShuffleScenario, TheStripTakesNoNewSpreadUntilTheShuffleIsStopped) {
   start("10");
   pressStart();
-  ASSERT_EQ(context.state.ShuffleRunning, 1);
+  ASSERT_TRUE(context.state.ShuffleRunning);
   writeSpread(2, ScenarioSpread(QStringLiteral("37")));
   // The strip refuses a new spread while a shuffle runs; ending the shuffle first is the user's way.
   pickSpread(2);

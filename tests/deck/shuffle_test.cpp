@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "session/app_state.h"
+#include "session/run_control.h"
 #include "datafiles/spread_file.h"
 #include "session/deck_state.h"
 #include "deck/shuffle.h"
@@ -25,7 +25,7 @@ QStringList Entries(const QString& list) {
 }
 
 struct Shuffled {
-  AppState state;
+  RunControl run;
   DeckState deck;
   SpreadDef spread;
   RandomGenerator random;
@@ -37,8 +37,8 @@ struct Shuffled {
     random.reseed(seed);
   }
   void shuffle() {
-    ShuffleDeckList(state, random, deck, spread);
-    ShuffleOrientations(state, random, deck, spread);
+    ShuffleDeckList(run, random, deck, spread);
+    ShuffleOrientations(run, random, deck, spread);
   }
 };
 
@@ -108,7 +108,7 @@ TEST(ShuffleDeckList, TheSameSeedGivesTheSameDeckAndAnotherSeedAnother) {
 
 TEST(ShuffleDeckList, AStopLeavesTheDeckAsItWas) {
   Shuffled s(CardList(1, 78), 78);
-  s.state.StopRequested = 1;
+  s.run.StopRequested = true;
   const DeckState before = s.deck;
   s.shuffle();
   EXPECT_EQ(s.spread.DeckList, CardList(1, 78));

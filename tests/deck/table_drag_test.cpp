@@ -20,7 +20,7 @@ class DragScenario : public ScenarioFixture {
     pressStart();  // the draw by seven
     settleUntilItWaits();
     ASSERT_TRUE(runWaitsForUser());
-    ASSERT_EQ(context.state.OpeningActive, 1);
+    ASSERT_TRUE(context.state.OpeningActive);
   }
 };
 

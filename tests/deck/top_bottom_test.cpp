@@ -57,7 +57,7 @@ TEST_F(PileScenario, TurningTheWholePileTurnsEveryCardAtOnce) {
   EXPECT_EQ(orientations(), (std::vector<int>{1, 1, 1, 1, 1}));
   EXPECT_FALSE(table.pileBox(1)->isVisible());
   EXPECT_EQ(table.topBottomButton(1)->caption(), kAsItLies);
-  EXPECT_EQ(context.modes.TopBottomMode, 0);
+  EXPECT_FALSE(context.modes.TopBottom.active);
 }
 
 TEST_F(PileScenario, WhenCardsAreReadByTheirCommonMeaningNoPileCanBeTurned) {
@@ -93,7 +93,7 @@ TEST_F(PileScenario, TwoPilesSwappedPutTheFirstCardLast) {
     EXPECT_EQ(orientations(), (std::vector<int>{0, 0, 0, 0, 1}));
     EXPECT_FALSE(table.topBottomButton(0)->isVisible());
     EXPECT_FALSE(table.rangeLabel(2)->isVisible());
-    EXPECT_EQ(context.modes.CutTwoMode, 0);
+    EXPECT_FALSE(context.modes.CutTwo.active);
     EXPECT_EQ(startCaption(), QStringLiteral("次へ"));
     pressStart();
   }

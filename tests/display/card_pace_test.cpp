@@ -155,7 +155,7 @@ TEST_F(CardPaceTest, AStopLeavesTheCardsWhereTheyAre) {
   useTempo(Tempo::Fast);
   int steps = 0;
   pacing->onStep = [&] {
-    if (++steps == 20) StopAllRuns(context.state, *pacing);
+    if (++steps == 20) StopAllRuns(context.run, *pacing);
   };
   const std::vector<int> landed = gatherDeck();
   EXPECT_LT(landed.size(), 78u);

@@ -133,32 +133,32 @@ TEST_F(TableColours, EachSettingReachesItsElements) {
   TableScene& t = table;
   const QColor defaultBack = TableLabel().backColour();
   ExpectLooks({
-      {"Label10 1", t.positionLabel(1), c[1], c[2], true},
-      {"Label10 78", t.positionLabel(78), c[1], c[2], true},
-      {"Label3 1", t.nameLabel(1), c[3], c[4], false},
-      {"Label3 78", t.nameLabel(78), c[3], c[4], false},
-      {"Label6", t.message(), c[5], c[6], true},
-      {"Label15 takes the message colours", t.startMessage(), c[5], c[6], true},
-      {"Label14", t.operationLabel(), c[7], c[8], true},
-      {"Label5", t.selectedNumber(), c[7], c[8], true},
-      {"Label17 0", t.topBottomButton(0), c[7], c[8], true},
-      {"Label17 2", t.topBottomButton(2), c[7], c[8], true},
-      {"Label18 0", t.rangeLabel(0), c[7], c[8], true},
-      {"Label18 2", t.rangeLabel(2), c[7], c[8], true},
-      {"Label19", t.reverseButton(), c[7], c[8], true},
-      {"Label20", t.selectButton(), c[7], c[8], true},
-      {"Label21", t.barCaption(0), c[11], defaultBack, false},
-      {"Label16 0", t.upperBarText(), c[11], defaultBack, false},
-      {"Label22", t.barCaption(1), c[13], defaultBack, false},
-      {"Label16 1", t.lowerBarText(), c[13], defaultBack, false},
-      {"Label4 0", t.panelLabel(0), c[16], c[17], true},
-      {"Label4 1", t.panelLabel(1), c[18], c[19], false},
-      {"Label4 2", t.panelLabel(2), c[20], c[21], true},
-      {"Label4 3", t.panelLabel(3), c[22], c[23], false},
-      {"Label1 1", t.stripButton(1), QColor(0, 255, 0), QColor(255, 0, 0), false},
-      {"Label1 50", t.stripButton(50), QColor(0, 255, 0), QColor(255, 0, 0), false},
-      {"Label2 0", t.menuButton(0), QColor(0, 255, 0), QColor(255, 0, 0), false},
-      {"Label2 14", t.menuButton(14), QColor(0, 255, 0), QColor(255, 0, 0), false},
+      {"PositionLabel 1", t.positionLabel(1), c[1], c[2], true},
+      {"PositionLabel 78", t.positionLabel(78), c[1], c[2], true},
+      {"NameLabel 1", t.nameLabel(1), c[3], c[4], false},
+      {"NameLabel 78", t.nameLabel(78), c[3], c[4], false},
+      {"Message", t.message(), c[5], c[6], true},
+      {"StartMessage takes the message colours", t.startMessage(), c[5], c[6], true},
+      {"OperationLabel", t.operationLabel(), c[7], c[8], true},
+      {"SelectedNumber", t.selectedNumber(), c[7], c[8], true},
+      {"TopBottomButton 0", t.topBottomButton(0), c[7], c[8], true},
+      {"TopBottomButton 2", t.topBottomButton(2), c[7], c[8], true},
+      {"RangeLabel 0", t.rangeLabel(0), c[7], c[8], true},
+      {"RangeLabel 2", t.rangeLabel(2), c[7], c[8], true},
+      {"ReverseButton", t.reverseButton(), c[7], c[8], true},
+      {"SelectButton", t.selectButton(), c[7], c[8], true},
+      {"UpperBarCaption", t.barCaption(0), c[11], defaultBack, false},
+      {"BarText 0", t.upperBarText(), c[11], defaultBack, false},
+      {"LowerBarCaption", t.barCaption(1), c[13], defaultBack, false},
+      {"BarText 1", t.lowerBarText(), c[13], defaultBack, false},
+      {"PanelLabel 0", t.panelLabel(0), c[16], c[17], true},
+      {"PanelLabel 1", t.panelLabel(1), c[18], c[19], false},
+      {"PanelLabel 2", t.panelLabel(2), c[20], c[21], true},
+      {"PanelLabel 3", t.panelLabel(3), c[22], c[23], false},
+      {"StripButton 1", t.stripButton(1), QColor(0, 255, 0), QColor(255, 0, 0), false},
+      {"StripButton 50", t.stripButton(50), QColor(0, 255, 0), QColor(255, 0, 0), false},
+      {"MenuButton 0", t.menuButton(0), QColor(0, 255, 0), QColor(255, 0, 0), false},
+      {"MenuButton 14", t.menuButton(14), QColor(0, 255, 0), QColor(255, 0, 0), false},
   });
   EXPECT_EQ(PaintedFill(*t.upperBar()), c[12].rgb());
   EXPECT_EQ(PaintedFill(*t.lowerBar()), c[14].rgb());
@@ -191,9 +191,9 @@ TEST_F(TableColours, AValueThatIsNoNumberLeavesThePreviousLookButEmptyIsBlack) {
   ApplyTableColours(context, table);
 
   ExpectLooks({
-      {"Label10 5 keeps all three", table.positionLabel(5), Qt::red, Qt::blue, true},
-      {"Label6 empty texts apply", table.message(), Qt::black, Qt::cyan, false},
-      {"Label1 7 keeps the held fore", table.stripButton(7), QColor(0, 255, 0), Qt::black, false},
+      {"PositionLabel 5 keeps all three", table.positionLabel(5), Qt::red, Qt::blue, true},
+      {"Message empty texts apply", table.message(), Qt::black, Qt::cyan, false},
+      {"StripButton 7 keeps the held fore", table.stripButton(7), QColor(0, 255, 0), Qt::black, false},
   });
   EXPECT_EQ(PaintedFill(*table.meaningPanel()), QColor(Qt::green).rgb());
   EXPECT_EQ(context.state.ButtonNormalFore, 65280);
@@ -235,7 +235,8 @@ TEST_F(TableFonts, EveryTableElementTakesItsEntry) {
       {t.panelLabel(1), 9},      {t.panelLabel(2), 10},    {t.panelLabel(3), 11},     {t.startMessage(), 14},
   };
   for (const auto& [label, k] : expected) {
-    EXPECT_EQ(label->labelFont(), Entry(k)) << TableItemName(*label).toStdString() << " " << TableItemIndex(*label);
+    EXPECT_EQ(label->labelFont(), Entry(k))
+        << TableElementName(TableItemElement(*label).value()) << " " << TableItemIndex(*label);
   }
   EXPECT_NE(t.stripButton(0)->labelFont(), Entry(12));
 }
@@ -252,7 +253,8 @@ TEST_F(TableFonts, ChangingOneEntryChangesOnlyItsElements) {
       EXPECT_EQ(label->labelFont(), Entry(9));
       EXPECT_NE(label->labelFont(), font);
     } else {
-      EXPECT_EQ(label->labelFont(), font) << TableItemName(*label).toStdString() << " " << TableItemIndex(*label);
+      EXPECT_EQ(label->labelFont(), font)
+          << TableElementName(TableItemElement(*label).value()) << " " << TableItemIndex(*label);
     }
   }
 }

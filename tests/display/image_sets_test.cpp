@@ -397,8 +397,8 @@ TEST(LoadBackImages, FillsTheCacheTheBoxesAndTheHalfCardSize) {
   for (int slot = 79; slot <= 81; ++slot) {
     EXPECT_EQ(ColourOf(t.table.specialBox(slot)->picture()), QLatin1String("orange")) << slot;
   }
-  EXPECT_EQ(t.context.state.HalfCardWidth, 4);
-  EXPECT_EQ(t.context.state.HalfCardHeight, 8);
+  EXPECT_EQ(t.table.metrics().halfCardWidth, 4);
+  EXPECT_EQ(t.table.metrics().halfCardHeight, 8);
 }
 
 TEST(LoadBackImages, AMissingTarotBackIsReportedAndStartUpGoesOn) {

@@ -36,16 +36,13 @@ TEST(TableMetricsTest, CentreIsHalfTheOuterSizeRoundedHalfToEven) {
     int centreY;
   };
   for (const Case& c : {Case{{816, 612}, 408, 306}, Case{{817, 613}, 408, 306}, Case{{819, 615}, 410, 308}}) {
-    testing::TempAppDir dir;
-    testing::ScriptedMessageBoxes messages;
-    AppContext context(dir.root(), messages);
     TableScene table;
     table.setTableSize(c.outer - QSize(16, 39), c.outer);
-    ComputeTableMetrics(context, table);
-    EXPECT_EQ(context.state.TableCentreX, c.centreX) << c.outer.width();
-    EXPECT_EQ(context.state.TableCentreY, c.centreY) << c.outer.height();
-    EXPECT_EQ(context.state.TableWidth, c.outer.width());
-    EXPECT_EQ(context.state.TableHeight, c.outer.height());
+    ComputeTableMetrics(table);
+    EXPECT_EQ(table.metrics().centreX, c.centreX) << c.outer.width();
+    EXPECT_EQ(table.metrics().centreY, c.centreY) << c.outer.height();
+    EXPECT_EQ(table.outerSize().width(), c.outer.width());
+    EXPECT_EQ(table.outerSize().height(), c.outer.height());
   }
 }
 
@@ -112,12 +109,12 @@ TEST_F(SpreadDisplayTest, FlyingLayoutMovesEachCardFromThePileAndLandsItByItsRea
     if (box->isVisible() && (flightOfCard2.empty() || flightOfCard2.back() != boxRect(2))) {
       flightOfCard2.push_back(boxRect(2));
     }
-    busyDuringFlight = busyDuringFlight || context.state.MotionBusy == 1;
+    busyDuringFlight = busyDuringFlight || context.run.MotionBusy;
   };
   auto run = LayOutCardsWithMotion(context, table);
   ASSERT_TRUE(run.isReady());
   EXPECT_TRUE(busyDuringFlight);
-  EXPECT_EQ(context.state.MotionBusy, 0);
+  EXPECT_FALSE(context.run.MotionBusy);
   // Pile corner: centre (408, 306) less half the upright back (20, 30).
   ASSERT_GE(flightOfCard2.size(), 5u);
   EXPECT_EQ(flightOfCard2.front(), QRectF(388, 276, 40, 60));
@@ -137,8 +134,8 @@ TEST_F(SpreadDisplayTest, AStopDuringTheFlightLeavesPlacedCardsAndTheRestOnThePi
   threePositions();
   context.settings.CardMoveFrames = 3;
   pacing->onStep = [&] {
-    if (boxRect(1) == QRectF(80, 170, 40, 60) && context.state.StopRequested == 0) {
-      StopAllRuns(context.state, context.pacing());
+    if (boxRect(1) == QRectF(80, 170, 40, 60) && !context.run.StopRequested) {
+      StopAllRuns(context.run, context.pacing());
     }
   };
   auto run = LayOutCardsWithMotion(context, table);
@@ -217,7 +214,7 @@ TEST_F(SpreadDisplayTest, ClearTableHidesTheSpreadErasesLinesAndPutsTheKindsUpri
   ShowTableMessage(context, table);
   table.meaningPanel()->show();
   table.topBottomButton(1)->show();
-  context.state.ShowNamesOnOpen = 1;
+  context.state.ShowNamesOnOpen = true;
 
   ClearTable(context, table);
   for (int i = 1; i <= 78; ++i) {
@@ -227,7 +224,7 @@ TEST_F(SpreadDisplayTest, ClearTableHidesTheSpreadErasesLinesAndPutsTheKindsUpri
   EXPECT_FALSE(table.message()->isVisible());
   EXPECT_FALSE(table.meaningPanel()->isVisible());
   EXPECT_FALSE(table.topBottomButton(1)->isVisible());
-  EXPECT_EQ(context.state.ShowNamesOnOpen, 0);
+  EXPECT_FALSE(context.state.ShowNamesOnOpen);
   EXPECT_EQ(table.surface()->image().pixelColor(300, 300), QColor(Qt::white));
 }
 
@@ -239,7 +236,7 @@ TEST_F(SpreadDisplayTest, NamesAppearOnlyAfterArmingAndShowTheCardInTheSlot) {
   table.nameLabel(2)->show();
   ArmCardNames(context, table);
   EXPECT_FALSE(table.nameLabel(2)->isVisible());
-  EXPECT_EQ(context.state.ShowNamesOnOpen, 1);
+  EXPECT_TRUE(context.state.ShowNamesOnOpen);
   ShowCardName(context, table, 2);
   const TableLabel* name = table.nameLabel(2);
   EXPECT_TRUE(name->isVisible());
@@ -268,7 +265,7 @@ TEST_F(SpreadDisplayTest, LayoutActionsCombineCardsLabelsLinesAndNames) {
     bool lined = false;
     for (int y = 170; y <= 180; ++y) lined = lined || table.surface()->image().pixelColor(200, y) != QColor(Qt::white);
     EXPECT_EQ(lined, c.lines) << c.action;
-    EXPECT_EQ(context.state.ShowNamesOnOpen == 1, c.armed) << c.action;
+    EXPECT_EQ(context.state.ShowNamesOnOpen, c.armed) << c.action;
   }
 }
 

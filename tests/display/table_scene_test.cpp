@@ -15,29 +15,32 @@ using testing::SolidPicture;
 TEST(TableSceneTest, HoldsEveryElementUnderItsNameHiddenExceptTheBars) {
   TableScene table;
   struct Element {
-    const char* name;
+    TableElement element;
     int first;
     int last;
   };
   const Element elements[] = {
-      {"Picture1", 1, 81}, {"Label10", 1, 78}, {"Label3", 1, 78}, {"Label6", -1, -1},  {"Label15", -1, -1},
-      {"Label14", -1, -1}, {"Label5", -1, -1}, {"Picture12", 0, 2}, {"Label17", 0, 2},  {"Label18", 0, 2},
-      {"Label19", -1, -1}, {"Label20", -1, -1}, {"Picture9", -1, -1}, {"Picture19", -1, -1},
-      {"Picture20", -1, -1}, {"Picture4", -1, -1}, {"Label4", 0, 3}, {"Picture8", -1, -1},
-      {"Picture10", -1, -1}, {"Label16", 0, 1}, {"Label21", -1, -1}, {"Label22", -1, -1},
-      {"Label1", 0, 50}, {"Label2", 0, 14},
+      {TableElement::CardBox, 1, 81}, {TableElement::PositionLabel, 1, 78}, {TableElement::NameLabel, 1, 78},
+      {TableElement::Message, -1, -1}, {TableElement::StartMessage, -1, -1}, {TableElement::OperationLabel, -1, -1},
+      {TableElement::SelectedNumber, -1, -1}, {TableElement::PileBox, 0, 2}, {TableElement::TopBottomButton, 0, 2},
+      {TableElement::RangeLabel, 0, 2}, {TableElement::ReverseButton, -1, -1}, {TableElement::SelectButton, -1, -1},
+      {TableElement::MeaningCardBox, -1, -1}, {TableElement::SignificatorBox, -1, -1},
+      {TableElement::KeyCardBox, -1, -1}, {TableElement::MeaningPanel, -1, -1}, {TableElement::PanelLabel, 0, 3},
+      {TableElement::UpperBar, -1, -1}, {TableElement::LowerBar, -1, -1}, {TableElement::BarText, 0, 1},
+      {TableElement::UpperBarCaption, -1, -1}, {TableElement::LowerBarCaption, -1, -1},
+      {TableElement::StripButton, 0, 50}, {TableElement::MenuButton, 0, 14},
   };
   for (const Element& e : elements) {
     for (int i = e.first; i <= e.last; ++i) {
-      QGraphicsItem* item = table.element(QString::fromLatin1(e.name), i);
-      ASSERT_NE(item, nullptr) << e.name << " " << i;
-      EXPECT_FALSE(item->isVisibleTo(nullptr)) << e.name << " " << i;
+      QGraphicsItem* item = table.element(e.element, i);
+      ASSERT_NE(item, nullptr) << TableElementName(e.element) << " " << i;
+      EXPECT_FALSE(item->isVisibleTo(nullptr)) << TableElementName(e.element) << " " << i;
     }
   }
-  EXPECT_TRUE(table.element("Picture2")->isVisible());
-  EXPECT_TRUE(table.element("Picture3")->isVisible());
-  EXPECT_EQ(table.element("Picture1", 12), table.cardBox(12));
-  EXPECT_EQ(table.element("Picture9"), table.specialBox(79));
+  EXPECT_TRUE(table.element(TableElement::Strip)->isVisible());
+  EXPECT_TRUE(table.element(TableElement::MenuBar)->isVisible());
+  EXPECT_EQ(table.element(TableElement::CardBox, 12), table.cardBox(12));
+  EXPECT_EQ(table.element(TableElement::MeaningCardBox), table.specialBox(79));
 }
 
 TEST(TableSceneTest, BarsAreDockedTopAndBottomAndFollowTheTableSize) {
@@ -112,13 +115,14 @@ TEST(TableSceneTest, MouseButtonsReportTheTopmostVisibleElementOrTheBareTable) {
   Press(table, {500, 300}, Qt::LeftButton, QEvent::GraphicsSceneMouseRelease);
   Press(table, {310, 310}, Qt::RightButton, QEvent::GraphicsSceneMousePress);
   ASSERT_EQ(pressed.size(), 2);
-  EXPECT_EQ(pressed[0][0].toString(), "Picture1");
+  EXPECT_EQ(pressed[0][0].value<TableElement>(), TableElement::CardBox);
   EXPECT_EQ(pressed[0][1].toInt(), 4);
   EXPECT_EQ(pressed[0][2].value<Qt::MouseButton>(), Qt::LeftButton);
-  EXPECT_EQ(pressed[1][0].toString(), "MAIN_P");
+  EXPECT_EQ(pressed[1][0].value<TableElement>(), TableElement::Table);
   EXPECT_EQ(pressed[1][1].toInt(), -1);
   ASSERT_EQ(released.size(), 1);
-  EXPECT_EQ(released[0][0].toString(), "Picture1") << "the release belongs to the element pressed";
+  EXPECT_EQ(released[0][0].value<TableElement>(), TableElement::CardBox)
+      << "the release belongs to the element pressed";
   EXPECT_EQ(released[0][1].toInt(), 4);
 }
 
@@ -131,11 +135,11 @@ TEST(TableSceneTest, ButtonsOnABarAreFoundThroughTheBar) {
   button->show();
   QGraphicsItem* hit = table.elementAt(QPointF(60, 600 - TableScene::kBarHeight + 10));
   ASSERT_NE(hit, nullptr);
-  EXPECT_EQ(TableItemName(*hit), "Label2");
+  EXPECT_EQ(TableItemElement(*hit), TableElement::MenuButton);
   EXPECT_EQ(TableItemIndex(*hit), 7);
   hit = table.elementAt(QPointF(400, 600 - TableScene::kBarHeight + 10));
   ASSERT_NE(hit, nullptr);
-  EXPECT_EQ(TableItemName(*hit), "Picture3");
+  EXPECT_EQ(TableItemElement(*hit), TableElement::MenuBar);
 }
 
 TEST(TableLabelTest, SizesItselfToItsCaptionLineByLine) {

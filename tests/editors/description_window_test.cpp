@@ -90,7 +90,7 @@ SpreadDef CelticSpread() {
 TEST_F(DescriptionWindowTest, OpensWithBothSectionsAndItsLayout) {
   loadSpread(3, CelticSpread());
   window.open();
-  EXPECT_EQ(context.state.DescriptionOpen, 1);
+  EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("スプレッド説明"));
   EXPECT_EQ(window.sectionContents(1), QStringLiteral("第一項\r\n二行目"));
   EXPECT_EQ(window.sectionContents(2), QStringLiteral("第二項"));
@@ -155,9 +155,9 @@ TEST_F(DescriptionWindowTest, AnEmptySpreadGivesTheHeadAndTheEmptyProgram) {
 
 TEST_F(DescriptionWindowTest, TheTemplateStopsOnAStopOrAStepThatNamesNoAction) {
   loadSpread(7, CelticSpread());
-  context.state.StopRequested = 1;
+  context.run.StopRequested = true;
   EXPECT_FALSE(ComposeSpreadTemplate(context).has_value());
-  context.state.StopRequested = 0;
+  context.run.StopRequested = false;
   context.spread.Program = QStringLiteral("1099");
   context.spread.StepCount = 2;
   EXPECT_FALSE(ComposeSpreadTemplate(context).has_value());
@@ -278,7 +278,7 @@ TEST_F(DescriptionWindowTest, ClosingWithAnEditAsksToSave) {
   messages.answers = {true};
   Click(window.button(DescriptionWindow::Close));
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(context.state.DescriptionOpen, 0);
+  EXPECT_FALSE(window.isVisible());
   SpreadDef again;
   ReadSpreadFile(context.dataFiles(), 3, QSize(800, 600), 0, again);
   EXPECT_EQ(again.Description2, QStringLiteral("第二項追記"));

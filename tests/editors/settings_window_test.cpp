@@ -425,7 +425,7 @@ TEST_F(SettingsWindowTest, PagesShowFiftySlotsRedWhenProtected) {
   EXPECT_EQ(page->nameLabel(1)->geometry(), TwipsRect(390, 1710, 1695, 225));
   EXPECT_EQ(page->nameLabel(50)->geometry(), TwipsRect(8670, 1710 + 2700, 1695, 225));
   Click(page->pageButton(1));
-  EXPECT_EQ(context.state.SettingsListPage, 1);
+  EXPECT_EQ(page->shownPage(), 1);
   EXPECT_EQ(page->nameLabel(7)->text(), QStringLiteral("名前57"));
   EXPECT_EQ(page->numberLabel(7)->text(), QStringLiteral("57"));
   EXPECT_EQ(page->nameLabel(7)->palette().color(QPalette::Window), QColor(Qt::red));

@@ -50,7 +50,7 @@ class SpreadListWindowTest : public testing::TableFixture {
 TEST_F(SpreadListWindowTest, LaysOutFivePagesOfFiftyWithYellowNumbers) {
   window.open();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("スプレッド一覧選択"));
-  EXPECT_EQ(context.state.SpreadListOpen, 1);
+  EXPECT_TRUE(context.state.SpreadListOpen);
   EXPECT_EQ(window.size(), QSize(TwipsToPixels(11595 - 120), TwipsToPixels(4935 - 390)));
   const QStringList pages{QStringLiteral("1 ～ 50"), QStringLiteral("51 ～ 100"), QStringLiteral("101 ～ 150"),
                           QStringLiteral("151 ～ 200"), QStringLiteral("201 ～ 250")};
@@ -85,12 +85,12 @@ TEST_F(SpreadListWindowTest, PickingEntry12OnPage2StartsSpread112AndShowsItsStri
   EXPECT_TRUE(window.entry(12)->selectedLook());
   EXPECT_EQ(visibleStripButtons(), (QList<int>{11, 12, 13, 14, 15}));
   EXPECT_EQ(table.stripButton(11)->caption(), QStringLiteral("名前111"));
-  EXPECT_EQ(context.state.StripGroup, 2);
+  EXPECT_EQ(strip.group(), 2);
 
   QTest::mouseRelease(window.entry(12), Qt::LeftButton);
   EXPECT_EQ(context.state.CurrentSpread, 112);
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(context.state.SpreadListOpen, 0);
+  EXPECT_FALSE(context.state.SpreadListOpen);
   expectStripAgrees(2);
 }
 
@@ -105,12 +105,12 @@ TEST_F(SpreadListWindowTest, CloseButtonRestoresThePageAndTheFrameKeepsIt) {
   window.open();
   Click(window.pageButton(3));
   window.close();
-  EXPECT_EQ(context.state.SpreadListOpen, 0);
+  EXPECT_FALSE(context.state.SpreadListOpen);
   expectStripAgrees(3);
 
   // A strip button then starts the spread it shows.
-  emit table.pressed(QStringLiteral("Label1"), 2, Qt::LeftButton, QPointF());
-  emit table.released(QStringLiteral("Label1"), 2, Qt::LeftButton, QPointF());
+  emit table.pressed(TableElement::StripButton, 2, Qt::LeftButton, QPointF());
+  emit table.released(TableElement::StripButton, 2, Qt::LeftButton, QPointF());
   EXPECT_EQ(context.state.CurrentSpread, 152);
 }
 
@@ -132,7 +132,7 @@ TEST_F(SpreadListWindowTest, RenamingEntry7OnPage1ChangesSlot57AndTheStrip) {
   EXPECT_EQ(context.settings.SpreadNames[57], QStringLiteral("新しい名前"));
   EXPECT_EQ(window.entry(7)->text(), QStringLiteral("新しい名前"));
   EXPECT_EQ(table.stripButton(7)->caption(), QStringLiteral("新しい名前"));
-  EXPECT_EQ(context.state.SettingsDirty, 1);
+  EXPECT_TRUE(context.state.SettingsDirty);
   EXPECT_EQ(renamedSlot, 57);
   EXPECT_TRUE(window.isVisible());
 }
@@ -147,7 +147,7 @@ TEST_F(SpreadListWindowTest, ARenameIsLeftByAClickOnTheWindowAndTheSameNameChang
 
   QTest::mousePress(window.entry(3), Qt::RightButton);
   QTest::keyClick(window.renameEditor(), Qt::Key_Return);
-  EXPECT_EQ(context.state.SettingsDirty, 0);
+  EXPECT_FALSE(context.state.SettingsDirty);
 }
 
 TEST_F(SpreadListWindowTest, EntriesTakeTheStripFontAndTheOtherButtonsTheWindowFont) {

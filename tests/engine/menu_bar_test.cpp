@@ -37,12 +37,12 @@ class MenuBarTest : public TableFixture {
 
 TEST_F(MenuBarTest, ClickingTheBarCyclesThroughItsThreeRows) {
   EXPECT_EQ(visibleButtons(), (QList<int>{0, 1, 2, 3, 4}));
-  emit table.pressed("Picture3", -1, Qt::LeftButton, QPointF());
+  emit table.pressed(TableElement::MenuBar, -1, Qt::LeftButton, QPointF());
   EXPECT_EQ(visibleButtons(), (QList<int>{5, 6, 7, 8, 9}));
   EXPECT_EQ(context.state.MenuRow, 1);
-  emit table.pressed("Picture3", -1, Qt::LeftButton, QPointF());
+  emit table.pressed(TableElement::MenuBar, -1, Qt::LeftButton, QPointF());
   EXPECT_EQ(visibleButtons(), (QList<int>{10, 11, 12, 13, 14}));
-  emit table.pressed("Picture3", -1, Qt::LeftButton, QPointF());
+  emit table.pressed(TableElement::MenuBar, -1, Qt::LeftButton, QPointF());
   EXPECT_EQ(visibleButtons(), (QList<int>{0, 1, 2, 3, 4}));
   EXPECT_EQ(context.state.MenuRow, 0);
 }
@@ -59,9 +59,9 @@ TEST_F(MenuBarTest, EachRowFillsTheFiveColumnsInItsOwnOrder) {
 
 TEST_F(MenuBarTest, EveryButtonRunsItsCommandOnAPressOfEitherButton) {
   context.state.CurrentSpread = 1;
-  context.state.SpreadLoaded = -1;
+  context.state.SpreadLoaded = true;
   for (int i = 0; i < kMenuButtons; ++i) {
-    emit table.pressed("Label2", i, i % 2 == 0 ? Qt::LeftButton : Qt::RightButton, QPointF());
+    emit table.pressed(TableElement::MenuButton, i, i % 2 == 0 ? Qt::LeftButton : Qt::RightButton, QPointF());
   }
   EXPECT_EQ(ran, (QStringList{"exit", "results", "start", "description", "help", "settings", "cards", "version",
                               "deck0", "deck1", "deck2", "deck3", "deck4"}));
@@ -69,14 +69,16 @@ TEST_F(MenuBarTest, EveryButtonRunsItsCommandOnAPressOfEitherButton) {
 
 TEST_F(MenuBarTest, TheStartButtonWaitsForALoadedSpreadAndAnEndedMotion) {
   struct Case {
-    qint16 current, loaded, motion;
+    qint16 current;
+    bool loaded, motion;
     bool runs;
   };
-  for (const Case& c : {Case{0, -1, 0, false}, Case{3, 0, 0, false}, Case{3, -1, 1, false}, Case{3, -1, 0, true}}) {
+  for (const Case& c : {Case{0, true, false, false}, Case{3, false, false, false}, Case{3, true, true, false},
+                        Case{3, true, false, true}}) {
     ran.clear();
     context.state.CurrentSpread = c.current;
     context.state.SpreadLoaded = c.loaded;
-    context.state.MotionBusy = c.motion;
+    context.run.MotionBusy = c.motion;
     menu.press(kStartButtonIndex);
     EXPECT_EQ(ran.contains("start"), c.runs) << c.current << " " << c.loaded << " " << c.motion;
   }

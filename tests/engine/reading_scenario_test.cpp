@@ -68,7 +68,7 @@ TEST_F(ReadingScenario, PickingAnotherSpreadMidReadingEndsTheOldRunAndStartsClea
   pickSpread(2);
   EXPECT_EQ(runner.runsUnderWay(), 0);
   EXPECT_EQ(context.state.CurrentSpread, 2);
-  EXPECT_EQ(context.state.AwaitingStart, 1);
+  EXPECT_TRUE(context.run.AwaitingStart);
   EXPECT_EQ(startCaption(), QStringLiteral("スタート"));
   for (int i = 1; i <= 3; ++i) EXPECT_FALSE(table.cardBox(i)->isVisible()) << "the old run's layout never came";
 
@@ -104,8 +104,8 @@ namespace {
 TEST_F(ReadingScenario, AUserShufflesCutsTurnsPilesAndDrawsUntilTheCardsLieFaceDown) {
   dir.writeBytes(QStringLiteral("WAV/EF01.WAV"), QByteArray("RIFF"));
   dir.writeBytes(QStringLiteral("WAV/EF02.WAV"), QByteArray("RIFF"));
-  context.state.HalfCardWidth = 20;
-  context.state.HalfCardHeight = 30;
+  table.metrics().halfCardWidth = 20;
+  table.metrics().halfCardHeight = 30;
   context.settings.ShowCardOperations = 1;
   pacing->stepBudget = 1'000'000;  // whole motions of 78 cards between two clicks
   writeSpread(1, ScenarioSpread(QStringLiteral("1014202304")));

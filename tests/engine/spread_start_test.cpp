@@ -62,9 +62,9 @@ TEST_F(SpreadStartTest, AMissingSpreadFileSaysSoAndStillWaitsForStart) {
   context.state.ListPage = 2;
   start(4);
   EXPECT_EQ(context.state.CurrentSpread, 104);
-  EXPECT_EQ(context.state.SpreadLoaded, 0);
-  EXPECT_EQ(context.state.AwaitingStart, 1);
-  EXPECT_EQ(context.state.StartBusy, 0);
+  EXPECT_FALSE(context.state.SpreadLoaded);
+  EXPECT_TRUE(context.run.AwaitingStart);
+  EXPECT_FALSE(context.run.StartBusy);
   const TableLabel* message = table.message();
   EXPECT_TRUE(message->isVisible());
   EXPECT_EQ(message->caption(), QStringLiteral("スプレッド設定ファイルが存在しません。"));
@@ -78,8 +78,8 @@ TEST_F(SpreadStartTest, ASpreadShowsItsMessageLayoutLinesAndLabelsAsItsFileAsks)
   start(3);
   const AppState& state = context.state;
   EXPECT_EQ(state.CurrentSpread, 3);
-  EXPECT_EQ(state.SpreadLoaded, -1);
-  EXPECT_EQ(state.AwaitingStart, 1);
+  EXPECT_TRUE(state.SpreadLoaded);
+  EXPECT_TRUE(context.run.AwaitingStart);
   EXPECT_EQ(context.spread.Name, QStringLiteral("スプレッド3"));
   EXPECT_EQ(context.spread.InitialDeckList, QStringLiteral("010203"));
   EXPECT_EQ(context.spread.KeyCardPlanned, 1);
@@ -148,17 +148,17 @@ TEST_F(SpreadStartTest, AStartDuringARunningLayoutEndsTheFirstOne) {
   EXPECT_EQ(table.message()->caption(), QStringLiteral("二つ目"));
   EXPECT_EQ(table.cardBox(1)->left(), 280) << "the second spread's place, not overwritten by the first";
   EXPECT_EQ(surfaceAt(300, 200), QColor(Qt::white)) << "the first spread never drew its line";
-  EXPECT_EQ(context.state.StopRequested, 0);
+  EXPECT_FALSE(context.run.StopRequested);
 }
 
 TEST_F(SpreadStartTest, AStartWhileAnotherIsStillPreparingOnlyStopsBoth) {
-  context.state.StartBusy = 1;
-  context.state.ProceedSignal = -1;
-  const quint64 generation = context.state.RunGeneration;
+  context.run.StartBusy = true;
+  context.run.ProceedSignal = true;
+  const quint64 generation = context.run.RunGeneration;
   start(5);
-  EXPECT_EQ(context.state.StopRequested, 1);
-  EXPECT_GT(context.state.RunGeneration, generation);
-  EXPECT_EQ(context.state.ProceedSignal, 0);
+  EXPECT_TRUE(context.run.StopRequested);
+  EXPECT_GT(context.run.RunGeneration, generation);
+  EXPECT_FALSE(context.run.ProceedSignal);
   EXPECT_EQ(context.state.CurrentSpread, 0);
 }
 
@@ -215,13 +215,13 @@ TEST_F(SpreadStartTest, KeyCardIsPlannedOnlyForAWholeCode33) {
 }
 
 TEST_F(SpreadStartTest, ResetInteractionReleasesAMotionEndedByAStop) {
-  context.state.MotionBusy = 1;
-  context.state.ShuffleRunning = 1;
-  context.state.ProceedSignal = -1;
+  context.run.MotionBusy = true;
+  context.state.ShuffleRunning = true;
+  context.run.ProceedSignal = true;
   ResetInteraction(context);
-  EXPECT_EQ(context.state.MotionBusy, 0);
-  EXPECT_EQ(context.state.ShuffleRunning, 0);
-  EXPECT_EQ(context.state.ProceedSignal, 0);
+  EXPECT_FALSE(context.run.MotionBusy);
+  EXPECT_FALSE(context.state.ShuffleRunning);
+  EXPECT_FALSE(context.run.ProceedSignal);
 }
 
 }  // namespace

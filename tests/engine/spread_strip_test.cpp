@@ -33,9 +33,9 @@ class SpreadStripTest : public TableFixture {
     for (int i = 1; i <= 250; ++i) context.settings.SpreadNames[i] = QStringLiteral("名前%1").arg(i);
     strip.load(1280);
   }
-  void press(const QString& name, int index, Qt::MouseButton button) {
-    emit table.pressed(name, index, button, QPointF());
-    emit table.released(name, index, button, QPointF());
+  void press(TableElement element, int index, Qt::MouseButton button) {
+    emit table.pressed(element, index, button, QPointF());
+    emit table.released(element, index, button, QPointF());
   }
   QList<int> visibleButtons() const {
     QList<int> shown;
@@ -60,12 +60,12 @@ TEST_F(SpreadStripTest, ShowsTheFirstFiveOfThePageInTheFiveColumns) {
 }
 
 TEST_F(SpreadStripTest, TheRightButtonOnTheBarShowsTheNextFiveAndTenPressesComeBack) {
-  press("Picture2", -1, Qt::RightButton);
+  press(TableElement::Strip, -1, Qt::RightButton);
   EXPECT_EQ(visibleButtons(), (QList<int>{6, 7, 8, 9, 10}));
-  EXPECT_EQ(context.state.StripGroup, 1);
-  for (int i = 1; i < 10; ++i) press("Picture2", -1, Qt::RightButton);
+  EXPECT_EQ(strip.group(), 1);
+  for (int i = 1; i < 10; ++i) press(TableElement::Strip, -1, Qt::RightButton);
   EXPECT_EQ(visibleButtons(), (QList<int>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(context.state.StripGroup, 0);
+  EXPECT_EQ(strip.group(), 0);
 }
 
 TEST_F(SpreadStripTest, TheLeftButtonOnTheBarOpensTheSpreadListAndOnAButtonStartsTheSpread) {
@@ -73,21 +73,21 @@ TEST_F(SpreadStripTest, TheLeftButtonOnTheBarOpensTheSpreadListAndOnAButtonStart
   int closed = 0;
   strip.openSpreadList = [&] { ++opened; };
   strip.closeSpreadList = [&] { ++closed; };
-  press("Picture2", -1, Qt::LeftButton);
+  press(TableElement::Strip, -1, Qt::LeftButton);
   EXPECT_EQ(opened, 1);
   context.state.ListPage = 1;
-  press("Label1", 4, Qt::LeftButton);
+  press(TableElement::StripButton, 4, Qt::LeftButton);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(context.state.CurrentSpread, 54);
-  EXPECT_EQ(context.state.AwaitingStart, 1);
+  EXPECT_TRUE(context.run.AwaitingStart);
 }
 
 TEST_F(SpreadStripTest, AStripClickIsIgnoredWhileAShuffleOrAMotionRuns) {
-  for (auto* flag : {&context.state.ShuffleRunning, &context.state.MotionBusy}) {
-    *flag = 1;
-    press("Label1", 2, Qt::LeftButton);
+  for (auto* flag : {&context.state.ShuffleRunning, &context.run.MotionBusy}) {
+    *flag = true;
+    press(TableElement::StripButton, 2, Qt::LeftButton);
     EXPECT_EQ(context.state.CurrentSpread, 0);
-    *flag = 0;
+    *flag = false;
   }
 }
 
@@ -100,7 +100,7 @@ TEST_F(SpreadStripTest, RenamingStoresTheNewNameOnEnterAndMarksTheSettings) {
   };
   context.state.ListPage = 1;
   strip.showPage(1);
-  press("Label1", 3, Qt::RightButton);
+  press(TableElement::StripButton, 3, Qt::RightButton);
   ASSERT_TRUE(strip.renaming());
   QLineEdit* editor = strip.renameEditor();
   EXPECT_EQ(editor->text(), QStringLiteral("名前53"));
@@ -109,29 +109,32 @@ TEST_F(SpreadStripTest, RenamingStoresTheNewNameOnEnterAndMarksTheSettings) {
   EXPECT_FALSE(strip.renaming());
   EXPECT_EQ(table.stripButton(3)->caption(), QStringLiteral("ケルト十字"));
   EXPECT_EQ(context.settings.SpreadNames[53], QStringLiteral("ケルト十字"));
-  EXPECT_EQ(context.state.SettingsDirty, 1);
+  EXPECT_TRUE(context.state.SettingsDirty);
   EXPECT_EQ(renamedSpread, 53);
   EXPECT_EQ(renamedTo, QStringLiteral("ケルト十字"));
 }
 
 TEST_F(SpreadStripTest, RenamingToTheSameNameChangesNothing) {
-  press("Label1", 3, Qt::RightButton);
+  press(TableElement::StripButton, 3, Qt::RightButton);
   QTest::keyClick(strip.renameEditor(), Qt::Key_Enter);
   EXPECT_FALSE(strip.renaming());
-  EXPECT_EQ(context.state.SettingsDirty, 0);
+  EXPECT_FALSE(context.state.SettingsDirty);
 }
 
 TEST_F(SpreadStripTest, AClickOnTheTableOrTheBarOrANewGroupCancelsTheRename) {
-  const std::pair<const char*, Qt::MouseButton> cancels[] = {
-      {"MAIN_P", Qt::LeftButton}, {"Picture1", Qt::LeftButton}, {"Picture2", Qt::LeftButton}, {"Picture2", Qt::RightButton}};
-  for (const auto& [name, button] : cancels) {
-    press("Label1", 2, Qt::RightButton);
+  const std::pair<TableElement, Qt::MouseButton> cancels[] = {
+      {TableElement::Table, Qt::LeftButton},
+      {TableElement::CardBox, Qt::LeftButton},
+      {TableElement::Strip, Qt::LeftButton},
+      {TableElement::Strip, Qt::RightButton}};
+  for (const auto& [element, button] : cancels) {
+    press(TableElement::StripButton, 2, Qt::RightButton);
     strip.renameEditor()->setText(QStringLiteral("変えた"));
-    emit table.pressed(QString::fromLatin1(name), 1, button, QPointF());
-    EXPECT_FALSE(strip.renaming()) << name;
-    EXPECT_EQ(context.settings.SpreadNames[2], QStringLiteral("名前2")) << name;
+    emit table.pressed(element, 1, button, QPointF());
+    EXPECT_FALSE(strip.renaming()) << TableElementName(element);
+    EXPECT_EQ(context.settings.SpreadNames[2], QStringLiteral("名前2")) << TableElementName(element);
   }
-  EXPECT_EQ(context.state.SettingsDirty, 0);
+  EXPECT_FALSE(context.state.SettingsDirty);
 }
 
 }  // namespace

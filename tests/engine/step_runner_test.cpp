@@ -46,7 +46,7 @@ TEST_F(StepRunnerTest, APauseWaitsWithNextThenTheShuffleAsksToBeStarted) {
   table.message()->show();
   pressStart();
   EXPECT_FALSE(table.message()->isVisible()) << "the run begins with a clear table";
-  EXPECT_EQ(context.state.AwaitingStart, 0);
+  EXPECT_FALSE(context.run.AwaitingStart);
   EXPECT_TRUE(runWaitsForUser());
   EXPECT_EQ(startCaption(), QStringLiteral("次へ"));
   pressStart();
@@ -99,7 +99,7 @@ TEST_F(StepRunnerTest, AProgramThatJumpsToItsStartLoopsUntilAnotherSpreadIsPicke
   pickSpread(2);
   EXPECT_EQ(runner.runsUnderWay(), 0);
   EXPECT_EQ(context.state.CurrentSpread, 2);
-  EXPECT_EQ(context.state.AwaitingStart, 1);
+  EXPECT_TRUE(context.run.AwaitingStart);
   EXPECT_EQ(startCaption(), QStringLiteral("スタート"));
 }
 
@@ -137,8 +137,8 @@ TEST_F(StepRunnerTest, ADeckTooSmallForTheSpreadReloadsItWithoutRunningAStep) {
   pressStart();
   EXPECT_TRUE(sounds->played.isEmpty());
   EXPECT_EQ(runner.runsUnderWay(), 0);
-  EXPECT_EQ(context.state.StopRequested, 1);
-  EXPECT_EQ(context.state.SpreadLoaded, -1);
+  EXPECT_TRUE(context.run.StopRequested);
+  EXPECT_TRUE(context.state.SpreadLoaded);
   EXPECT_EQ(context.state.CurrentSpread, 1);
   EXPECT_EQ(context.deck.DeckOrder[1], 1) << "the spread was read again";
   EXPECT_FALSE(table.message()->isVisible());
@@ -152,7 +152,7 @@ TEST_F(StepRunnerTest, AProceedWhileNothingWaitsIsNotCarriedIntoTheNextWait) {
   ASSERT_EQ(pacing->paused(), 1) << "still among the messages";
   rightClickTable();
   settleUntilItWaits();
-  EXPECT_EQ(context.state.ProceedSignal, 0) << "the pause cleared the signal before waiting";
+  EXPECT_FALSE(context.run.ProceedSignal) << "the pause cleared the signal before waiting";
   EXPECT_TRUE(runWaitsForUser());
   EXPECT_EQ(startCaption(), QStringLiteral("次へ"));
   rightClickTable();
@@ -164,7 +164,7 @@ TEST_F(StepRunnerTest, AfterTheLastEntryAClickOnlySendsAProceedThatNothingTakes)
   pressStart();
   ASSERT_EQ(runner.runsUnderWay(), 0);
   rightClickTable();
-  EXPECT_EQ(context.state.ProceedSignal, -1);
+  EXPECT_TRUE(context.run.ProceedSignal);
   EXPECT_EQ(runner.runsUnderWay(), 0) << "nothing starts again";
 }
 
@@ -184,7 +184,7 @@ TEST_F(StepRunnerTest, TheRightButtonStartsAndProceedsFromTheTableItsLabelsAndTh
   EXPECT_EQ(runner.runsUnderWay(), 0);
   EXPECT_TRUE(table.message()->isVisible());
   click(table.message(), Qt::RightButton);
-  EXPECT_EQ(context.state.ProceedSignal, -1);
+  EXPECT_TRUE(context.run.ProceedSignal);
 }
 
 TEST_F(StepRunnerTest, WhileCardsMayBeOpenedTheRightButtonOnACardBelongsToTheOpening) {
@@ -194,16 +194,16 @@ TEST_F(StepRunnerTest, WhileCardsMayBeOpenedTheRightButtonOnACardBelongsToTheOpe
   pickSpread(1);
   pressStart();
   ASSERT_TRUE(runWaitsForUser());
-  EXPECT_EQ(context.state.OpeningActive, 1);
-  EXPECT_EQ(context.state.ManualOpening, 1);
-  EXPECT_EQ(context.state.MoveWhileOpening, 1);
+  EXPECT_TRUE(context.state.OpeningActive);
+  EXPECT_TRUE(context.state.ManualOpening);
+  EXPECT_TRUE(context.state.MoveWhileOpening);
   click(table.cardBox(1), Qt::RightButton);
-  EXPECT_EQ(context.state.ProceedSignal, 0) << "an opening position does not proceed";
+  EXPECT_FALSE(context.run.ProceedSignal) << "an opening position does not proceed";
   click(table.cardBox(2), Qt::RightButton);
   EXPECT_EQ(startCaption(), QStringLiteral("次へ")) << "the excluded position proceeded to the pause";
-  EXPECT_EQ(context.state.OpeningActive, 0);
-  EXPECT_EQ(context.state.ManualOpening, 0);
-  EXPECT_EQ(context.state.MoveWhileOpening, 0);
+  EXPECT_FALSE(context.state.OpeningActive);
+  EXPECT_FALSE(context.state.ManualOpening);
+  EXPECT_FALSE(context.state.MoveWhileOpening);
 }
 
 TEST_F(StepRunnerTest, TheEndOfAnOpeningStepTurnsEveryCardBackAndEmptiesTheMeaningDisplay) {
@@ -240,7 +240,7 @@ TEST_F(StepRunnerTest, TheEndOfTheSpreadShowsTheStartScreenAndRunsNothingAfterIt
   pressStart();
   EXPECT_EQ(runner.runsUnderWay(), 0);
   EXPECT_EQ(context.state.CurrentSpread, 0);
-  EXPECT_EQ(context.state.StopRequested, 1);
+  EXPECT_TRUE(context.run.StopRequested);
   EXPECT_FALSE(table.message()->isVisible()) << "the entry after the end never ran";
   EXPECT_FALSE(table.cardBox(1)->isVisible());
   EXPECT_TRUE(context.spread.Description1.isEmpty());
@@ -276,11 +276,11 @@ TEST_F(StepRunnerTest, BackgroundAndSoundCodesShowRemoveAndPlay) {
 }
 
 TEST_F(StepRunnerTest, TheSpecialBoxCodesPutTheirCardsFaceDownAndMarkThem) {
-  context.state.SignificatorChosen = 0;
+  context.state.SignificatorChosen = false;
   pickProgram(QStringLiteral("32323337"));
   pressStart();
   ASSERT_TRUE(runWaitsForUser());
-  EXPECT_EQ(context.state.MeaningCardInUse, 1);
+  EXPECT_TRUE(context.state.MeaningCardInUse);
   EXPECT_TRUE(table.specialBox(79)->isVisible()) << "the second mark shows the box again";
   EXPECT_TRUE(table.specialBox(81)->isVisible());
   EXPECT_EQ(context.spread.KeyCardPlanned, 1);
@@ -303,21 +303,21 @@ TEST_F(StepRunnerTest, TheInternalShuffleMixesTheDeckOnAClearTableWithoutWaiting
 
 TEST_F(StepRunnerTest, ALeftPressOnTheTableEndsARunningShuffle) {
   pickProgram(QStringLiteral("37"));
-  context.state.ShuffleRunning = 1;
+  context.state.ShuffleRunning = true;
   leftClickTable();
-  EXPECT_EQ(context.state.ShuffleRunning, 0);
+  EXPECT_FALSE(context.state.ShuffleRunning);
   leftClickTable();
-  EXPECT_EQ(context.state.ShuffleRunning, 0);
+  EXPECT_FALSE(context.state.ShuffleRunning);
 }
 
 TEST_F(StepRunnerTest, NoStartOrProceedWhileACardMotionRuns) {
   pickProgram(QStringLiteral("37"));
-  context.state.MotionBusy = 1;
+  context.run.MotionBusy = true;
   rightClickTable();
   pressStart();
   EXPECT_EQ(runner.runsUnderWay(), 0);
-  EXPECT_EQ(context.state.AwaitingStart, 1);
-  context.state.MotionBusy = 0;
+  EXPECT_TRUE(context.run.AwaitingStart);
+  context.run.MotionBusy = false;
   pressStart();
   EXPECT_TRUE(runWaitsForUser());
 }

@@ -16,7 +16,8 @@ using testing::ScenarioSpread;
 QString NameOf(const QGraphicsItem* item) {
   if (item == nullptr) return QStringLiteral("-");
   const int index = TableItemIndex(*item);
-  return index < 0 ? TableItemName(*item) : QStringLiteral("%1 %2").arg(TableItemName(*item)).arg(index);
+  const QString name = QString::fromLatin1(TableElementName(TableItemElement(*item).value()));
+  return index < 0 ? name : QStringLiteral("%1 %2").arg(name).arg(index);
 }
 
 QImage Picture(TableScene& table) {
@@ -61,10 +62,10 @@ TEST_F(TableKeyboardTest, TabGoesRoundTheStripAndTheMenuAndTheKeysRunAReading) {
   ASSERT_TRUE(view.hasFocus());
 
   // Reading order: the strip and its five buttons, the menu bar and its first row, round again.
-  EXPECT_EQ(tabRound(13), (QStringList{"Picture2", "Label1 1", "Label1 2", "Label1 3", "Label1 4", "Label1 5",
-                                       "Picture3", "Label2 0", "Label2 1", "Label2 2", "Label2 3", "Label2 4",
-                                       "Picture2"}));
-  EXPECT_EQ(tabRound(2, true), (QStringList{"Label2 4", "Label2 3"}));
+  EXPECT_EQ(tabRound(13), (QStringList{"Strip", "StripButton 1", "StripButton 2", "StripButton 3", "StripButton 4",
+                                       "StripButton 5", "MenuBar", "MenuButton 0", "MenuButton 1", "MenuButton 2",
+                                       "MenuButton 3", "MenuButton 4", "Strip"}));
+  EXPECT_EQ(tabRound(2, true), (QStringList{"MenuButton 4", "MenuButton 3"}));
   EXPECT_TRUE(table.menuButton(3)->focusMark());
   EXPECT_EQ(view.accessibleName(), QStringLiteral("スプレッド説明")) << "a screen reader hears the caption";
 
@@ -72,7 +73,7 @@ TEST_F(TableKeyboardTest, TabGoesRoundTheStripAndTheMenuAndTheKeysRunAReading) {
   key(Qt::Key_Escape);
   EXPECT_EQ(table.keyFocus(), nullptr);
   EXPECT_FALSE(table.menuButton(3)->focusMark());
-  EXPECT_EQ(tabRound(2).last(), QStringLiteral("Label1 1"));
+  EXPECT_EQ(tabRound(2).last(), QStringLiteral("StripButton 1"));
   EXPECT_EQ(view.accessibleName(), QStringLiteral("スプレッド1"));
   key(Qt::Key_Return);
   EXPECT_EQ(context.state.CurrentSpread, 1);
@@ -86,12 +87,12 @@ TEST_F(TableKeyboardTest, TabGoesRoundTheStripAndTheMenuAndTheKeysRunAReading) {
   EXPECT_TRUE(table.positionLabel(3)->isVisible());
 
   // F5 proceeds wherever the focus is: here it sits on the strip.
-  EXPECT_EQ(tabRound(1).last(), QStringLiteral("Picture2"));
+  EXPECT_EQ(tabRound(1).last(), QStringLiteral("Strip"));
   key(Qt::Key_F5);
   ASSERT_TRUE(runWaitsForUser());
   EXPECT_TRUE(table.cardBox(3)->isVisible());
   EXPECT_FALSE(table.positionLabel(3)->isVisible());
-  EXPECT_EQ(context.state.SpreadListOpen, 0) << "F5 did not act on the focused strip";
+  EXPECT_FALSE(context.state.SpreadListOpen) << "F5 did not act on the focused strip";
 
   // Space on the start button itself, reached by Tab, ends the program's last step.
   for (int k = 0; k < 20 && table.keyFocus() != table.menuButton(kStartButtonIndex); ++k) key(Qt::Key_Tab);
@@ -104,11 +105,11 @@ TEST_F(TableKeyboardTest, TabGoesRoundTheStripAndTheMenuAndTheKeysRunAReading) {
 TEST_F(TableKeyboardTest, KeysSendWhatTheMouseSendsAndTheMarkStaysOffPictures) {
   ASSERT_TRUE(testing::ActivateForKeys(&view));
   QStringList sent;
-  QObject::connect(&table, &TableScene::pressed, [&](const QString& name, int index, Qt::MouseButton b, QPointF) {
-    sent << QStringLiteral("pressed %1 %2 %3").arg(name).arg(index).arg(int(b));
+  QObject::connect(&table, &TableScene::pressed, [&](TableElement element, int index, Qt::MouseButton b, QPointF) {
+    sent << QStringLiteral("pressed %1 %2 %3").arg(TableElementName(element)).arg(index).arg(int(b));
   });
-  QObject::connect(&table, &TableScene::released, [&](const QString& name, int index, Qt::MouseButton b, QPointF) {
-    sent << QStringLiteral("released %1 %2 %3").arg(name).arg(index).arg(int(b));
+  QObject::connect(&table, &TableScene::released, [&](TableElement element, int index, Qt::MouseButton b, QPointF) {
+    sent << QStringLiteral("released %1 %2 %3").arg(TableElementName(element)).arg(index).arg(int(b));
   });
 
   // The menu bar itself: a left click and Return both show the next row; the round follows it.
@@ -138,7 +139,7 @@ TEST_F(TableKeyboardTest, KeysSendWhatTheMouseSendsAndTheMarkStaysOffPictures) {
   context.state.MenuRow = 0;
   menuBar.showRow(1);
   table.setKeyFocus(table.menuBar());
-  EXPECT_EQ(tabRound(5), (QStringList{"Label2 9", "Label2 5", "Label2 6", "Label2 7", "Label2 8"}));
+  EXPECT_EQ(tabRound(5), (QStringList{"MenuButton 9", "MenuButton 5", "MenuButton 6", "MenuButton 7", "MenuButton 8"}));
 
   // Operation buttons shown on the table join the round between the strip and the menu bar.
   table.reverseButton()->setCaption(QStringLiteral("反転"));
@@ -148,7 +149,7 @@ TEST_F(TableKeyboardTest, KeysSendWhatTheMouseSendsAndTheMarkStaysOffPictures) {
   table.topBottomButton(1)->moveTo(200, 300);
   table.topBottomButton(1)->show();
   table.setKeyFocus(table.stripButton(5));
-  EXPECT_EQ(tabRound(3), (QStringList{"Label17 1", "Label19", "Picture3"}));
+  EXPECT_EQ(tabRound(3), (QStringList{"TopBottomButton 1", "ReverseButton", "MenuBar"}));
 
   // The mark shows in the view only: a picture of the table stays as without it.
   table.setKeyFocus(nullptr);

@@ -73,26 +73,26 @@ class TempoRun : public ScenarioFixture {
   void act() {
     const DeckModes& m = context.modes;
     const AppState& s = context.state;
-    const bool cutting = m.SwapCutMode == 1 || m.ReverseCutMode == 1 || m.CutTwoMode == 1 || m.CutThreeMode == 1;
+    const bool cutting = m.SwapCut.active || m.ReverseCut.active || m.CutTwo.active || m.CutThree.active;
     if (!cutting) cuts_ = 0;
-    if (s.ShuffleRunning == 1) {
+    if (s.ShuffleRunning) {
       leftClickTable();
-    } else if (m.SignificatorActive == 1) {
+    } else if (m.Significator.active) {
       clickCard(5);
-    } else if (cutting && cuts_ < (m.CutThreeMode == 1 ? 2 : 1)) {
+    } else if (cutting && cuts_ < (m.CutThree.active ? 2 : 1)) {
       clickCard(++cuts_ == 1 ? 30 : 60);
-    } else if (cutting && (m.CutTwoMode == 1 || m.CutThreeMode == 1) && !turned_) {
+    } else if (cutting && (m.CutTwo.active || m.CutThree.active) && !turned_) {
       turned_ = true;
       click(table.topBottomButton(2), Qt::LeftButton);
-    } else if (m.ReverseMode == 1 && !turned_) {
+    } else if (m.Reverse.active && !turned_) {
       turned_ = true;
       click(table.reverseButton(), Qt::LeftButton);
-    } else if (m.IntervalMode == 1) {
+    } else if (m.Interval.active) {
       clickCard(3);
-    } else if (m.ChosenMode == 1) {
+    } else if (m.Chosen.active) {
       for (const int k : {2, 9, 20}) clickCard(k);
       pressStart();
-    } else if (s.OpeningActive == 1 && s.ManualOpening == 1) {
+    } else if (s.OpeningActive && s.ManualOpening) {
       for (int k = 1; k <= 3; ++k) click(table.cardBox(k), Qt::LeftButton);
       pressStart();
     } else {
@@ -130,10 +130,10 @@ class TempoRun : public ScenarioFixture {
     std::vector<Snapshot> seen;
     for (int action = 0; action < 40; ++action) {
       // A running shuffle never waits: the user stops it, and the table is seen once it has.
-      for (int round = 0; round < 1000 && pacing->paused() > 0 && context.state.ShuffleRunning != 1; ++round) {
+      for (int round = 0; round < 1000 && pacing->paused() > 0 && !context.state.ShuffleRunning; ++round) {
         pacing->settle();
       }
-      if (context.state.ShuffleRunning != 1) seen.push_back(snapshot());
+      if (!context.state.ShuffleRunning) seen.push_back(snapshot());
       if (action > 0 && runner.runsUnderWay() == 0) break;
       act();
     }
@@ -158,7 +158,7 @@ TEST_P(EveryTempoEndsAsTheWrittenOne, AtEveryWait) {
   ASSERT_EQ(seen.size(), expected.size());
   for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], expected[i]) << "at wait " << i;
   EXPECT_FALSE(timed.context.motion.underWay());
-  EXPECT_EQ(timed.context.state.MotionBusy, 0);
+  EXPECT_FALSE(timed.context.run.MotionBusy);
   // The written tempo waits every effect sound out; the timed one plays them beside the motion,
   // draws its glides frame by frame and never waits a sound out.
   EXPECT_GT(written.pacing->slept.count(), 0);
@@ -222,7 +222,7 @@ TEST_P(FinishingAMotion, EndsItInItsEndStateAndTakesNoCommand) {
   run.settleUntilItWaits();
   run.clickCard(30);  // the cut: 78 cards go up, away, and the row comes again
   ASSERT_TRUE(run.context.motion.underWay()) << "the run paused in the middle of the motion";
-  const quint64 runs = run.context.state.RunsStarted;
+  const quint64 runs = run.context.run.RunsStarted;
   switch (GetParam().input) {
     case 0:
       run.leftClickTable();
@@ -242,8 +242,8 @@ TEST_P(FinishingAMotion, EndsItInItsEndStateAndTakesNoCommand) {
   run.settleUntilItWaits();
   EXPECT_FALSE(run.context.motion.underWay());
   EXPECT_FALSE(run.pacing->hurried()) << "the next motion is painted again";
-  EXPECT_EQ(run.context.state.RunsStarted, runs);
-  EXPECT_EQ(run.context.modes.SwapCutMode, 1) << "still cutting: the click did not proceed";
+  EXPECT_EQ(run.context.run.RunsStarted, runs);
+  EXPECT_TRUE(run.context.modes.SwapCut.active) << "still cutting: the click did not proceed";
   ASSERT_GT(expected.size(), 3u);
   // The wait after the cut, before the user went on: the same as without the interruption.
   EXPECT_EQ(run.snapshot(), [&] {
@@ -275,7 +275,7 @@ TEST(TempoScenario, AStopClickInsideTheDoubleClickTimeStopsTheShuffle) {
   run.pressStart();
   ASSERT_EQ(run.startCaption(), QStringLiteral("シャッフルスタート"));
   run.pressStart();
-  ASSERT_EQ(run.context.state.ShuffleRunning, 1);
+  ASSERT_TRUE(run.context.state.ShuffleRunning);
   // The second press of a quick pair comes as a double click.
   const QPointF start = run.table.menuButton(kStartButtonIndex)->sceneBoundingRect().center();
   QGraphicsSceneMouseEvent twice(QEvent::GraphicsSceneMouseDoubleClick);
@@ -289,7 +289,7 @@ TEST(TempoScenario, AStopClickInsideTheDoubleClickTimeStopsTheShuffle) {
   QCoreApplication::sendEvent(&run.table, &up);
   run.pacing->settle();
   run.settleUntilItWaits();
-  EXPECT_EQ(run.context.state.ShuffleRunning, 0);
+  EXPECT_FALSE(run.context.state.ShuffleRunning);
   EXPECT_EQ(run.startCaption(), QStringLiteral("次へ"));
 }
 

@@ -69,7 +69,7 @@ TEST_F(MeaningPanelTest, EachModeShowsItsTextWhereItSays) {
     table.meaningPanel()->hide();
     table.upperBar()->hide();
     table.lowerBar()->hide();
-    context.state.CommonMeaning = -5;
+    context.state.CommonMeaning = !c.common;  // so the panel must write it
     show(c.mode, c.readingMode, c.orientation);
     const QString what = QStringLiteral("mode %1").arg(c.mode);
     EXPECT_EQ(table.panelLabel(2)->caption(), QString::fromUtf16(c.marker)) << what.toStdString();

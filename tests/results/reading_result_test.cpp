@@ -66,7 +66,7 @@ TEST_F(ReadingResultTest, TheRingOfElevenTakesNewReadingsAfterTheNewestAndWrapsA
   EXPECT_EQ(context.history.HistoryIndex, 0);
   EXPECT_TRUE(context.history.Entries[0].contains(QStringLiteral("[次]")));
 
-  context.state.StopRequested = 1;
+  context.run.StopRequested = true;
   EXPECT_FALSE(SerialiseReading(context, kWhen));
   EXPECT_EQ(context.history.HistoryIndex, 0) << "a stopped reading leaves no entry";
 }
@@ -146,8 +146,8 @@ void RuneReadingWithItsCommonMeaningAndTwoSpecialCards(AppContext& c) {
   s.Positions[2].LabelText = QStringLiteral("結末");
   s.Positions[2].ReadingMode = 2;
   s.Positions[2].Placement = 1;
-  c.state.MeaningCardInUse = 1;
-  c.state.SignificatorChosen = 1;
+  c.state.MeaningCardInUse = true;
+  c.state.SignificatorChosen = true;
   c.deck.SlotCard[1] = 3;
   c.deck.SlotOrientation[1] = 1;
   c.deck.SlotCard[2] = 7;

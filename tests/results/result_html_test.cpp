@@ -123,7 +123,7 @@ TEST_F(ResultPageTest, TheSavedPictureComesWithAMapOfDescendingAreasWhereTheCard
   context.settings.ExportResultHtml = 1;
   SaveResultImage(context, table);
   EXPECT_EQ(writtenPage(), expectedPage(true));
-  EXPECT_EQ(context.state.ImageJustSaved, 0);
+  EXPECT_FALSE(context.state.ImageJustSaved);
 
   // The next page, from the results window, goes without the picture even though one exists.
   ASSERT_TRUE(WriteResultHtml(context, table));
@@ -153,7 +153,7 @@ TEST_F(ResultPageTest, ThePictureLeavesOutTheStripsAndTheMeaningDisplayAndPutsLa
 TEST_F(ResultPageTest, AStopBeforeThePictureWritesNothing) {
   record();
   context.settings.ExportResultHtml = 1;
-  context.state.StopRequested = 1;
+  context.run.StopRequested = true;
   SaveResultImage(context, table);
   EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("結果.BMP"))));
   EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("結果.HTM"))));

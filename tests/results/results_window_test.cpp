@@ -39,7 +39,7 @@ class ResultsWindowTest : public ::testing::Test {
     context.state.SubWindowHeight = 7485;
     // As the main window does: a reading composed while the window is open shows in it.
     QObject::connect(&context.events, &ReadingEvents::resultTextComposed, &window, [this] {
-      if (context.state.ResultsOpen == 1) window.showComposedText();
+      if (window.isVisible()) window.showComposedText();
     });
     window.setUsePrinters(false);
     table.setTableSize(QSize(800, 573), QSize(816, 612));
@@ -83,14 +83,14 @@ TEST_F(ResultsWindowTest, ButtonsLieWhereTheLayoutPutsThemAndTheWidthStaysFixed)
 
 TEST_F(ResultsWindowTest, WithNoReadingEveryButtonShowsAnEmptyText) {
   window.open();
-  EXPECT_EQ(context.state.ResultsOpen, 1);
+  EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(shown().isEmpty());
   for (int n = 0; n < kHistorySlots; ++n) {
     Click(window.historyButton(n));
     EXPECT_TRUE(shown().isEmpty()) << "button " << n;
   }
   window.close();
-  EXPECT_EQ(context.state.ResultsOpen, 0);
+  EXPECT_FALSE(window.isVisible());
 }
 
 struct HistoryCase {
@@ -208,12 +208,12 @@ TEST_F(ResultsWindowTest, ThePageIsWrittenFromTheShownReadingWithoutAPicture) {
   fillHistory(3);
   window.open();
   Click(window.historyButton(2));
-  context.state.ImageJustSaved = 1;
+  context.state.ImageJustSaved = true;
   Click(window.button(ResultsWindow::Html));
   const QString page = ReadTextFile(dir.path(QStringLiteral("結果.HTM")));
   EXPECT_TRUE(page.contains(QStringLiteral("<FONT COLOR=BLUE><B>読み1</B></FONT>")));
   EXPECT_FALSE(page.contains(QStringLiteral("<MAP")));
-  EXPECT_EQ(context.state.ImageJustSaved, 0);
+  EXPECT_FALSE(context.state.ImageJustSaved);
 }
 
 TEST_F(ResultsWindowTest, TheImagePrintHoldsThePictureOfTheWholeTable) {
@@ -251,7 +251,7 @@ TEST_F(ResultsWindowTest, TabReadsBothBarsLeftToRightAndReturnOnCloseClosesIt) {
   testing::TabWalk(window.button(C::Close), 0);
   testing::KeyOnFocus(Qt::Key_Return);
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(context.state.ResultsOpen, 0);
+  EXPECT_FALSE(window.isVisible());
 }
 
 }  // namespace

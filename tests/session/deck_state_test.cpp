@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "session/app_state.h"
+#include "session/run_control.h"
 #include "datafiles/spread_file.h"
 #include "session/deck_state.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 struct Deck {
   AppState state;
+  RunControl run;
   DeckState deck;
   SpreadDef spread;
 };
@@ -32,7 +34,7 @@ TEST(InitialiseCardOrder, PutsTheWorkingDeckInCardOrderAndLeavesTheOpenedMarks) 
   d.spread.InitialDeckList = QStringLiteral("030102");
   d.spread.DeckList = QStringLiteral("0201");
   d.spread.DeckCount = 2;
-  InitialiseCardOrder(d.state, d.deck, d.spread);
+  InitialiseCardOrder(d.state, d.run, d.deck, d.spread);
   for (int i = 1; i <= 78; ++i) {
     ASSERT_EQ(d.deck.DeckOrder[i], i);
     ASSERT_EQ(d.deck.DeckOrientation[i], 0);
@@ -65,11 +67,11 @@ TEST(InitialiseCardOrder, LeavesTheMeaningCardOutOfTheListWhileOneIsInUse) {
   };
   for (const Case& c : cases) {
     Deck d = WorkedDeck();
-    d.state.MeaningCardInUse = 1;
+    d.state.MeaningCardInUse = true;
     d.deck.SlotCard[kMeaningCardSlot] = c.meaningCard;
     d.spread.InitialDeckList = QString::fromLatin1(c.initial);
     d.spread.DeckCount = c.count;
-    InitialiseCardOrder(d.state, d.deck, d.spread);
+    InitialiseCardOrder(d.state, d.run, d.deck, d.spread);
     EXPECT_EQ(d.spread.DeckList, QString::fromLatin1(c.expected)) << c.initial << " less " << c.meaningCard;
     EXPECT_EQ(d.spread.InitialDeckList, QString::fromLatin1(c.initial));
   }
@@ -81,17 +83,17 @@ TEST(InitialiseCardOrder, BringsBackASignificatorWhileTheCountStaysLower) {
   d.spread.InitialDeckList = d.spread.DeckList;
   d.spread.DeckCount = 3;
   ASSERT_EQ(RemoveFromDeckList(d.spread, 2, true), 2);
-  InitialiseCardOrder(d.state, d.deck, d.spread);
+  InitialiseCardOrder(d.state, d.run, d.deck, d.spread);
   EXPECT_EQ(d.spread.DeckList, QStringLiteral("010203"));
   EXPECT_EQ(d.spread.DeckCount, 2);
 }
 
 TEST(InitialiseCardOrder, DoesNothingOnceTheRunIsStopped) {
   Deck d = WorkedDeck();
-  d.state.StopRequested = 1;
+  d.run.StopRequested = true;
   d.spread.InitialDeckList = QStringLiteral("01");
   d.spread.DeckList = QStringLiteral("02");
-  InitialiseCardOrder(d.state, d.deck, d.spread);
+  InitialiseCardOrder(d.state, d.run, d.deck, d.spread);
   EXPECT_EQ(d.deck.DeckOrder[1], 78);
   EXPECT_EQ(d.spread.DeckList, QStringLiteral("02"));
 }

@@ -76,10 +76,12 @@ class SoakTest : public testing::ScenarioFixture {
   void pickAndNote(int slot) {
     const QPointF point = table.stripButton(slot)->sceneBoundingRect().center();
     const QGraphicsItem* under = table.elementAt(point);
-    const auto before = context.state.RunsStarted;
+    const auto before = context.run.RunsStarted;
     pickSpread(slot);
-    if (context.state.RunsStarted == before) {
-      ++missedPicks_[under ? TableItemName(*under).toStdString() + "/" + std::to_string(TableItemIndex(*under)) : "-"];
+    if (context.run.RunsStarted == before) {
+      ++missedPicks_[under ? std::string(TableElementName(TableItemElement(*under).value())) + "/" +
+                                 std::to_string(TableItemIndex(*under))
+                           : "-"];
     }
   }
 
@@ -134,7 +136,7 @@ class SoakTest : public testing::ScenarioFixture {
   // "終了" and a new start: the runs end, the logs are written and read back into a fresh history.
   // The new process starts at rest: no motion or shuffle under way.
   void exitAndRestart() {
-    StopAllRuns(context.state, context.pacing());
+    StopAllRuns(context.run, context.pacing());
     pacing->settle();
     ResetInteraction(context);
     recordsSeen();
@@ -183,8 +185,8 @@ class SoakTest : public testing::ScenarioFixture {
     if (runner.runsUnderWay() == 0 && pacing->paused() == 0) {
       std::string rolls;
       for (const int roll : lastRolls_) rolls += " " + std::to_string(roll);
-      ASSERT_EQ(context.state.MotionBusy, 0) << "after the actions" << rolls;
-      ASSERT_EQ(context.state.ShuffleRunning, 0) << "after the actions" << rolls;
+      ASSERT_FALSE(context.run.MotionBusy) << "after the actions" << rolls;
+      ASSERT_FALSE(context.state.ShuffleRunning) << "after the actions" << rolls;
     }
 
     recordsSeen();
@@ -214,8 +216,8 @@ class SoakTest : public testing::ScenarioFixture {
   void report() {
     const AppState& state = context.state;
     std::printf("soak: %d readings, %d recorded, %d restarts; group %d, shuffle %d, motion %d, list %d, runs %d\n",
-                readings_, composed_, restarts_, int(state.StripGroup), int(state.ShuffleRunning),
-                int(state.MotionBusy), int(state.SpreadListOpen), runner.runsUnderWay());
+                readings_, composed_, restarts_, strip.group(), int(state.ShuffleRunning),
+                int(context.run.MotionBusy), int(state.SpreadListOpen), runner.runsUnderWay());
     for (const auto& [name, count] : missedPicks_) std::printf("  missed pick on %s: %d\n", name.c_str(), count);
     std::fflush(stdout);
   }

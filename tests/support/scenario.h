@@ -79,7 +79,7 @@ class ScenarioFixture : public ::testing::Test {
 
   ~ScenarioFixture() override {
     // Whatever still runs ends now, while the table and the runner it uses still exist.
-    StopAllRuns(context.state, context.pacing());
+    StopAllRuns(context.run, context.pacing());
     pacing->closeDown();
   }
 
@@ -91,7 +91,7 @@ class ScenarioFixture : public ::testing::Test {
   void pickSpread(int slot) {
     const QRectF button = table.stripButton(slot)->sceneBoundingRect();
     moveMouseTo(QPointF(button.center().x(), TableScene::kBarHeight - 2));
-    for (int turns = 0; turns < 10 && context.state.StripGroup != 0; ++turns) {
+    for (int turns = 0; turns < 10 && strip.group() != 0; ++turns) {
       clickAt(QPointF(20, button.center().y()), Qt::RightButton);
     }
     click(table.stripButton(slot), Qt::LeftButton);

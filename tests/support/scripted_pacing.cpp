@@ -42,7 +42,7 @@ QCoro::Task<> ScriptedPacing::waitForUser() {
   if (++idleWaits_ > kMostIdleWaits && !userNeverCame) {
     userNeverCame = true;
     ADD_FAILURE() << "a run kept waiting for a user who never acted";
-    StopAllRuns(state_, *this);
+    StopAllRuns(run_, *this);
   }
   co_return;
 }

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "session/app_state.h"
+#include "session/run_control.h"
 #include <functional>
 
 #include "platform/pacing.h"
@@ -16,7 +16,7 @@ namespace quillory::testing {
 // of them. A run that keeps waiting for a user who never acts is ended and reported.
 class ScriptedPacing : public Pacing {
  public:
-  explicit ScriptedPacing(AppState& state) : state_(state) {}
+  explicit ScriptedPacing(RunControl& run) : run_(run) {}
 
   QCoro::Task<> yield() override;
   QCoro::Task<> nextFrame() override;
@@ -60,7 +60,7 @@ class ScriptedPacing : public Pacing {
 
  private:
   std::function<void()> tick_;
-  AppState& state_;
+  RunControl& run_;
   int idleWaits_ = 0;
 };
 

@@ -41,7 +41,7 @@ inline void UseColouredBacks(TableScene& table) {
 class TableFixture : public ::testing::Test {
  protected:
   TableFixture() {
-    auto scripted = std::make_unique<ScriptedPacing>(context.state);
+    auto scripted = std::make_unique<ScriptedPacing>(context.run);
     pacing = scripted.get();
     context.usePacing(std::move(scripted));
     auto recording = std::make_unique<RecordingSounds>();

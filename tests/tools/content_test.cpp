@@ -27,7 +27,7 @@ const QString kShipped = QStringLiteral(QUILLORY_GENERATED_DIR);
 class ShippedContentTest : public ::testing::Test {
  protected:
   ShippedContentTest() {
-    context.usePacing(std::make_unique<testing::ScriptedPacing>(context.state));
+    context.usePacing(std::make_unique<testing::ScriptedPacing>(context.run));
     context.useSounds(std::make_unique<testing::RecordingSounds>());
     LoadAllData(context);
   }
@@ -163,7 +163,7 @@ TEST_F(ShippedContentTest, EverySpreadStartsAndFitsOnATableOf1280By800) {
     context.state.ListPage = static_cast<qint16>((n - 1) / 50);
     auto start = StartSpread(context, table, (n - 1) % 50 + 1);
     ASSERT_TRUE(start.isReady());
-    EXPECT_EQ(context.state.SpreadLoaded, -1) << n;
+    EXPECT_TRUE(context.state.SpreadLoaded) << n;
     const SpreadDef& s = context.spread;
     for (int i = 1; i <= s.PositionCount; ++i) {
       const auto back = BackForPlacement(table, s.Kind, s.Positions[i].Placement);
