@@ -8,13 +8,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "session/app_context.h"
 #include "datafiles/card_meaning_files.h"
 #include "datafiles/log_files.h"
 #include "datafiles/settings_file.h"
 #include "datafiles/spread_file.h"
 #include "display/image_sets.h"
 #include "platform/message_boxes.h"
+#include "session/app_context.h"
 #include "silent_messages.h"
 
 namespace {
@@ -36,8 +36,8 @@ void BM_ReadWholeLibrary(benchmark::State& state) {
     }
     Settings settings;
     ReadSettings(files, settings);
-    for (const CardTextKind kind : {CardTextKind::Name, CardTextKind::Upright, CardTextKind::Reversed,
-                                    CardTextKind::Common}) {
+    for (const CardTextKind kind :
+         {CardTextKind::Name, CardTextKind::Upright, CardTextKind::Reversed, CardTextKind::Common}) {
       ReadTarotMeanings(files, kind, context.cards.Tarot);
       ReadRuneMeanings(files, kind, context.cards.Rune);
     }

@@ -15,12 +15,12 @@
 #include <numeric>
 #include <vector>
 
-#include "session/app_context.h"
 #include "display/card_pace.h"
 #include "display/table_scene.h"
 #include "platform/message_boxes.h"
-#include "silent_messages.h"
 #include "platform/qt_pacing.h"
+#include "session/app_context.h"
+#include "silent_messages.h"
 
 namespace {
 
@@ -145,22 +145,22 @@ void Flights(qint64 delay, int frames) {
 
   std::vector<qint64> intervals;
   for (size_t i = 1; i < paints.starts.size(); ++i) intervals.push_back(paints.starts[i] - paints.starts[i - 1]);
-  const double mean = intervals.empty() ? 0
-                                        : Ms(std::accumulate(intervals.begin(), intervals.end(), qint64{0})) /
-                                              double(intervals.size());
+  const double mean =
+      intervals.empty() ? 0
+                        : Ms(std::accumulate(intervals.begin(), intervals.end(), qint64{0})) / double(intervals.size());
   double variance = 0;
   for (qint64 i : intervals) variance += (Ms(i) - mean) * (Ms(i) - mean);
   const double deviation = intervals.empty() ? 0 : std::sqrt(variance / double(intervals.size()));
   const qint64 longestStep = timed->steps.empty() ? 0 : *std::max_element(timed->steps.begin(), timed->steps.end());
   const qint64 longestPaint = paints.works.empty() ? 0 : *std::max_element(paints.works.begin(), paints.works.end());
-  std::printf("delay %9lld, %d frames: flight %.1f ms, painted frames per flight %.1f, interval mean %.2f ms "
-              "(sd %.2f, median %.2f, max %.2f), step work median %.3f longest %.3f ms, paint median %.3f p95 %.3f "
-              "longest %.3f ms\n",
-              static_cast<long long>(delay), frames, Ms(total) / kFlights, double(paints.starts.size()) / kFlights,
-              mean, deviation, Percentile(intervals, 0.5),
-              intervals.empty() ? 0 : Ms(*std::max_element(intervals.begin(), intervals.end())),
-              Percentile(timed->steps, 0.5), Ms(longestStep), Percentile(paints.works, 0.5),
-              Percentile(paints.works, 0.95), Ms(longestPaint));
+  std::printf(
+      "delay %9lld, %d frames: flight %.1f ms, painted frames per flight %.1f, interval mean %.2f ms "
+      "(sd %.2f, median %.2f, max %.2f), step work median %.3f longest %.3f ms, paint median %.3f p95 %.3f "
+      "longest %.3f ms\n",
+      static_cast<long long>(delay), frames, Ms(total) / kFlights, double(paints.starts.size()) / kFlights, mean,
+      deviation, Percentile(intervals, 0.5),
+      intervals.empty() ? 0 : Ms(*std::max_element(intervals.begin(), intervals.end())), Percentile(timed->steps, 0.5),
+      Ms(longestStep), Percentile(paints.works, 0.5), Percentile(paints.works, 0.95), Ms(longestPaint));
 }
 
 }  // namespace

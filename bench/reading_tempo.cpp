@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "session/app_context.h"
 #include "app/load_all_data.h"
 #include "app/main_window.h"
-#include "session/deck_state.h"
 #include "display/bar_buttons.h"
 #include "display/table_scene.h"
 #include "engine/spread_start.h"
 #include "platform/data_location.h"
 #include "platform/qt_pacing.h"
+#include "session/app_context.h"
+#include "session/deck_state.h"
 #include "silent_messages.h"
 
 namespace {
@@ -66,16 +66,14 @@ class Reader {
 
   // The automatic shuffle is stopped the moment it runs.
   bool shuffleToStop() const {
-    return context_.state.ShuffleRunning &&
-           (context_.modes.ShuffleTimeRunning || context_.modes.ManualShuffleActive);
+    return context_.state.ShuffleRunning && (context_.modes.ShuffleTimeRunning || context_.modes.ManualShuffleActive);
   }
   QString stopShuffle() { return click(table_.menuButton(kStartButtonIndex), "シャッフルストップ"); }
 
  private:
   QString click(QGraphicsItem* item, const char* what) {
-    const QString caption = item == table_.menuButton(kStartButtonIndex)
-                                ? static_cast<TableLabel*>(item)->caption().trimmed()
-                                : QString();
+    const QString caption =
+        item == table_.menuButton(kStartButtonIndex) ? static_cast<TableLabel*>(item)->caption().trimmed() : QString();
     table_.clickElement(item, Qt::LeftButton);
     return caption.isEmpty() ? QString::fromUtf8(what) : caption;
   }
@@ -138,12 +136,9 @@ std::vector<Step> Reading(const QString& data, int slot, Tempo tempo, QString& n
 
 const char* TempoName(Tempo tempo) {
   switch (tempo) {
-    case Tempo::Fast:
-      return "速い";
-    case Tempo::Standard:
-      return "標準";
-    case Tempo::Written:
-      break;
+    case Tempo::Fast: return "速い";
+    case Tempo::Standard: return "標準";
+    case Tempo::Written: break;
   }
   return "元の速さ";
 }

@@ -13,15 +13,15 @@
 
 #include <chrono>
 
-#include "session/app_context.h"
 #include "datafiles/field_file.h"
 #include "datafiles/spread_file.h"
 #include "display/table_scene.h"
 #include "engine/spread_start.h"
 #include "engine/step_runner.h"
 #include "platform/message_boxes.h"
-#include "silent_messages.h"
 #include "platform/text_files.h"
+#include "session/app_context.h"
+#include "silent_messages.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ class Reading {
     spread.PositionCount = 3;
     spread.LabelCount = 3;
     for (int i = 1; i <= 3; ++i) {
-      spread.Positions[i] = SpreadPosition{150 * i + 100, 300, 0, 0, QStringLiteral("位置%1").arg(i), 150 * i + 100,
-                                           360, 150 * i + 100, 240, 0};
+      spread.Positions[i] = SpreadPosition{
+          150 * i + 100, 300, 0, 0, QStringLiteral("位置%1").arg(i), 150 * i + 100, 360, 150 * i + 100, 240, 0};
     }
     spread.LineFrom[0] = 1;
     spread.LineTo[0] = 3;
@@ -108,7 +108,8 @@ BENCHMARK(BM_WaitingForProceed)->Iterations(1)->UseManualTime()->Unit(benchmark:
 QString DisplayProgram() {
   const int codes[] = {0, 1, 4, 5, 6, 7, 8, 9, 3, 29, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49};
   QString program;
-  for (int i = 0; i < 59; ++i) program += QStringLiteral("%1").arg(codes[i % std::size(codes)], 2, 10, QLatin1Char('0'));
+  for (int i = 0; i < 59; ++i)
+    program += QStringLiteral("%1").arg(codes[i % std::size(codes)], 2, 10, QLatin1Char('0'));
   return program;
 }
 

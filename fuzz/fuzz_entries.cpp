@@ -22,8 +22,8 @@
 #include "platform/cp932.h"
 #include "platform/message_boxes.h"
 #include "platform/text_files.h"
-#include "session/reading_history.h"
 #include "results/reading_result.h"
+#include "session/reading_history.h"
 
 namespace quillory::fuzz {
 namespace {
@@ -116,8 +116,7 @@ void CheckFieldListRoundTrip(const QStringList& fields) {
 }
 
 // Settings read, written by the program and read again give the same file text.
-void SettingsRoundTrip(const DataFileContext& files, RecordingMessages& messages, bool read,
-                       const Settings& first) {
+void SettingsRoundTrip(const DataFileContext& files, RecordingMessages& messages, bool read, const Settings& first) {
   if (!read) return;
   const QString text = SettingsFileText(first);
   if (!Representable(text)) return;
@@ -129,8 +128,8 @@ void SettingsRoundTrip(const DataFileContext& files, RecordingMessages& messages
 }
 
 template <std::size_t N, typename Read, typename Write>
-void MeaningsRoundTrip(const DataFileContext& files, RecordingMessages& messages, CardTextKind kind,
-                       Read read, Write write) {
+void MeaningsRoundTrip(const DataFileContext& files, RecordingMessages& messages, CardTextKind kind, Read read,
+                       Write write) {
   std::array<CardMeaning, N> first;
   const CardFileResult result = messages.tell(read(files, kind, first));
   if (result == CardFileResult::Refused) Require(messages.shown == 1, "a refused card file is reported");

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "session/app_context.h"
 #include "datafiles/log_files.h"
 #include "platform/message_boxes.h"
 #include "platform/pointer.h"
+#include "session/app_context.h"
 
 namespace quillory {
 

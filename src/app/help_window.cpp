@@ -172,7 +172,8 @@ QTextBrowser* HelpWindow::browser() const { return browser_; }
 
 void ShowHelp(HelpWindow& window, const AppDirectory& appDir, const QString& defaultsDir, MessageBoxes& messages) {
   QString path = appDir.path(QString::fromUtf16(kHelpFile));
-  if (!QFileInfo(path).isFile() && !defaultsDir.isEmpty()) path = AppDirectory(defaultsDir).path(QString::fromUtf16(kHelpFile));
+  if (!QFileInfo(path).isFile() && !defaultsDir.isEmpty())
+    path = AppDirectory(defaultsDir).path(QString::fromUtf16(kHelpFile));
   window.showDataFolder(appDir.root());
   if (!window.open(path)) {
     // A page of megabytes or a link out of the help folder is there, but is not shown.

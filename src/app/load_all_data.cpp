@@ -1,9 +1,9 @@
 #include "app/load_all_data.h"
 
-#include "session/app_context.h"
 #include "datafiles/log_files.h"
 #include "platform/message_boxes.h"
 #include "platform/pointer.h"
+#include "session/app_context.h"
 
 namespace quillory {
 

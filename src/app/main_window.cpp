@@ -11,38 +11,38 @@
 
 #include <vector>
 
-#include "session/app_context.h"
 #include "app/help_window.h"
-#include "engine/menu_bar.h"
-#include "session/run_control.h"
 #include "app/splash_window.h"
 #include "datafiles/field_numbers.h"
 #include "deck/table_drag.h"
 #include "deck/table_handlers.h"
 #include "display/backgrounds.h"
-#include "display/bevel_button.h"
-#include "display/colour_value.h"
 #include "display/bar_buttons.h"
+#include "display/bevel_button.h"
 #include "display/colour_settings.h"
+#include "display/colour_value.h"
 #include "display/image_sets.h"
 #include "display/spread_display.h"
 #include "display/table_scene.h"
-#include "engine/spread_start.h"
 #include "editors/card_settings_window.h"
 #include "editors/description_window.h"
 #include "editors/settings_spread_page.h"
 #include "editors/settings_window.h"
-#include "editors/version_window.h"
 #include "editors/spread_list_window.h"
+#include "editors/version_window.h"
+#include "engine/menu_bar.h"
+#include "engine/spread_start.h"
 #include "engine/spread_strip.h"
 #include "engine/step_runner.h"
-#include "results/meaning_panel.h"
-#include "results/result_image.h"
-#include "results/results_window.h"
 #include "platform/message_boxes.h"
 #include "platform/pointer.h"
 #include "platform/screen_units.h"
 #include "platform/startup_probe.h"
+#include "results/meaning_panel.h"
+#include "results/result_image.h"
+#include "results/results_window.h"
+#include "session/app_context.h"
+#include "session/run_control.h"
 
 namespace quillory {
 namespace {
@@ -82,10 +82,8 @@ bool IsTableContent(TableElement element) {
     case TableElement::ReverseButton:
     case TableElement::SelectButton:
     case TableElement::CardBox:
-    case TableElement::PileBox:
-      return true;
-    default:
-      return false;
+    case TableElement::PileBox: return true;
+    default: return false;
   }
 }
 
@@ -149,8 +147,7 @@ void MainWindow::connectMenuCommands() {
   connect(&context_.events, &ReadingEvents::resultTextComposed, this, [this] {
     if (results_ && results_->isVisible()) results_->showComposedText();
   });
-  connect(&context_.events, &ReadingEvents::resultPictureWanted, this,
-          [this] { SaveResultImage(context_, *table_); });
+  connect(&context_.events, &ReadingEvents::resultPictureWanted, this, [this] { SaveResultImage(context_, *table_); });
   commands.showCardSettings = [this] { showCardSettings(); };
   commands.showVersion = [this] { showVersion(); };
   commands.showSettings = [this] { showSettings(); };
@@ -356,8 +353,8 @@ bool MainWindow::restoreGeometry() {
   const QRect available = screen ? screen->availableGeometry() : screenArea;
 
   QSize size = kDefaultTableSize.boundedTo(available.size());
-  QPoint place = available.topLeft() + QPoint((available.width() - size.width()) / 2,
-                                               (available.height() - size.height()) / 2);
+  QPoint place =
+      available.topLeft() + QPoint((available.width() - size.width()) / 2, (available.height() - size.height()) / 2);
   bool maximise = false;
   if (settings.KeepWindowGeometry == 1) {
     const QSize stored(TwipsToPixels(settings.WindowWidth), TwipsToPixels(settings.WindowHeight));
@@ -366,8 +363,7 @@ bool MainWindow::restoreGeometry() {
       place = QPoint(TwipsToPixels(settings.WindowLeft), TwipsToPixels(settings.WindowTop));
     }
     // A minimised state is not restored: a window that starts hidden looks like one that failed.
-    maximise = settings.WindowState == 2 || size.width() > screenArea.width() ||
-               size.height() > screenArea.height();
+    maximise = settings.WindowState == 2 || size.width() > screenArea.width() || size.height() > screenArea.height();
   }
   if (settings.MaximiseAtStart == 1) maximise = true;
   // A place stored on a larger or a second screen must not leave the window out of reach: its top
@@ -376,8 +372,10 @@ bool MainWindow::restoreGeometry() {
   const QRect stored(place, size);
   const QRect reachable = stored.intersected(available);
   if (!maximise && (stored.top() < available.top() || reachable.width() < 100 || reachable.height() < 100)) {
-    place.setX(std::clamp(place.x(), available.left(), std::max(available.left(), available.right() + 1 - size.width())));
-    place.setY(std::clamp(place.y(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height())));
+    place.setX(
+        std::clamp(place.x(), available.left(), std::max(available.left(), available.right() + 1 - size.width())));
+    place.setY(
+        std::clamp(place.y(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height())));
   }
   move(place);
   resize(size);

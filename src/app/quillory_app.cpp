@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-#include "session/app_context.h"
 #include "app/load_all_data.h"
 #include "app/main_window.h"
 #include "app/program_icon.h"
@@ -17,10 +16,11 @@
 #include "platform/clock.h"
 #include "platform/data_location.h"
 #include "platform/fonts.h"
-#include "platform/qt_message_boxes.h"
 #include "platform/pointer.h"
+#include "platform/qt_message_boxes.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {
@@ -81,8 +81,7 @@ int RunQuillory(QApplication& application) {
 
   // The instance check comes before any data file is touched, the seeding of a new data folder too.
   const QString programDir = ProgramDirectory(messages);
-  const DataLocation location =
-      ChooseDataLocation(programDir, InstalledDefaultsFolder(programDir), UserDataFolder());
+  const DataLocation location = ChooseDataLocation(programDir, InstalledDefaultsFolder(programDir), UserDataFolder());
   SingleInstanceGuard instance(InstanceLockPath(location.dataDir));
   if (!instance.acquire()) {
     ShowNormalPointer();

@@ -12,7 +12,6 @@
 #include "app/app_resources.h"
 #include "platform/screen_units.h"
 
-
 namespace quillory {
 namespace {
 

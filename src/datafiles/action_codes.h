@@ -55,6 +55,8 @@ enum class ActionCode : int {
 constexpr int Code(ActionCode code) { return static_cast<int>(code); }
 
 // Whether code lies in first..last, both included.
-constexpr bool IsAction(int code, ActionCode first, ActionCode last) { return code >= Code(first) && code <= Code(last); }
+constexpr bool IsAction(int code, ActionCode first, ActionCode last) {
+  return code >= Code(first) && code <= Code(last);
+}
 
 }  // namespace quillory

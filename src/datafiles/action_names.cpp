@@ -65,8 +65,8 @@ QString ActionName(int code) {
   if (code >= 0 && code < static_cast<int>(kFixedNames.size())) return QString::fromUtf16(kFixedNames[code]);
   if (IsAction(code, ActionCode::FirstBackground, ActionCode::LastBackground)) {
     const int n = code - Code(ActionCode::FirstBackground) + 1;
-    return QString::number(code) + QStringLiteral(". 背景画像") + FullWidthNumber(n) +
-           QStringLiteral("を表示（BACK") + TwoDigits(n) + QStringLiteral(".BMP）");
+    return QString::number(code) + QStringLiteral(". 背景画像") + FullWidthNumber(n) + QStringLiteral("を表示（BACK") +
+           TwoDigits(n) + QStringLiteral(".BMP）");
   }
   if (IsAction(code, ActionCode::FirstSound, ActionCode::LastSound)) {
     const int n = code - Code(ActionCode::FirstSound) + 1;

@@ -38,7 +38,7 @@ CardFileReport ReadMeanings(const DataFileContext& files, const DeckFile& file, 
 
 template <std::size_t N>
 FileReport WriteMeanings(const DataFileContext& files, const DeckFile& file, CardTextKind kind,
-                   const std::array<CardMeaning, N>& table) {
+                         const std::array<CardMeaning, N>& table) {
   QStringList entries;
   entries.reserve(N - 1);
   for (std::size_t i = 1; i < N; ++i) entries.append(TextOfKind(table[i], kind));

@@ -33,9 +33,7 @@ FieldFile ParseFields(QStringView text) {
   return fields;
 }
 
-bool IsKnownVersion(QStringView version) {
-  return version == u"1.3" || version == u"1.1" || version == u"1.2";
-}
+bool IsKnownVersion(QStringView version) { return version == u"1.3" || version == u"1.1" || version == u"1.2"; }
 
 QString PackFields(const QStringList& fields) {
   QString text;

@@ -8,8 +8,8 @@ namespace quillory {
 double LeadingNumber(QStringView text) {
   qsizetype i = 0;
   const qsizetype n = text.size();
-  while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n' ||
-                   text[i] == QChar(0x3000))) {
+  while (i < n &&
+         (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n' || text[i] == QChar(0x3000))) {
     ++i;
   }
   std::string number;
@@ -44,11 +44,9 @@ double LeadingNumber(QStringView text) {
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
     // Too large or too small for a double: keep the sign of an overflow so it is refused as too wide.
-    const bool tiny = number.find_first_of("123456789") == std::string::npos ||
-                      number.find("e-") != std::string::npos;
+    const bool tiny = number.find_first_of("123456789") == std::string::npos || number.find("e-") != std::string::npos;
     if (tiny) return 0.0;
-    return number.front() == '-' ? -std::numeric_limits<double>::infinity()
-                                 : std::numeric_limits<double>::infinity();
+    return number.front() == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
   }
   return value;
 }

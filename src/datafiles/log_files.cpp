@@ -40,8 +40,7 @@ void DropNewLogs(const DataFileContext& files) {
 bool SwitchToNewLogs(const DataFileContext& files) {
   bool all = true;
   for (int n = 0; n < kLogFileCount; ++n) {
-    const RenameResult renamed =
-        RenameOver(files.appDir.path(NewLogFilePath(n)), files.appDir.path(LogFilePath(n)));
+    const RenameResult renamed = RenameOver(files.appDir.path(NewLogFilePath(n)), files.appDir.path(LogFilePath(n)));
     if (renamed == RenameResult::Failed) all = false;
   }
   return all && RemoveFile(files.appDir.path(HistorySwitchPath()));

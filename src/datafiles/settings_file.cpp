@@ -34,8 +34,8 @@ void VisitSettingsFields(S& s, Visitor& v) {
   v.number(f++, s.WindowState);
   v.text(f++, s.StartMessage);
   v.text(f++, s.ScreenBackColour);
-  for (auto* t : {&s.LabelColours, &s.CardNameColours, &s.MessageColours, &s.OperationColours,
-                  &s.OperationHelpColours}) {
+  for (auto* t :
+       {&s.LabelColours, &s.CardNameColours, &s.MessageColours, &s.OperationColours, &s.OperationHelpColours}) {
     v.text(f++, t->Fore);
     v.text(f++, t->Back);
     v.text(f++, t->Style);
@@ -47,8 +47,8 @@ void VisitSettingsFields(S& s, Visitor& v) {
     v.text(f++, p->Back);
   }
   v.text(f++, s.MeaningPanelBackColour);
-  for (auto* t : {&s.MeaningLabelColours, &s.MeaningCardNameColours, &s.MeaningOrientationColours,
-                  &s.MeaningTextColours}) {
+  for (auto* t :
+       {&s.MeaningLabelColours, &s.MeaningCardNameColours, &s.MeaningOrientationColours, &s.MeaningTextColours}) {
     v.text(f++, t->Fore);
     v.text(f++, t->Back);
     v.text(f++, t->Style);

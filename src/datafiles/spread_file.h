@@ -65,8 +65,8 @@ struct SpreadDef {
   qint32 KeyCardBoxY = 0;
 
   // Held while the spread runs, never read from its file.
-  QString Name;             // the spread's name as shown
-  QString InitialDeckList;  // DeckList as it was when the spread was started
+  QString Name;               // the spread's name as shown
+  QString InitialDeckList;    // DeckList as it was when the spread was started
   qint16 KeyCardPlanned = 0;  // 1: the program shows the key card
   // 1-3: the meaning card, significator and key card boxes copy their slot's picture;
   // 4-6: they show the card's face.
@@ -78,7 +78,8 @@ struct SpreadDef {
 
 enum class SpreadFileResult {
   Absent,   // missing or empty file: SpreadLoaded stays false
-  Refused,  // version not accepted or no readable file there (the report's message): SpreadLoaded becomes -1, the spread stays empty
+  Refused,  // version not accepted or no readable file there (the report's message): SpreadLoaded becomes true, the
+            // spread stays empty
   Loaded,
 };
 using SpreadFileReport = StatusReport<SpreadFileResult>;
@@ -90,8 +91,7 @@ QString SpreadFilePath(int n);
 // taken for a design size of 0 and for centring when autoAdjust is 1. Counts and position numbers
 // that would point outside the spread are brought into range, so a hostile file shows less, never
 // more than the spread can hold.
-SpreadFileReport ReadSpreadFile(const DataFileContext& files, int n, QSize table, qint16 autoAdjust,
-                                SpreadDef& spread);
+SpreadFileReport ReadSpreadFile(const DataFileContext& files, int n, QSize table, qint16 autoAdjust, SpreadDef& spread);
 
 // The fields of a spread file holding the spread, as ReadSpreadFile reads them (the spread tools
 // and the tests write whole files from them; the program itself only rewrites a file's two

@@ -4,8 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "session/app_context.h"
-#include "session/run_control.h"
 #include "deck/deck_row.h"
 #include "deck/operation_labels.h"
 #include "deck/proceed.h"
@@ -14,6 +12,8 @@
 #include "display/sounds.h"
 #include "display/table_scene.h"
 #include "platform/screen_units.h"
+#include "session/app_context.h"
+#include "session/run_control.h"
 
 namespace quillory {
 namespace {
@@ -33,8 +33,6 @@ struct RowPlaces {
   int upperTop = 0;
 };
 
-
-
 RowPlaces NoteRow(const AppContext& context, const TableScene& table) {
   const PictureBox* first = table.cardBox(1);
   const int n = std::max(1, WorkingDeckSize(context.spread));
@@ -44,12 +42,9 @@ RowPlaces NoteRow(const AppContext& context, const TableScene& table) {
 
 UserStep& StepOf(DeckModes& m, Operation operation) {
   switch (operation) {
-    case Operation::Reverse:
-      return m.Reverse;
-    case Operation::SwapCut:
-      return m.SwapCut;
-    case Operation::ReverseCut:
-      break;
+    case Operation::Reverse: return m.Reverse;
+    case Operation::SwapCut: return m.SwapCut;
+    case Operation::ReverseCut: break;
   }
   return m.ReverseCut;
 }
@@ -59,12 +54,9 @@ const QString& NameOf(Operation operation) {
   static const QString kSwap = QStringLiteral("カット位置の前後を交換");
   static const QString kReverseCut = QStringLiteral("カット位置の前後の順番を反転");
   switch (operation) {
-    case Operation::Reverse:
-      return kReverse;
-    case Operation::SwapCut:
-      return kSwap;
-    case Operation::ReverseCut:
-      break;
+    case Operation::Reverse: return kReverse;
+    case Operation::SwapCut: return kSwap;
+    case Operation::ReverseCut: break;
   }
   return kReverseCut;
 }
@@ -199,8 +191,7 @@ QCoro::Task<> CutRepeatedly(AppContext& context, TableScene& table, Operation op
       co_return step.clear();
     }
     ShowCentredAt(table, *hint, kChooseCut, table.cardBox(1)->top() - kHintAboveRow);
-    const bool answered =
-        co_await WaitForUserUntil(context, op.ticket(), [&step] { return step.given || step.done; });
+    const bool answered = co_await WaitForUserUntil(context, op.ticket(), [&step] { return step.given || step.done; });
     if (!answered) co_return op.abandon();
     if (!step.given) {
       HideHint(table);
@@ -258,8 +249,7 @@ QCoro::Task<> ReverseCardOrder(AppContext& context, TableScene& table) {
     button->setCaption(ReverseCaption(n, shownReversed));
     shownReversed = !shownReversed;
 
-    const bool answered =
-        co_await WaitForUserUntil(context, op.ticket(), [&step] { return step.given || step.done; });
+    const bool answered = co_await WaitForUserUntil(context, op.ticket(), [&step] { return step.given || step.done; });
     if (!answered) co_return op.abandon();
     button->setCaption(QString());
     button->hide();

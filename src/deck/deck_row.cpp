@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "session/app_context.h"
-#include "session/run_control.h"
 #include "display/card_pace.h"
 #include "display/image_sets.h"
 #include "display/sounds.h"
 #include "display/spread_display.h"
 #include "display/table_scene.h"
 #include "platform/screen_units.h"
+#include "session/app_context.h"
+#include "session/run_control.h"
 
 namespace quillory {
 DeckRowPlace DeckRowPlaceOnTable(AppContext& context, TableScene& table) {

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "datafiles/card_kind.h"
-#include "session/app_context.h"
-#include "session/run_control.h"
 #include "deck/deck_row.h"
 #include "deck/operation_labels.h"
 #include "deck/operation_tidy.h"
@@ -21,6 +19,8 @@
 #include "display/table_scene.h"
 #include "platform/clock.h"
 #include "platform/screen_units.h"
+#include "session/app_context.h"
+#include "session/run_control.h"
 
 namespace quillory {
 namespace {
@@ -31,7 +31,6 @@ constexpr int kHintAboveRow = 20;
 constexpr int kHintAboveRaisedRow = 50;
 constexpr int kButtonBelowRow = 20;
 constexpr auto kWaitForSound = static_cast<int>(SoundMode::Wait);
-
 
 int PositionCount(const AppContext& context) { return std::clamp<int>(context.spread.PositionCount, 0, kMaxPositions); }
 

@@ -1,25 +1,28 @@
 #include "deck/opening.h"
 
 #include "datafiles/card_kind.h"
-#include "session/app_context.h"
-#include "session/deck_state.h"
 #include "display/card_pace.h"
 #include "display/image_sets.h"
 #include "display/sounds.h"
 #include "display/spread_display.h"
 #include "display/table_scene.h"
 #include "results/meaning_panel.h"
+#include "session/app_context.h"
+#include "session/deck_state.h"
 
 namespace quillory {
 namespace {
 
 constexpr auto kWaitForSound = static_cast<int>(SoundMode::Wait);
 
-bool IsPosition(const AppContext& context, int k) { return k >= 1 && k <= context.spread.PositionCount && k <= kMaxPositions; }
+bool IsPosition(const AppContext& context, int k) {
+  return k >= 1 && k <= context.spread.PositionCount && k <= kMaxPositions;
+}
 
 int PositionsToOpen(const AppContext& context) {
   int count = 0;
-  for (int k = 1; k <= std::min<int>(context.spread.PositionCount, kMaxPositions); ++k) count += IsExcluded(context, k) ? 0 : 1;
+  for (int k = 1; k <= std::min<int>(context.spread.PositionCount, kMaxPositions); ++k)
+    count += IsExcluded(context, k) ? 0 : 1;
   return count;
 }
 

@@ -1,8 +1,8 @@
 #include "deck/operation_labels.h"
 
-#include "session/app_context.h"
 #include "display/spread_display.h"
 #include "display/table_scene.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {

@@ -1,7 +1,7 @@
 #include "deck/proceed.h"
 
-#include "session/app_context.h"
 #include "display/bar_buttons.h"
+#include "session/app_context.h"
 
 namespace quillory {
 

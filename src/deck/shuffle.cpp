@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 
-#include "session/app_context.h"
 #include "datafiles/field_numbers.h"
 #include "display/spread_display.h"
 #include "platform/clock.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {
@@ -16,7 +16,6 @@ namespace {
 int Draw(RandomGenerator& random, double n, double offset) {
   return static_cast<int>(std::floor(n * random.next() + offset));
 }
-
 
 }  // namespace
 

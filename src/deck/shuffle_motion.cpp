@@ -7,8 +7,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "session/app_context.h"
-#include "session/run_control.h"
 #include "deck/deck_row.h"
 #include "deck/proceed.h"
 #include "deck/shuffle.h"
@@ -21,6 +19,8 @@
 #include "display/table_scene.h"
 #include "platform/clock.h"
 #include "platform/screen_units.h"
+#include "session/app_context.h"
+#include "session/run_control.h"
 
 namespace quillory {
 namespace {
@@ -30,7 +30,6 @@ constexpr int kTicksPerShuffle = 10;
 // loop drawing a value at every turn would.
 constexpr qint64 kMostValuesDrawnWhileWaiting = 10'000'000;
 constexpr auto kWaitForSound = static_cast<int>(SoundMode::Wait);
-
 
 void BringBarsToFront(TableScene& table) {
   table.bringToFront(table.strip());
@@ -72,7 +71,9 @@ QCoro::Task<bool> WaitForShuffleStart(AppContext& context, TableScene& table, Ru
 void StepAlongOrbit(AppContext& context, TableScene& table, int i) {
   RandomGenerator& random = context.random;
   OrbitState& orbit = context.modes.Orbits[i];
-  const auto draw = [&random](double n, double offset) { return static_cast<int>(std::floor(n * random.next() + offset)); };
+  const auto draw = [&random](double n, double offset) {
+    return static_cast<int>(std::floor(n * random.next() + offset));
+  };
   const int kind = context.spread.Kind;
   const auto back = BackForPlacement(table, kind, draw(2, 0) == 0 ? 1 : 0);
   PictureBox* box = table.cardBox(i);

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "session/app_context.h"
 #include "display/table_items.h"
 #include "display/table_scene.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {
@@ -27,10 +27,8 @@ bool TakesDrop(TableElement element) {
     case TableElement::PanelLabel:
     case TableElement::MeaningCardBox:
     case TableElement::SignificatorBox:
-    case TableElement::KeyCardBox:
-      return true;
-    default:
-      return false;
+    case TableElement::KeyCardBox: return true;
+    default: return false;
   }
 }
 
@@ -51,29 +49,20 @@ QGraphicsItem* TableDrag::draggable(TableElement element, int index) const {
   const bool cardsMove = state.OpeningActive && state.MoveWhileOpening;
   const bool onPosition = index >= 1 && index <= kMaxPositions;
   switch (element) {
-    case TableElement::CardBox:
-      return cardsMove && onPosition ? table_.cardBox(index) : nullptr;
-    case TableElement::PositionLabel:
-      return cardsMove && onPosition ? table_.positionLabel(index) : nullptr;
-    case TableElement::NameLabel:
-      return cardsMove && onPosition ? table_.nameLabel(index) : nullptr;
-    case TableElement::OperationLabel:
-      return table_.operationLabel();
+    case TableElement::CardBox: return cardsMove && onPosition ? table_.cardBox(index) : nullptr;
+    case TableElement::PositionLabel: return cardsMove && onPosition ? table_.positionLabel(index) : nullptr;
+    case TableElement::NameLabel: return cardsMove && onPosition ? table_.nameLabel(index) : nullptr;
+    case TableElement::OperationLabel: return table_.operationLabel();
     case TableElement::MeaningPanel:
-    case TableElement::PanelLabel:
-      return table_.meaningPanel();
-    case TableElement::MeaningCardBox:
-      return table_.specialBox(kMeaningCardSlot);
-    case TableElement::SignificatorBox:
-      return table_.specialBox(kSignificatorSlot);
-    case TableElement::KeyCardBox:
-      return table_.specialBox(kKeyCardSlot);
+    case TableElement::PanelLabel: return table_.meaningPanel();
+    case TableElement::MeaningCardBox: return table_.specialBox(kMeaningCardSlot);
+    case TableElement::SignificatorBox: return table_.specialBox(kSignificatorSlot);
+    case TableElement::KeyCardBox: return table_.specialBox(kKeyCardSlot);
     case TableElement::PileBox: {
       const bool cutPiles = modes.CutTwo.active || modes.CutThree.active;
       return index >= 0 && index <= 2 && cutPiles ? table_.pileBox(index) : nullptr;
     }
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 

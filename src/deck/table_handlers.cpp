@@ -1,7 +1,6 @@
 #include "deck/table_handlers.h"
 
 #include "datafiles/card_kind.h"
-#include "session/app_context.h"
 #include "deck/opening.h"
 #include "deck/proceed.h"
 #include "display/control_look.h"
@@ -9,6 +8,7 @@
 #include "display/table_items.h"
 #include "display/table_scene.h"
 #include "results/meaning_panel.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {
@@ -143,7 +143,8 @@ void DeckTableHandlers::dropPile(int target) {
 void DeckTableHandlers::onPressed(TableElement element, int index, Qt::MouseButton button, QPointF) {
   DeckModes& m = context_.modes;
   if (const int slot = specialSlotOf(element)) {
-    if (button == Qt::LeftButton || button == Qt::RightButton) SpecialBoxPressed(context_, table_, slot, button == Qt::LeftButton);
+    if (button == Qt::LeftButton || button == Qt::RightButton)
+      SpecialBoxPressed(context_, table_, slot, button == Qt::LeftButton);
     return;
   }
   if (element == TableElement::CardBox) {

@@ -13,7 +13,8 @@ class TableScene;
 
 // The table's mouse handling for the card operations: presses on the cards of the row, the hints
 // of the selected-card label, the reversal and selection buttons, the top/bottom buttons and the
-// piles; opening, peeking at and hovering over cards, the special boxes and the meaning display. Each handler only sets what the waiting operation looks at, then wakes it.
+// piles; opening, peeking at and hovering over cards, the special boxes and the meaning display. Each handler only sets
+// what the waiting operation looks at, then wakes it.
 class DeckTableHandlers : public QObject {
   Q_OBJECT
 

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
-#include <cmath>
 
-#include "session/app_context.h"
-#include "session/run_control.h"
 #include "deck/deck_row.h"
 #include "deck/operation_labels.h"
 #include "deck/proceed.h"
@@ -18,6 +16,8 @@
 #include "display/spread_display.h"
 #include "display/table_scene.h"
 #include "platform/screen_units.h"
+#include "session/app_context.h"
+#include "session/run_control.h"
 
 namespace quillory {
 namespace {
@@ -32,7 +32,6 @@ constexpr int kRangeAbovePile = 20;
 const std::vector<int> kTwoPiles{0, 2};
 const std::vector<int> kThreePiles{0, 1, 2};
 constexpr auto kWaitForSound = static_cast<int>(SoundMode::Wait);
-
 
 QString Range(int from, int to) { return QStringLiteral("%1 ～ %2").arg(from).arg(to); }
 
@@ -82,8 +81,7 @@ class PileCut {
 
   // Waits for a cut (true) or a proceed (false); nothing when the run stopped.
   QCoro::Task<std::optional<bool>> waitForCut() {
-    const bool answered =
-        co_await WaitForUserUntil(context_, ticket_, [this] { return step_.given || step_.done; });
+    const bool answered = co_await WaitForUserUntil(context_, ticket_, [this] { return step_.given || step_.done; });
     if (!answered) co_return std::nullopt;
     co_return step_.given;
   }

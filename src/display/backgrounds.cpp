@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "session/app_context.h"
 #include "display/image_sets.h"
 #include "display/table_scene.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {
@@ -86,8 +86,7 @@ void StretchToTable(AppContext& context, TableScene& table) {
   const int width = qint16(table.innerSize().width());
   const int height = qint16(table.innerSize().height());
   if (width <= 0 || height <= 0) return;
-  table.surface()->setBackPicture(
-      held.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  table.surface()->setBackPicture(held.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void BuildBarBackgrounds(AppContext& context, TableScene& table) {

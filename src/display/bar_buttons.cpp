@@ -1,22 +1,24 @@
 #include "display/bar_buttons.h"
 
-#include "session/app_context.h"
 #include "display/colour_settings.h"
 #include "display/control_look.h"
 #include "display/table_scene.h"
+#include "session/app_context.h"
 
 namespace quillory {
 void DrawStripButton(AppContext& context, TableScene& table, int slot, bool pressed) {
-  DrawBarFrame(context.messages, table.strip(), table.stripButton(slot), pressed ? FrameState::Sunken : FrameState::Raised,
-          false);
+  DrawBarFrame(context.messages, table.strip(), table.stripButton(slot),
+               pressed ? FrameState::Sunken : FrameState::Raised, false);
 }
 
 void DrawMenuButton(AppContext& context, TableScene& table, int button, bool pressed) {
   DrawBarFrame(context.messages, table.menuBar(), table.menuButton(button),
-          pressed ? FrameState::Sunken : FrameState::Raised, false);
+               pressed ? FrameState::Sunken : FrameState::Raised, false);
 }
 
-void SetStartCaption(TableScene& table, const QString& caption) { table.menuButton(kStartButtonIndex)->setCaption(caption); }
+void SetStartCaption(TableScene& table, const QString& caption) {
+  table.menuButton(kStartButtonIndex)->setCaption(caption);
+}
 
 QString StartCaption(const TableScene& table) { return table.menuButton(kStartButtonIndex)->caption(); }
 

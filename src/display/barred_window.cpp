@@ -1,8 +1,8 @@
 #include "display/barred_window.h"
 
-#include "session/app_state.h"
 #include "display/colour_value.h"
 #include "platform/screen_units.h"
+#include "session/app_state.h"
 
 namespace quillory {
 namespace {

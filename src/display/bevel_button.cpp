@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include "session/app_state.h"
 #include "display/colour_value.h"
+#include "session/app_state.h"
 
 namespace quillory {
 

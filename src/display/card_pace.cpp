@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "session/app_context.h"
 #include "display/table_scene.h"
 #include "platform/screen_units.h"
+#include "session/app_context.h"
 
 namespace quillory {
 
@@ -14,11 +14,9 @@ using std::chrono::nanoseconds;
 
 TempoTimes TimesOf(Tempo tempo) {
   switch (tempo) {
-    case Tempo::Standard:
-      return {milliseconds(350), milliseconds(1200), milliseconds(100)};
+    case Tempo::Standard: return {milliseconds(350), milliseconds(1200), milliseconds(100)};
     case Tempo::Fast:
-    case Tempo::Written:
-      break;
+    case Tempo::Written: break;
   }
   // A cut moves the deck three times (up, away, dealt again) for one click: each is kept short.
   return {milliseconds(200), milliseconds(550), milliseconds(60)};

@@ -2,17 +2,15 @@
 
 #include <cmath>
 
-#include "session/app_context.h"
 #include "datafiles/field_numbers.h"
 #include "display/table_scene.h"
 #include "platform/fonts.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {
 
-bool IsBlank(QChar c) {
-  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0x3000);
-}
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0x3000); }
 
 // Whether the text starts, after blanks and a sign, with digits as LeadingNumber reads them;
 // "abc" reads as 0 there but is no number to apply.
@@ -107,7 +105,6 @@ std::optional<qint16> BackStyleFromSetting(const QString& text) {
   if (!value) return std::nullopt;
   return static_cast<qint16>(*value);
 }
-
 
 void ApplyTableColours(AppContext& context, TableScene& table) {
   const Settings& settings = context.settings;

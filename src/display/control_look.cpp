@@ -120,7 +120,8 @@ void FramedWindow::paintEvent(QPaintEvent* event) {
 
 // ---- The frame routines
 
-bool DrawTableFrame(MessageBoxes& messages, TableScene& table, const TableLabel* element, FrameState state, bool doubled) {
+bool DrawTableFrame(MessageBoxes& messages, TableScene& table, const TableLabel* element, FrameState state,
+                    bool doubled) {
   DrawingSurface* surface = table.surface();
   if (element == nullptr || surface == nullptr) {
     ShowInternalError(messages, QStringLiteral("BEV_M"));
@@ -132,7 +133,7 @@ bool DrawTableFrame(MessageBoxes& messages, TableScene& table, const TableLabel*
 }
 
 bool DrawBarFrame(MessageBoxes& messages, DrawingSurface* bar, const TableLabel* element, FrameState state,
-             bool doubled) {
+                  bool doubled) {
   if (bar == nullptr || element == nullptr) {
     ShowInternalError(messages, QStringLiteral("BEV_BAR"));
     return false;
@@ -151,7 +152,8 @@ bool DrawWindowFrame(MessageBoxes& messages, FramedWindow* window, QRect element
   return true;
 }
 
-bool DrawWindowFrame(MessageBoxes& messages, FramedWindow* window, const QWidget* element, FrameState state, bool doubled) {
+bool DrawWindowFrame(MessageBoxes& messages, FramedWindow* window, const QWidget* element, FrameState state,
+                     bool doubled) {
   QRect twips;
   if (!ElementTwips(window, element, twips)) {
     ShowInternalError(messages, QStringLiteral("BEV_C"));

@@ -59,11 +59,13 @@ class FramedWindow : public QWidget {
 // a box inside a sub-window (DrawDialogFrame). The first three report a failure with the
 // internal-error message under their routine names "BEV_M", "BEV_BAR" and "BEV_C" and return false.
 // An element given as a widget must lie inside the window; its geometry is taken in twips.
-bool DrawTableFrame(MessageBoxes& messages, TableScene& table, const TableLabel* element, FrameState state, bool doubled);
+bool DrawTableFrame(MessageBoxes& messages, TableScene& table, const TableLabel* element, FrameState state,
+                    bool doubled);
 bool DrawBarFrame(MessageBoxes& messages, DrawingSurface* bar, const TableLabel* element, FrameState state,
-             bool doubled);
+                  bool doubled);
 bool DrawWindowFrame(MessageBoxes& messages, FramedWindow* window, QRect elementTwips, FrameState state, bool doubled);
-bool DrawWindowFrame(MessageBoxes& messages, FramedWindow* window, const QWidget* element, FrameState state, bool doubled);
+bool DrawWindowFrame(MessageBoxes& messages, FramedWindow* window, const QWidget* element, FrameState state,
+                     bool doubled);
 void DrawDialogFrame(FramedWindow* box, QRect elementTwips, FrameState state, bool doubled);
 void DrawDialogFrame(FramedWindow* box, const QWidget* element, FrameState state, bool doubled);
 

@@ -4,10 +4,10 @@
 
 #include "datafiles/card_kind.h"
 #include "datafiles/picture_paths.h"
-#include "session/app_context.h"
-#include "session/deck_state.h"
 #include "display/table_scene.h"
 #include "platform/message_boxes.h"
+#include "session/app_context.h"
+#include "session/deck_state.h"
 
 namespace quillory {
 namespace {
@@ -29,9 +29,9 @@ int LoadTarotBacks(AppContext& context, std::array<QPixmap, 8>& backs) {
   int missing = 0;
   for (int i = 0; i < 4; ++i) {
     bool loaded = false;
-    backs[size_t(i)] = LoadPictureInOrder(context.pictures, context.appDir,
-                                          TarotStem(context.state, Letter(i), kTarotBackCard),
-                                          backs[size_t(i)], &loaded);
+    backs[size_t(i)] =
+        LoadPictureInOrder(context.pictures, context.appDir, TarotStem(context.state, Letter(i), kTarotBackCard),
+                           backs[size_t(i)], &loaded);
     if (!loaded) ++missing;
   }
   return missing;
@@ -39,8 +39,7 @@ int LoadTarotBacks(AppContext& context, std::array<QPixmap, 8>& backs) {
 
 QString MissingFilesAdvice(const QString& newLine) {
   return QStringLiteral("カード画像ファイルの存在を確認して下さい。") + newLine +
-         QStringLiteral("ファイルが無い場合は　PIXOMAT.EXE　にてカード画像ファイルを生成して下さい。") +
-         newLine;
+         QStringLiteral("ファイルが無い場合は　PIXOMAT.EXE　にてカード画像ファイルを生成して下さい。") + newLine;
 }
 
 }  // namespace
@@ -107,9 +106,8 @@ void LoadSlotImage(AppContext& context, TableScene& table, int slot) {
 void LoadBackImages(AppContext& context, TableScene& table) {
   std::array<QPixmap, 8>& backs = table.backImages();
   for (int i = 0; i < 4; ++i) {
-    backs[size_t(kRuneBackBase + i)] =
-        LoadPictureInOrder(context.pictures, context.appDir, RunePictureStem(Letter(i), kRuneBackCard),
-                           backs[size_t(kRuneBackBase + i)]);
+    backs[size_t(kRuneBackBase + i)] = LoadPictureInOrder(
+        context.pictures, context.appDir, RunePictureStem(Letter(i), kRuneBackCard), backs[size_t(kRuneBackBase + i)]);
   }
 
   SetImageSetFolders(context.state, context.settings.ImageSet);
@@ -128,9 +126,7 @@ void LoadBackImages(AppContext& context, TableScene& table) {
   table.metrics().halfCardHeight = qint32(std::nearbyint(backs[0].height() / 2.0));
 }
 
-int CheckImageSet(AppContext& context, TableScene& table) {
-  return LoadTarotBacks(context, table.backImages());
-}
+int CheckImageSet(AppContext& context, TableScene& table) { return LoadTarotBacks(context, table.backImages()); }
 
 void SelectImageSet(AppContext& context, TableScene& table, int deckSet) {
   if (deckSet < 0 || deckSet >= kImageSetCount) return;

@@ -3,10 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QTextEdit>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,9 +21,7 @@ class PressableInterface : public QAccessibleWidget {
 
   PressableLabel* label() const { return static_cast<PressableLabel*>(widget()); }
 
-  QAccessible::Role role() const override {
-    return label()->checkable() ? QAccessible::CheckBox : QAccessible::Button;
-  }
+  QAccessible::Role role() const override { return label()->checkable() ? QAccessible::CheckBox : QAccessible::Button; }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return label()->spokenName();
@@ -70,7 +68,8 @@ class LeaveTextArea : public QObject {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    if (!(modifiers & Qt::ControlModifier) || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)) return false;
+    if (!(modifiers & Qt::ControlModifier) || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab))
+      return false;
     const bool back = key->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
     auto* area = static_cast<QWidget*>(watched);
     QKeyEvent plain(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
@@ -169,7 +168,8 @@ std::vector<QWidget*> InReadingOrder(std::vector<QWidget*> widgets, const QWidge
     if (widget == nullptr || window == nullptr || !window->isAncestorOf(widget)) continue;
     stops.push_back({widget, QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())});
   }
-  std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.place.top() < b.place.top(); });
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const Stop& a, const Stop& b) { return a.place.top() < b.place.top(); });
   std::vector<QWidget*> ordered;
   for (size_t first = 0; first < stops.size();) {
     const QRect& lead = stops[first].place;

@@ -17,7 +17,6 @@
 namespace quillory {
 namespace {
 
-
 const QString& CardName(const AppContext& context, int card) {
   static const QString kNone;
   if (IsRune(context.spread.Kind)) {

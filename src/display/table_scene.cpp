@@ -88,14 +88,10 @@ TableScene::TableScene(QObject* parent) : QGraphicsScene(parent) {
 
 PictureBox* TableScene::specialBox(int slot) const {
   switch (slot) {
-    case 79:
-      return meaningCardBox_;
-    case 80:
-      return significatorBox_;
-    case 81:
-      return keyCardBox_;
-    default:
-      return nullptr;
+    case 79: return meaningCardBox_;
+    case 80: return significatorBox_;
+    case 81: return keyCardBox_;
+    default: return nullptr;
   }
 }
 

@@ -38,7 +38,7 @@ class TableScene : public QGraphicsScene {
 
   PictureBox* cardBox(int i) const { return cards_.at(i); }           // 1-78
   PictureBox* slotHolder(int slot) const { return cards_.at(slot); }  // 79-81, hidden
-  PictureBox* specialBox(int slot) const;  // 79 meaning card, 80 significator, 81 key card
+  PictureBox* specialBox(int slot) const;                             // 79 meaning card, 80 significator, 81 key card
   TableLabel* positionLabel(int i) const { return positionLabels_.at(i); }  // 1-78
   TableLabel* nameLabel(int i) const { return nameLabels_.at(i); }          // 1-78
   TableLabel* message() const { return message_; }
@@ -61,7 +61,7 @@ class TableScene : public QGraphicsScene {
   DrawingSurface* menuBar() const { return menuBar_; }
   TableLabel* stripButton(int i) const { return stripButtons_.at(i); }  // 0-50
   TableLabel* menuButton(int i) const { return menuButtons_.at(i); }    // 0-14
-  DrawingSurface* surface() const { return surface_; }  // the table's own colour, picture, lines
+  DrawingSurface* surface() const { return surface_; }                  // the table's own colour, picture, lines
 
   // The card backs, 0-7: tarot P, N, L, R, then rune P, N, L, R.
   std::array<QPixmap, 8>& backImages() { return backs_; }

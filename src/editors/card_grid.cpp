@@ -9,7 +9,7 @@ struct GridRow {
   int first;
   int last;
   int top;
-  int slope;   // left = slope·n + offset
+  int slope;  // left = slope·n + offset
   int offset;
   int width;
 };
@@ -24,9 +24,9 @@ constexpr GridRow kRows[] = {
 
 constexpr int kHeaderTops[] = {330, 930, 1230, 1530, 1830};
 
-const char16_t* const kMajors[] = {u"I",    u"II",  u"III", u"IV",  u"V",   u"VI",  u"VII", u"VIII",
-                                   u"IX",   u"X",   u"XI",  u"XII", u"XIII", u"XIV", u"XV", u"XVI",
-                                   u"XVII", u"XVIII", u"XIX", u"XX", u"0",   u"XXI"};
+const char16_t* const kMajors[] = {u"I",    u"II",    u"III", u"IV",  u"V",    u"VI",  u"VII", u"VIII",
+                                   u"IX",   u"X",     u"XI",  u"XII", u"XIII", u"XIV", u"XV",  u"XVI",
+                                   u"XVII", u"XVIII", u"XIX", u"XX",  u"0",    u"XXI"};
 const char16_t* const kCourts[] = {u"ﾍﾟｰｼﾞ", u"ﾅｲﾄ", u"ｸｨｰﾝ", u"ｷﾝｸﾞ"};
 const char16_t* const kHeaders[] = {u"大アルカナ", u"剣", u"棒", u"聖杯", u"金貨"};
 const QString kBackCaption = QStringLiteral("カード裏側");
@@ -35,7 +35,8 @@ const QString kBackCaption = QStringLiteral("カード裏側");
 
 QRect TarotButtonTwips(int n) {
   for (const GridRow& row : kRows) {
-    if (n >= row.first && n <= row.last) return QRect(row.slope * n + row.offset, row.top, row.width, kListButtonHeight);
+    if (n >= row.first && n <= row.last)
+      return QRect(row.slope * n + row.offset, row.top, row.width, kListButtonHeight);
   }
   if (n == kTarotBack) return QRect(9120, 330, 1095, kListButtonHeight);
   if (n >= 80 && n <= kTarotListButtons) return QRect(900, kHeaderTops[n - 80], 1095, kListButtonHeight);

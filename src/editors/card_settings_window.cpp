@@ -10,7 +10,6 @@
 #include <cmath>
 #include <functional>
 
-#include "session/app_context.h"
 #include "display/bevel_button.h"
 #include "display/commit_line_edit.h"
 #include "display/image_sets.h"
@@ -20,6 +19,7 @@
 #include "platform/message_boxes.h"
 #include "platform/pointer.h"
 #include "platform/screen_units.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {
@@ -75,9 +75,8 @@ CardSettingsWindow::CardSettingsWindow(AppContext& context, QWidget* parent) : S
   buildLists();
   buildCommands();
 
-  connect(&rotation_, &PictureRotation::rowDone, this, [this](const QImage& target) {
-    picture_->setPixmap(QPixmap::fromImage(target));
-  });
+  connect(&rotation_, &PictureRotation::rowDone, this,
+          [this](const QImage& target) { picture_->setPixmap(QPixmap::fromImage(target)); });
   connect(&rotation_, &PictureRotation::finished, this, &CardSettingsWindow::finishRotation);
 
   // The frames of the picture and the text area, and the line above the bottom buttons.
@@ -116,7 +115,8 @@ void CardSettingsWindow::buildLists() {
     connect(button, &BevelButton::clicked, this, [this, n] { selectTarot(n); });
     tarotButtons_[n - 1] = button;
   }
-  tarotEditor_ = new CommitLineEdit(this, [this] { commitCaptionEdit(false); }, [this] { cancelCaptionEdit(false); });
+  tarotEditor_ = new CommitLineEdit(
+      this, [this] { commitCaptionEdit(false); }, [this] { cancelCaptionEdit(false); });
   tarotEditor_->setObjectName(QStringLiteral("Text2"));
   tarotEditor_->setFrame(false);
   tarotEditor_->hide();
@@ -141,7 +141,8 @@ void CardSettingsWindow::buildLists() {
     connect(button, &BevelButton::clicked, this, [this, n] { selectRune(n); });
     runeButtons_[n - 1] = button;
   }
-  runeEditor_ = new CommitLineEdit(runePanel_, [this] { commitCaptionEdit(true); }, [this] { cancelCaptionEdit(true); });
+  runeEditor_ = new CommitLineEdit(
+      runePanel_, [this] { commitCaptionEdit(true); }, [this] { cancelCaptionEdit(true); });
   runeEditor_->setObjectName(QStringLiteral("Text3"));
   runeEditor_->setFrame(false);
   runeEditor_->hide();

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QTextEdit>
 
-#include "session/app_context.h"
 #include "datafiles/spread_file_writer.h"
 #include "display/bevel_button.h"
 #include "display/colour_value.h"
@@ -12,6 +11,7 @@
 #include "platform/clipboard.h"
 #include "platform/message_boxes.h"
 #include "platform/screen_units.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {
@@ -26,8 +26,8 @@ const char16_t* const kButtonCaptions[] = {u"閉じる", u"保存", u"雛形", u
 
 }  // namespace
 
-DescriptionWindow::DescriptionWindow(AppContext& context, const QImage& tabBarPicture,
-                                     const QImage& commandBarPicture, QWidget* parent)
+DescriptionWindow::DescriptionWindow(AppContext& context, const QImage& tabBarPicture, const QImage& commandBarPicture,
+                                     QWidget* parent)
     : BarredWindow(context.state, tabBarPicture, commandBarPicture, parent), context_(context) {
   setObjectName(QStringLiteral("DOC_P"));
   setWindowTitle(QStringLiteral("スプレッド説明"));
@@ -95,7 +95,9 @@ void DescriptionWindow::showSpreadDescriptions() {
 
 void DescriptionWindow::setSectionText(int section, const QString& text) { SetCentredText(sectionText(section), text); }
 
-QString DescriptionWindow::sectionContents(int section) const { return FromTextArea(sectionText(section)->toPlainText()); }
+QString DescriptionWindow::sectionContents(int section) const {
+  return FromTextArea(sectionText(section)->toPlainText());
+}
 
 void DescriptionWindow::showSection(int section) {
   shown_ = section == 2 ? 2 : 1;
@@ -164,8 +166,7 @@ bool DescriptionWindow::saveSections() {
       context_.messages.inform(QStringLiteral("スプレッド用データ [ SP") + QString::number(n) +
                                QStringLiteral(".DAT ] のバージョンが違います。"));
       return false;
-    case SpreadWriteResult::Failed:
-      return false;
+    case SpreadWriteResult::Failed: return false;
   }
   return false;
 }

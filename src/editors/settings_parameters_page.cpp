@@ -28,11 +28,11 @@ constexpr double kMaxShuffleSeconds = 600.0;
 constexpr int kBackgrounds = 10;
 constexpr int kImageSets = 5;
 
-const char16_t* const kCheckCaptions[] = {
-    u"起動時に背景画像を使用する。", u"起動時に全画面表示する。",   u"画面サイズを次回に引き継ぐ。",
-    u"カードの操作項目を表示する。", u"操作方法を表示する。",       u"終了時に結果を保存する。",
-    u"カード移動表示，効果音有効",   u"結果を 結果.HTM に出力する。", u"背景画像をストレッチする。",
-    u"カード位置自動調整"};
+const char16_t* const kCheckCaptions[] = {u"起動時に背景画像を使用する。", u"起動時に全画面表示する。",
+                                          u"画面サイズを次回に引き継ぐ。", u"カードの操作項目を表示する。",
+                                          u"操作方法を表示する。",         u"終了時に結果を保存する。",
+                                          u"カード移動表示，効果音有効",   u"結果を 結果.HTM に出力する。",
+                                          u"背景画像をストレッチする。",   u"カード位置自動調整"};
 const char* const kCheckNames[] = {"Check1_0", "Check1_1", "Check1_2", "Check1_3", "Check1_4",
                                    "Check2",   "Check3",   "Check4",   "Check5",   "Check6"};
 const char16_t* const kNumberCaptions[] = {u"カード動作遅延", u"シャッフル動作遅延", u"カード移動フレーム数",
@@ -152,8 +152,8 @@ bool SettingsParametersPage::fill(const Settings& s) {
   numbers_[ShuffleMotionDelay]->setText(QString::number(s.ShuffleMotionDelay));
   numbers_[ShuffleEndTime]->setText(QString::number(s.ShuffleEndTime / 100.0));
   numbers_[CardMoveFrames]->setText(QString::number(s.CardMoveFrames));
-  const qint16 values[] = {s.UseStartBackground, s.MaximiseAtStart,  s.KeepWindowGeometry, s.ShowCardOperations,
-                           s.ShowOperationHelp,  s.KeepResultLogs,   s.ShowCardMotion,     s.ExportResultHtml,
+  const qint16 values[] = {s.UseStartBackground, s.MaximiseAtStart,    s.KeepWindowGeometry, s.ShowCardOperations,
+                           s.ShowOperationHelp,  s.KeepResultLogs,     s.ShowCardMotion,     s.ExportResultHtml,
                            s.StretchBackground,  s.AutoAdjustPositions};
   for (int c = 0; c < CheckCount; ++c) checks_[c]->setChecked(values[c] == 1);
 
@@ -187,8 +187,8 @@ void SettingsParametersPage::store(Settings& s) const {
   s.ShuffleMotionDelay = ClampedDelay(numbers_[ShuffleMotionDelay]->text());
   s.CardMotionDelay = ClampedDelay(numbers_[CardMotionDelay]->text());
   if (backgroundList_->currentIndex() >= 0) s.StartBackground = static_cast<qint16>(backgroundList_->currentIndex());
-  qint16* targets[] = {&s.UseStartBackground, &s.MaximiseAtStart,  &s.KeepWindowGeometry, &s.ShowCardOperations,
-                       &s.ShowOperationHelp,  &s.KeepResultLogs,   &s.ShowCardMotion,     &s.ExportResultHtml,
+  qint16* targets[] = {&s.UseStartBackground, &s.MaximiseAtStart,    &s.KeepWindowGeometry, &s.ShowCardOperations,
+                       &s.ShowOperationHelp,  &s.KeepResultLogs,     &s.ShowCardMotion,     &s.ExportResultHtml,
                        &s.StretchBackground,  &s.AutoAdjustPositions};
   for (int c = 0; c < CheckCount; ++c) *targets[c] = Checked(checks_[c]);
   s.StartMessage = startMessageBox_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));

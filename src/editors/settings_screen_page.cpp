@@ -85,11 +85,24 @@ constexpr ColourItem kColourItemTable[kColourItems] = {
     {u"上下バーボタン（　選択時／背景色　）", Kind::Back, ButtonSelected, false},
 };
 
-const char16_t* const kFontItemCaptions[kFontItems] = {
-    u"共通", u"ラベル", u"カード名称", u"メッセージ", u"操作表示", u"操作説明表示", u"意味表示上バー",
-    u"意味表示下バー", u"意味表示パネル（　ラベル　）", u"意味表示パネル（　カード名称　）",
-    u"意味表示パネル（　正逆　）", u"意味表示パネル（　意味　）", u"上バー（　スプレッド名称　）",
-    u"下バー（　操作表示　）", u"起動時のメッセージ", u"カード設定（意味編集）", u"結果一覧表示", u"スプレッド説明"};
+const char16_t* const kFontItemCaptions[kFontItems] = {u"共通",
+                                                       u"ラベル",
+                                                       u"カード名称",
+                                                       u"メッセージ",
+                                                       u"操作表示",
+                                                       u"操作説明表示",
+                                                       u"意味表示上バー",
+                                                       u"意味表示下バー",
+                                                       u"意味表示パネル（　ラベル　）",
+                                                       u"意味表示パネル（　カード名称　）",
+                                                       u"意味表示パネル（　正逆　）",
+                                                       u"意味表示パネル（　意味　）",
+                                                       u"上バー（　スプレッド名称　）",
+                                                       u"下バー（　操作表示　）",
+                                                       u"起動時のメッセージ",
+                                                       u"カード設定（意味編集）",
+                                                       u"結果一覧表示",
+                                                       u"スプレッド説明"};
 
 struct GroupRef {
   QString* fore = nullptr;
@@ -254,8 +267,10 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
 
   installedFonts_ = MakeList(QStringLiteral("List3"), this);
   PlaceTwips(installedFonts_, 5640, 4110, 3375, 1395);
-  connect(installedFonts_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseFont(item->text()); });
-  connect(installedFonts_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { chooseFont(item->text()); });
+  connect(installedFonts_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { chooseFont(item->text()); });
+  connect(installedFonts_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { chooseFont(item->text()); });
 
   const auto makeButton = [&](const QString& caption, const QString& name, int top) {
     auto* button = new BevelButton(state_, messages_, caption, this);
@@ -280,10 +295,12 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
 
 void SettingsScreenPage::drawFrames() {
   clearFrames();
-  for (QWidget* boxed : std::initializer_list<QWidget*>{colourList_, fontList_, installedFonts_, sampleBox_, currentFontLabel_, sizeLabel_}) {
+  for (QWidget* boxed : std::initializer_list<QWidget*>{colourList_, fontList_, installedFonts_, sampleBox_,
+                                                        currentFontLabel_, sizeLabel_}) {
     DrawDialogFrame(this, boxed, FrameState::Sunken, true);
   }
-  for (BevelButton* button : {up_, down_, survey_}) button->drawFrame(button->sunken() ? FrameState::Sunken : FrameState::Raised);
+  for (BevelButton* button : {up_, down_, survey_})
+    button->drawFrame(button->sunken() ? FrameState::Sunken : FrameState::Raised);
 }
 
 void SettingsScreenPage::fill(const Settings& settings) {

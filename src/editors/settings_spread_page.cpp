@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "session/app_context.h"
 #include "datafiles/spread_file.h"
 #include "display/bevel_button.h"
 #include "display/sub_window.h"
@@ -15,6 +14,7 @@
 #include "platform/message_boxes.h"
 #include "platform/pointer.h"
 #include "platform/text_files.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {
@@ -22,9 +22,9 @@ namespace {
 constexpr int kSlotWidth = 1695;
 constexpr int kSlotHeight = 225;
 const int kColumnLefts[] = {390, 2460, 4530, 6600, 8670};
-const char16_t* const kCommandCaptions[] = {u"変更禁止",   u"変更可能／更新", u"ファイル消去",
+const char16_t* const kCommandCaptions[] = {u"変更禁止",       u"変更可能／更新", u"ファイル消去",
                                             u"スプレッド調査", u"1 ～ 50",        u"51 ～ 100",
-                                            u"101 ～ 150",  u"151 ～ 200",     u"201 ～ 250"};
+                                            u"101 ～ 150",     u"151 ～ 200",     u"201 ～ 250"};
 const QPoint kCommandPlaces[] = {{6600, 630},  {8670, 630},  {390, 630},   {2460, 630}, {390, 1260},
                                  {2460, 1260}, {4530, 1260}, {6600, 1260}, {8670, 1260}};
 const char16_t* const kCopyCaptions[] = {u"コピー実行", u"コピー元", u"コピー先"};
@@ -295,14 +295,14 @@ void SettingsSpreadPage::copy() {
     return;
   }
   // A protected slot's file may not be replaced without the user's word, as for erasing.
-  bool agreed = protected_[t] != 1 ||
-                messages.confirm(targetList_->currentText() +
-                                     QStringLiteral("は変更禁止になっています。コピーしてよろしいですか？"),
-                                 false);
+  bool agreed =
+      protected_[t] != 1 ||
+      messages.confirm(
+          targetList_->currentText() + QStringLiteral("は変更禁止になっています。コピーしてよろしいですか？"), false);
   if (agreed) {
     const QString action = targetExists ? QStringLiteral("に上書きコピーします。") : QStringLiteral("にコピーします。");
-    agreed = messages.confirm(sourceList_->currentText() + QStringLiteral(" を ") + targetList_->currentText() + action +
-                                  QStringLiteral("よろしいですか？"),
+    agreed = messages.confirm(sourceList_->currentText() + QStringLiteral(" を ") + targetList_->currentText() +
+                                  action + QStringLiteral("よろしいですか？"),
                               false);
   }
   // A copy the file system refuses changes nothing; the survey shows what is on disk.

@@ -2,14 +2,14 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTextEdit>
 
-#include "session/app_context.h"
+#include "datafiles/preferences_file.h"
 #include "display/bevel_button.h"
 #include "display/colour_settings.h"
 #include "display/image_sets.h"
@@ -18,10 +18,10 @@
 #include "editors/settings_screen_page.h"
 #include "editors/settings_spread_page.h"
 #include "engine/spread_strip.h"
-#include "datafiles/preferences_file.h"
 #include "platform/message_boxes.h"
 #include "platform/pointer.h"
 #include "platform/screen_units.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {
@@ -111,7 +111,8 @@ void SettingsWindow::load() {
 void SettingsWindow::drawFrames() {
   clearFrames();
   for (BevelButton* button : buttons_) button->drawFrame(FrameState::Raised);
-  DrawWindowFrame(context_.messages, this, QRect(0, kSeparatorTop, PixelsToTwips(width()), 15), FrameState::Sunken, false);
+  DrawWindowFrame(context_.messages, this, QRect(0, kSeparatorTop, PixelsToTwips(width()), 15), FrameState::Sunken,
+                  false);
   screen_->drawFrames();
   parameters_->clearFrames();
   for (QWidget* boxed : parameters_->findChildren<QWidget*>()) {
@@ -193,8 +194,9 @@ void SettingsWindow::savePreferences() {
   parameters_->storeMotion(preferences);
   context_.motion.setPreferences(preferences);
   if (!SavePreferences(context_.appDir, preferences)) {
-    context_.messages.inform(QStringLiteral("設定ファイル [ %1 ] に書き込めませんでした。カードの速さは今回だけ使われます。")
-                                 .arg(QDir::toNativeSeparators(PreferencesPath(context_.appDir))));
+    context_.messages.inform(
+        QStringLiteral("設定ファイル [ %1 ] に書き込めませんでした。カードの速さは今回だけ使われます。")
+            .arg(QDir::toNativeSeparators(PreferencesPath(context_.appDir))));
   }
 }
 

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "session/app_context.h"
 #include "display/bar_buttons.h"
 #include "display/bevel_button.h"
 #include "display/colour_settings.h"
@@ -16,6 +15,7 @@
 #include "engine/spread_strip.h"
 #include "platform/fonts.h"
 #include "platform/screen_units.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {
@@ -93,7 +93,8 @@ SpreadListWindow::SpreadListWindow(AppContext& context, TableScene& table, Sprea
     entries_[i - 1] = entry;
   }
 
-  editor_ = new CommitLineEdit(this, [this] { commitRename(); }, [this] { cancelRename(); });
+  editor_ = new CommitLineEdit(
+      this, [this] { commitRename(); }, [this] { cancelRename(); });
   editor_->setFrame(false);
   editor_->hide();
 

@@ -1,9 +1,9 @@
 #include "editors/spread_template.h"
 
-#include "datafiles/card_kind.h"
-#include "session/app_context.h"
-#include "datafiles/field_numbers.h"
 #include "datafiles/action_names.h"
+#include "datafiles/card_kind.h"
+#include "datafiles/field_numbers.h"
+#include "session/app_context.h"
 
 namespace quillory {
 

@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-#include "session/app_context.h"
 #include "display/bevel_button.h"
 #include "platform/screen_units.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {
@@ -87,7 +87,8 @@ VersionWindow::VersionWindow(AppContext& context, QWidget* parent) : SubWindow(p
   applyFonts();
 
   // The separator runs the client area's full width as a sunken line.
-  DrawWindowFrame(context_.messages, this, QRect(0, kSeparatorTop, PixelsToTwips(width()), 15), FrameState::Sunken, false);
+  DrawWindowFrame(context_.messages, this, QRect(0, kSeparatorTop, PixelsToTwips(width()), 15), FrameState::Sunken,
+                  false);
   ok_->drawFrame(FrameState::Raised);
   centreOnScreen();
 }

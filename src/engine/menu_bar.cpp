@@ -1,19 +1,19 @@
 #include "engine/menu_bar.h"
 
-#include "session/app_context.h"
 #include "display/bar_buttons.h"
 #include "display/colour_settings.h"
 #include "display/table_scene.h"
 #include "engine/spread_start.h"
 #include "engine/spread_strip.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {
 
 const std::array<const char16_t*, kMenuButtons> kCaptions = {
-    u"終了",           u"結果一覧表示", u"",         u"スプレッド説明", u"ヘルプ",
-    u"基本設定",       u"カード設定",   u"スプレッド設定", u"操作設定",     u"バージョン情報",
-    u"デッキ１",       u"デッキ２",     u"デッキ３",    u"デッキ４",       u"デッキ５"};
+    u"終了",       u"結果一覧表示",   u"",         u"スプレッド説明", u"ヘルプ",   u"基本設定",
+    u"カード設定", u"スプレッド設定", u"操作設定", u"バージョン情報", u"デッキ１", u"デッキ２",
+    u"デッキ３",   u"デッキ４",       u"デッキ５"};
 
 void Call(const std::function<void()>& command) {
   if (command) command();
@@ -63,30 +63,16 @@ void MenuBar::press(int button) {
 
 void MenuBar::run(int button) {
   switch (button) {
-    case 0:
-      Call(commands.exitProgram);
-      break;
-    case 1:
-      Call(commands.showResults);
-      break;
+    case 0: Call(commands.exitProgram); break;
+    case 1: Call(commands.showResults); break;
     case 2:
       if (!context_.run.MotionBusy) Call(commands.start);
       break;
-    case 3:
-      Call(commands.showDescription);
-      break;
-    case 4:
-      Call(commands.showHelp);
-      break;
-    case 5:
-      Call(commands.showSettings);
-      break;
-    case 6:
-      Call(commands.showCardSettings);
-      break;
-    case 9:
-      Call(commands.showVersion);
-      break;
+    case 3: Call(commands.showDescription); break;
+    case 4: Call(commands.showHelp); break;
+    case 5: Call(commands.showSettings); break;
+    case 6: Call(commands.showCardSettings); break;
+    case 9: Call(commands.showVersion); break;
     case 10:
     case 11:
     case 12:
@@ -94,8 +80,7 @@ void MenuBar::run(int button) {
     case 14:
       if (commands.selectImageSet) commands.selectImageSet(button - 10);
       break;
-    default:
-      break;  // "スプレッド設定" and "操作設定" have no command
+    default: break;  // "スプレッド設定" and "操作設定" have no command
   }
 }
 

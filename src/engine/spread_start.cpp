@@ -1,8 +1,6 @@
 #include "engine/spread_start.h"
 
 #include "datafiles/card_kind.h"
-#include "session/app_context.h"
-#include "session/run_control.h"
 #include "datafiles/field_file.h"
 #include "display/backgrounds.h"
 #include "display/bar_buttons.h"
@@ -11,6 +9,8 @@
 #include "display/spread_display.h"
 #include "display/table_scene.h"
 #include "platform/message_boxes.h"
+#include "session/app_context.h"
+#include "session/run_control.h"
 
 namespace quillory {
 namespace {

@@ -7,11 +7,11 @@
 
 #include <cmath>
 
-#include "session/app_context.h"
 #include "display/bar_buttons.h"
 #include "display/commit_line_edit.h"
 #include "display/table_scene.h"
 #include "engine/spread_start.h"
+#include "session/app_context.h"
 
 namespace quillory {
 int BarColumnLeft(int screenWidth, int k) {
@@ -22,7 +22,8 @@ int BarColumnLeft(int screenWidth, int k) {
 
 SpreadStrip::SpreadStrip(AppContext& context, TableScene& table, QObject* parent)
     : QObject(parent), context_(context), table_(table) {
-  editor_ = new CommitLineEdit(nullptr, [this] { commitRename(); }, [this] { cancelRename(); });
+  editor_ = new CommitLineEdit(
+      nullptr, [this] { commitRename(); }, [this] { cancelRename(); });
   editor_->setFrame(false);
   editorItem_ = table_.addWidget(editor_);
   editorItem_->hide();

@@ -134,12 +134,8 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       SetStartCaption(table_, QString());
       co_await LayOutSpread(context_, table_, code);
       break;
-    case ActionCode::ShuffleAutomatic:
-      done = co_await ShuffleAutomatic(context_, table_);
-      break;
-    case ActionCode::ShuffleManual:
-      done = co_await ShuffleManual(context_, table_);
-      break;
+    case ActionCode::ShuffleAutomatic: done = co_await ShuffleAutomatic(context_, table_); break;
+    case ActionCode::ShuffleManual: done = co_await ShuffleManual(context_, table_); break;
     case ActionCode::ShuffleInternal:
       SetStartCaption(table_, QString());
       ShuffleInternal(context_, table_);
@@ -190,9 +186,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       DetermineKeyCard(context_, table_);
       RecordReading(context_);
       break;
-    case ActionCode::AllowMovingWhileOpening:
-      state.MoveWhileOpening = true;
-      break;
+    case ActionCode::AllowMovingWhileOpening: state.MoveWhileOpening = true; break;
     case ActionCode::OpenAll:
       SetStartCaption(table_, kNext);
       if (state.SignificatorChosen) table_.specialBox(kSignificatorSlot)->show();
@@ -252,12 +246,8 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       SetStartCaption(table_, kNext);
       done = co_await WaitForProceed(context_, ticket);
       break;
-    case ActionCode::EndSpread:
-      endSpread();
-      break;
-    case ActionCode::ClearBackground:
-      RemoveBackgroundImage(table_);
-      break;
+    case ActionCode::EndSpread: endSpread(); break;
+    case ActionCode::ClearBackground: RemoveBackgroundImage(table_); break;
     default:
       if (IsAction(code, ActionCode::FirstBackground, ActionCode::LastBackground)) {
         ShowBackgroundImage(context_, table_, code - Code(ActionCode::FirstBackground) + 1);

@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-#include <cerrno>
 #include <iconv.h>
+#include <cerrno>
 
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "UTF-16LE is used as QString's native layout");
 

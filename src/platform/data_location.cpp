@@ -54,8 +54,7 @@ DataLocation ChooseDataLocation(const QString& programDir, const QString& instal
     return {WithTrailingSeparator(QDir::cleanPath(programDir)), {}, true};
   }
   const QString defaults = ownData.isEmpty() ? installedDefaults : programDir;
-  return {WithTrailingSeparator(QDir::cleanPath(userDataDir)), WithTrailingSeparator(QDir::cleanPath(defaults)),
-          false};
+  return {WithTrailingSeparator(QDir::cleanPath(userDataDir)), WithTrailingSeparator(QDir::cleanPath(defaults)), false};
 }
 
 SeedOutcome SeedDataFolder(const QString& defaultsDir, const QString& dataDir) {

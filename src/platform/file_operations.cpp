@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "platform/text_files.h"
 
@@ -46,7 +46,8 @@ RenameResult RenameOver(const QString& from, const QString& to) {
 void RemoveLeftoverTemporaries(const QString& target) {
   const QFileInfo info(target);
   const QString prefix = info.fileName() + QLatin1String(kTemporarySuffix);
-  const QStringList leftovers = QDir(info.absolutePath()).entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+  const QStringList leftovers =
+      QDir(info.absolutePath()).entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
   for (const QString& name : leftovers) QFile::remove(info.absoluteDir().filePath(name));
 }
 

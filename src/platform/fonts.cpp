@@ -35,10 +35,9 @@ void RegisterFontSubstitutions() {
     const char16_t* installed;
   };
   static constexpr Mapping kMappings[] = {
-      {u"ＭＳ Ｐ明朝", u"IPAPMincho"},  {u"MS PMincho", u"IPAPMincho"},
-      {u"ＭＳ Ｐゴシック", u"IPAPGothic"}, {u"MS PGothic", u"IPAPGothic"},
-      {u"ＭＳ 明朝", u"IPAMincho"},     {u"MS Mincho", u"IPAMincho"},
-      {u"ＭＳ ゴシック", u"IPAGothic"},   {u"MS Gothic", u"IPAGothic"},
+      {u"ＭＳ Ｐ明朝", u"IPAPMincho"},  {u"MS PMincho", u"IPAPMincho"}, {u"ＭＳ Ｐゴシック", u"IPAPGothic"},
+      {u"MS PGothic", u"IPAPGothic"},   {u"ＭＳ 明朝", u"IPAMincho"},   {u"MS Mincho", u"IPAMincho"},
+      {u"ＭＳ ゴシック", u"IPAGothic"}, {u"MS Gothic", u"IPAGothic"},
   };
   for (const Mapping& m : kMappings) {
     QFont::insertSubstitution(QString::fromUtf16(m.windowsName), QString::fromUtf16(m.installed));

@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QPixmap>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 #include <future>

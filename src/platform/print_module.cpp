@@ -32,7 +32,6 @@ QFont PaperFont(QFont font) {
   return font;
 }
 
-
 PrintOutcome LinesOnPaper(const QStringList& lines, const QFont& font, const PrintTarget& target) {
   PrintOutcome outcome;
   std::unique_ptr<QPrinter> printer = OpenPrinter(target, outcome);

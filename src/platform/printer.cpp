@@ -5,9 +5,7 @@
 namespace quillory {
 namespace {
 
-QFunctionPointer PrintFunction(const char* name) {
-  return HelperFunction(QStringLiteral(QUILLORY_PRINT_HELPER), name);
-}
+QFunctionPointer PrintFunction(const char* name) { return HelperFunction(QStringLiteral(QUILLORY_PRINT_HELPER), name); }
 
 }  // namespace
 

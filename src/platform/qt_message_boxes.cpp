@@ -17,8 +17,7 @@ QString ForDisplay(const QString& text) {
 
 void QtMessageBoxes::inform(const QString& text) {
   if (terminating_) return;
-  QMessageBox box(QMessageBox::NoIcon, title_, ForDisplay(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
+  QMessageBox box(QMessageBox::NoIcon, title_, ForDisplay(text), QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   // A screen reader reads the message as the box comes up, not only its title.
   box.setAccessibleDescription(ForDisplay(text));
@@ -27,8 +26,8 @@ void QtMessageBoxes::inform(const QString& text) {
 
 bool QtMessageBoxes::confirm(const QString& text, bool defaultYes) {
   if (terminating_) return defaultYes;
-  QMessageBox box(QMessageBox::Question, title_, ForDisplay(text),
-                  QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  QMessageBox box(QMessageBox::Question, title_, ForDisplay(text), QMessageBox::Yes | QMessageBox::No,
+                  QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
   box.setAccessibleDescription(ForDisplay(text));

@@ -29,9 +29,8 @@ QCoro::Task<> QtPacing::yield() { co_await Suspension(*this, WaitKind::Timed, 0)
 QCoro::Task<> QtPacing::nextFrame() {
   // The primary screen's refresh rate, 60 per second where it reports none that makes sense.
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const double rate = screen != nullptr && screen->refreshRate() >= 30 && screen->refreshRate() <= 240
-                          ? screen->refreshRate()
-                          : 60.0;
+  const double rate =
+      screen != nullptr && screen->refreshRate() >= 30 && screen->refreshRate() <= 240 ? screen->refreshRate() : 60.0;
   const auto frame = std::chrono::nanoseconds(static_cast<qint64>(1e9 / rate));
   const Clock::time_point now = Clock::now();
   // A motion that fell behind by more than a frame goes on from now instead of rushing.

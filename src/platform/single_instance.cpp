@@ -28,8 +28,8 @@ QString RealPath(const QString& path) {
 QString StandInLockPath(const QString& lockPath) {
   const QByteArray key =
       QCryptographicHash::hash(RealPath(lockPath).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-  return QStringLiteral("/tmp/quillory-") + QString::number(::getuid()) + QLatin1Char('-') +
-         QString::fromLatin1(key) + QStringLiteral(".lock");
+  return QStringLiteral("/tmp/quillory-") + QString::number(::getuid()) + QLatin1Char('-') + QString::fromLatin1(key) +
+         QStringLiteral(".lock");
 }
 
 std::unique_ptr<QLockFile> LockAt(const QString& path) {

@@ -5,12 +5,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <cerrno>
-#include <climits>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <climits>
+#include <csignal>
 
 #include "platform/cp932.h"
 
@@ -75,8 +75,8 @@ FileBytes ReadRegularFile(const QString& path, qint64 maxBytes, LinkPolicy links
   const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (links == LinkPolicy::Refuse ? O_NOFOLLOW : 0);
   const int fd = ::open(name.constData(), flags);
   if (fd < 0) {
-    result.problem = errno == ELOOP && links == LinkPolicy::Refuse ? Problem(FileFault::SymbolicLink, ELOOP)
-                                                                   : ProblemOfErrno(errno);
+    result.problem =
+        errno == ELOOP && links == LinkPolicy::Refuse ? Problem(FileFault::SymbolicLink, ELOOP) : ProblemOfErrno(errno);
     return result;
   }
   // Checked again on what was opened, in case the entry was swapped in between.
@@ -102,8 +102,7 @@ QString FileProblemReason(const FileProblem& problem) {
     case FileFault::NotRegular: return QStringLiteral("はパイプやデバイスで、データファイルではありません。");
     case FileFault::SymbolicLink: return QStringLiteral("はシンボリックリンクです。");
     case FileFault::TooLarge: return QStringLiteral("は大きすぎて、データファイルではありません。");
-    case FileFault::ReadOnly:
-      return QStringLiteral("は読取り専用です。書き換えるには書込みを許可してください。");
+    case FileFault::ReadOnly: return QStringLiteral("は読取り専用です。書き換えるには書込みを許可してください。");
     case FileFault::System: break;
   }
   switch (problem.error) {
@@ -126,7 +125,8 @@ TextFileRead ReadTextFileReported(const QString& path) {
   if (read.problem.fault == FileFault::Missing) return {};
   if (read.problem) {
     QString message = QStringLiteral("ファイル読込みエラー\r\n") + ShownName(path) + FileProblemReason(read.problem);
-    if (read.problem.fault == FileFault::System) message += QStringLiteral("\r\nERROR CODE = ") + QString::number(read.problem.error);
+    if (read.problem.fault == FileFault::System)
+      message += QStringLiteral("\r\nERROR CODE = ") + QString::number(read.problem.error);
     return {{}, message};
   }
   // Without its converter a file is unreadable rather than a page of replacement characters.
@@ -219,7 +219,8 @@ FileProblem ReplaceFile(const QString& path, const QByteArray& bytes) {
   if (exists && (existing.st_mode & S_IWUSR) == 0) return Problem(FileFault::ReadOnly, EACCES);
 
   // A size limit would otherwise kill the process with SIGXFSZ instead of failing the write.
-  struct sigaction ignore {}, previous {};
+  struct sigaction ignore {
+  }, previous{};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGXFSZ, &ignore, &previous);
@@ -248,8 +249,7 @@ int ReplaceFileContents(const QString& path, const QByteArray& bytes) { return R
 
 FileReport WriteTextFile(const QString& text, const QString& path) {
   const std::optional<QByteArray> bytes = TryEncodeCp932(text);
-  const FileProblem problem =
-      bytes ? ReplaceFile(path, *bytes) : Problem(FileFault::System, errno != 0 ? errno : EIO);
+  const FileProblem problem = bytes ? ReplaceFile(path, *bytes) : Problem(FileFault::System, errno != 0 ? errno : EIO);
   if (!problem) return {true, {}};
   return {false, QStringLiteral("ファイル書込みエラー\r\nERROR CODE = ") + QString::number(problem.error) +
                      QStringLiteral("\r\n") + ShownName(path) + FileProblemReason(problem)};

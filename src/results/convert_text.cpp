@@ -34,9 +34,7 @@ QString ConvertText(const QString& text, int mode) {
           converted += c;
         }
         break;
-      case 2:
-        converted += c == QLatin1Char('\r') ? QChar(QLatin1Char(' ')) : c;
-        break;
+      case 2: converted += c == QLatin1Char('\r') ? QChar(QLatin1Char(' ')) : c; break;
       default:
         if (c != QLatin1Char('\n')) converted += c;
         break;

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "datafiles/card_kind.h"
-#include "session/app_context.h"
 #include "datafiles/field_numbers.h"
 #include "display/image_sets.h"
 #include "display/spread_display.h"
 #include "display/table_scene.h"
 #include "results/convert_text.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {
@@ -35,18 +35,15 @@ QString BarLine(const QString& text) { return ConvertText(ConvertText(text, 3), 
 // mode tells them apart. Nothing for values outside those.
 std::optional<bool> ReadReversed(const AppContext& context, int slot) {
   switch (context.spread.Positions[slot].ReadingMode) {
-    case 1:
-      return false;
-    case 2:
-      return true;
+    case 1: return false;
+    case 2: return true;
     case 0: {
       const qint16 orientation = context.deck.SlotOrientation[slot];
       if (orientation == 0) return false;
       if (orientation == 1) return true;
       return std::nullopt;
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -154,8 +151,7 @@ void ShowCardMeaning(AppContext& context, TableScene& table) {
       table.barCaption(1)->setCaption(kMeaning);
       DockBar(table, table.lowerBar());
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -211,8 +207,7 @@ void ShowSlotMeaning(AppContext& context, TableScene& table, int slot) {
       table.lowerBarText()->setCaption(commonLine);
       state.CommonMeaning = true;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -237,7 +232,8 @@ void ArrangeMeaningPanel(TableScene& table) {
 
 void LoadMeaningPanelFrame(AppContext& context, TableScene& table) {
   bool loaded = false;
-  const QPixmap frame = LoadPictureInOrder(context.pictures, context.appDir, QStringLiteral("PICT/WAKU"), QPixmap(), &loaded);
+  const QPixmap frame =
+      LoadPictureInOrder(context.pictures, context.appDir, QStringLiteral("PICT/WAKU"), QPixmap(), &loaded);
   if (loaded) table.meaningPanel()->setPicture(frame);
 }
 

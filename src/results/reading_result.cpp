@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "datafiles/card_kind.h"
-#include "session/app_context.h"
 #include "datafiles/field_numbers.h"
 #include "results/reading_rules.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {
@@ -58,17 +58,12 @@ QString Section(const AppContext& context, const ReadingResult& result, const QS
   section += QStringLiteral("[  ") + title + QStringLiteral("  ]") + kCrLf + kCrLf;
   section += texts.Name + kCrLf + (special ? QString() : kCrLf);
   switch (EffectiveReading(result, card)) {
-    case CardReading::Upright:
-      section += QStringLiteral("<  正位置  >") + kCrLf + kCrLf + texts.Upright + kCrLf;
-      break;
+    case CardReading::Upright: section += QStringLiteral("<  正位置  >") + kCrLf + kCrLf + texts.Upright + kCrLf; break;
     case CardReading::Reversed:
       section += QStringLiteral("<  逆位置  >") + kCrLf + kCrLf + texts.Reversed + kCrLf;
       break;
-    case CardReading::Common:
-      section += texts.Common + kCrLf;
-      break;
-    case CardReading::None:
-      break;
+    case CardReading::Common: section += texts.Common + kCrLf; break;
+    case CardReading::None: break;
   }
   return section;
 }
@@ -97,8 +92,8 @@ std::optional<QString> ResultRecord(const AppContext& context, const QDateTime& 
   const int significatorUsed = state.SignificatorChosen ? 1 : 0;
   const int positions = std::clamp<int>(spread.PositionCount, 0, kMaxPositions);
   QStringList head;
-  head << ResultDateText(when) << BalanceBrackets(spread.Name) << Number(spread.DeckCount + meaningUsed + significatorUsed)
-       << Number(positions) << Number(meaningUsed);
+  head << ResultDateText(when) << BalanceBrackets(spread.Name)
+       << Number(spread.DeckCount + meaningUsed + significatorUsed) << Number(positions) << Number(meaningUsed);
   for (int i = 1; i <= positions; ++i) {
     if (context.run.StopRequested) return std::nullopt;
     head << BalanceBrackets(spread.Positions[i].LabelText) << Number(spread.Positions[i].Excluded);
@@ -168,8 +163,8 @@ bool LoadHistoryEntry(AppContext& context, int slot) {
 void ComposeResultText(AppContext& context) {
   ReadingHistory& history = context.history;
   const ReadingResult& r = history.DisplayedResult;
-  QString text = kCrLf + kCrLf + context.state.Title + kCrLf + kCrLf + r.DateText + kCrLf + kCrLf + r.SpreadName +
-                 kCrLf + kCrLf;
+  QString text =
+      kCrLf + kCrLf + context.state.Title + kCrLf + kCrLf + r.DateText + kCrLf + kCrLf + r.SpreadName + kCrLf + kCrLf;
   if (IsTarot(r.CardKind) || IsRune(r.CardKind)) {
     text += QStringLiteral("使用カード枚数  %1 / %2").arg(r.CardsInUse).arg(IsRune(r.CardKind) ? 25 : 78) + kCrLf;
   }

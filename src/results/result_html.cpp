@@ -2,13 +2,13 @@
 
 #include "datafiles/card_kind.h"
 #include "datafiles/picture_paths.h"
-#include "session/app_context.h"
-#include "session/deck_state.h"
 #include "display/table_scene.h"
 #include "platform/message_boxes.h"
 #include "platform/text_files.h"
 #include "results/convert_text.h"
 #include "results/reading_rules.h"
+#include "session/app_context.h"
+#include "session/deck_state.h"
 
 namespace quillory {
 namespace {
@@ -50,14 +50,10 @@ QString OrientationBlock(const AppContext& context, const ReadingResult& r, cons
   if (card.Placement != 0 && card.Placement != 1) return {};
   const CardMeaning& texts = Texts(context, r, card);
   switch (EffectiveReading(r, card)) {
-    case CardReading::Upright:
-      return Heading(false) + ImageLine(context, r, card, false) + Purple(texts.Upright);
-    case CardReading::Reversed:
-      return Heading(true) + ImageLine(context, r, card, true) + Purple(texts.Reversed);
-    case CardReading::Common:
-      return ImageLine(context, r, card, card.Orientation == 1) + Purple(texts.Common);
-    case CardReading::None:
-      break;
+    case CardReading::Upright: return Heading(false) + ImageLine(context, r, card, false) + Purple(texts.Upright);
+    case CardReading::Reversed: return Heading(true) + ImageLine(context, r, card, true) + Purple(texts.Reversed);
+    case CardReading::Common: return ImageLine(context, r, card, card.Orientation == 1) + Purple(texts.Common);
+    case CardReading::None: break;
   }
   return {};
 }
@@ -75,8 +71,7 @@ QString SpecialOrientationBlock(const AppContext& context, const ReadingResult& 
     case CardReading::Common:
       if (card.ReadingMode != 0 || (card.Orientation != 0 && card.Orientation != 1)) return {};
       return ImageLine(context, r, card, card.Orientation == 1) + ConvertText(texts.Common, 1) + kCrLf;
-    case CardReading::None:
-      break;
+    case CardReading::None: break;
   }
   return {};
 }
@@ -109,8 +104,11 @@ std::array<Special, 3> SpecialsOf(const ReadingResult& r) {
 QString Head(const AppContext& context, const ReadingResult& r) {
   QString page = QStringLiteral("<!--") + kCrLf;
   page += QStringLiteral("このファイルはQuilloryの結果表示専用です。") + kCrLf;
-  page += QStringLiteral("HPなどに流用する場合にはフォント指定や画像ファイルの指定などをHPに合わせて変更してください。") + kCrLf;
-  page += QStringLiteral("結果.BMPと各カード画像をJPGまたはJIFに変換して、このファイルの画像指定部分をそれらに合わせて下さい。") +
+  page +=
+      QStringLiteral("HPなどに流用する場合にはフォント指定や画像ファイルの指定などをHPに合わせて変更してください。") +
+      kCrLf;
+  page += QStringLiteral(
+              "結果.BMPと各カード画像をJPGまたはJIFに変換して、このファイルの画像指定部分をそれらに合わせて下さい。") +
           kCrLf;
   page += QStringLiteral("-->") + kCrLf;
   page += QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\"><HTML>") + kCrLf;
@@ -123,8 +121,8 @@ QString Head(const AppContext& context, const ReadingResult& r) {
   page += QStringLiteral("<FONT COLOR=BLUE SIZE=5><B>") + EscapeMarkup(context.state.Title) +
           QStringLiteral("</B></FONT><BR>") + kCrLf;
   page += EscapeMarkup(r.DateText) + QStringLiteral("<BR>") + kCrLf + kCrLf;
-  page += QStringLiteral("<FONT COLOR=BLUE><B>") + EscapeMarkup(r.SpreadName) + QStringLiteral("</B></FONT><BR>") + kCrLf +
-          kCrLf;
+  page += QStringLiteral("<FONT COLOR=BLUE><B>") + EscapeMarkup(r.SpreadName) + QStringLiteral("</B></FONT><BR>") +
+          kCrLf + kCrLf;
   if (IsTarot(r.CardKind) || IsRune(r.CardKind)) {
     page += QStringLiteral("使用カード枚数  ") + Number(r.CardsInUse) + QStringLiteral(" / ") +
             (IsRune(r.CardKind) ? QStringLiteral("25") : QStringLiteral("78")) + QStringLiteral("<BR>") + kCrLf;
@@ -159,10 +157,10 @@ std::optional<QString> ComposeResultHtml(AppContext& context, const ResultPictur
   context.history.UprightCount = static_cast<qint16>(counts.upright);
   context.history.ReversedCount = static_cast<qint16>(counts.reversed);
   if (r.CommonMeaning == 0) {
-    page += QStringLiteral("<FONT COLOR=BLUE>正位置カード ") + Number(counts.upright) + QStringLiteral("枚</FONT><BR>") +
-            kCrLf + kCrLf;
-    page += QStringLiteral("<FONT COLOR=RED>逆位置カード ") + Number(counts.reversed) + QStringLiteral("枚</FONT><BR>") +
-            kCrLf + kCrLf;
+    page += QStringLiteral("<FONT COLOR=BLUE>正位置カード ") + Number(counts.upright) +
+            QStringLiteral("枚</FONT><BR>") + kCrLf + kCrLf;
+    page += QStringLiteral("<FONT COLOR=RED>逆位置カード ") + Number(counts.reversed) +
+            QStringLiteral("枚</FONT><BR>") + kCrLf + kCrLf;
   }
   page += QStringLiteral("<A NAME =\"PICT\">") + kCrLf;
 

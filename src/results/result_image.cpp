@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "session/app_context.h"
 #include "display/table_scene.h"
 #include "platform/bitmap_files.h"
 #include "results/result_html.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {
@@ -16,18 +16,13 @@ namespace {
 std::vector<QGraphicsItem*> MeaningDisplay(const AppContext& context, const TableScene& table) {
   switch (context.spread.MeaningDisplayMode) {
     case 0:
-    case 4:
-      return {table.meaningPanel()};
-    case 1:
-      return {table.upperBar(), table.lowerBar()};
+    case 4: return {table.meaningPanel()};
+    case 1: return {table.upperBar(), table.lowerBar()};
     case 2:
-    case 5:
-      return {table.upperBar()};
+    case 5: return {table.upperBar()};
     case 3:
-    case 6:
-      return {table.lowerBar()};
-    default:
-      return {};
+    case 6: return {table.lowerBar()};
+    default: return {};
   }
 }
 

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QTextEdit>
 
-#include "session/app_context.h"
 #include "display/bevel_button.h"
 #include "display/colour_value.h"
 #include "display/text_area.h"
@@ -14,6 +13,7 @@
 #include "results/reading_result.h"
 #include "results/result_html.h"
 #include "results/result_image.h"
+#include "session/app_context.h"
 
 namespace quillory {
 namespace {
@@ -59,8 +59,8 @@ ResultsWindow::ResultsWindow(AppContext& context, TableScene& table, const QImag
   historyBar->setToolTip(QStringLiteral("履歴"));
 
   for (int n = 0; n < 11; ++n) {
-    auto* button = new BevelButton(state, context_.messages, n == 0 ? QStringLiteral("今回") : QString::number(n),
-                                   historyBar);
+    auto* button =
+        new BevelButton(state, context_.messages, n == 0 ? QStringLiteral("今回") : QString::number(n), historyBar);
     button->setObjectName(QStringLiteral("Label2_%1").arg(n));
     button->setFrameHost(historyBar, BevelButton::Host::Box);
     if (n == 0) {

@@ -4,19 +4,19 @@
 
 #include <memory>
 
-#include "session/app_state.h"
-#include "session/motion_control.h"
 #include "datafiles/card_meaning_files.h"
 #include "datafiles/field_file.h"
 #include "datafiles/settings_file.h"
 #include "datafiles/spread_file.h"
-#include "session/deck_modes.h"
-#include "session/deck_state.h"
 #include "platform/app_directory.h"
 #include "platform/pacing.h"
 #include "platform/picture_files.h"
 #include "platform/random_generator.h"
 #include "platform/sound_player.h"
+#include "session/app_state.h"
+#include "session/deck_modes.h"
+#include "session/deck_state.h"
+#include "session/motion_control.h"
 #include "session/reading_events.h"
 #include "session/reading_history.h"
 #include "session/run_control.h"

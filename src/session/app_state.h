@@ -23,9 +23,9 @@ struct AppState {
   bool ShuffleRunning = false;
 
   // The card operations' modes for the spread on the table; a spread load clears them.
-  bool OpeningActive = false;      // an opening step lets the user turn cards
-  bool ManualOpening = false;      // set and cleared with OpeningActive
-  bool MoveWhileOpening = false;   // from action 26 to the end of the next opening step
+  bool OpeningActive = false;     // an opening step lets the user turn cards
+  bool ManualOpening = false;     // set and cleared with OpeningActive
+  bool MoveWhileOpening = false;  // from action 26 to the end of the next opening step
   bool SignificatorChosen = false;
   bool MeaningCardInUse = false;   // every opening step ends by taking the meaning card
   qint16 MeaningCardOutIndex = 0;  // DeckList entry the meaning card was taken from, 0 none
@@ -40,7 +40,7 @@ struct AppState {
   qint16 ListPage = 0;
   // The spread list lies over the table: the card handlers below it leave the table's hover alone.
   bool SpreadListOpen = false;
-  QString ShownText;           // the results window's text as the program last put it there
+  QString ShownText;            // the results window's text as the program last put it there
   bool ImageJustSaved = false;  // the page being written goes with a fresh table picture
   bool SettingsDirty = false;   // a spread name was edited; the settings are written at exit
   qint16 ImageSetIndex = 0;

@@ -28,8 +28,8 @@ struct DeckModes {
   bool ManualShuffleEnd = false;
   bool CardStepBusy = false;
   qint16 ManualShuffleCard = 0;
-  bool ManualShuffleActive = false;  // while the manual shuffle follows the mouse
-  qint32 PointerMoves = 0;           // moves of the mouse seen since the manual shuffle last looked
+  bool ManualShuffleActive = false;     // while the manual shuffle follows the mouse
+  qint32 PointerMoves = 0;              // moves of the mouse seen since the manual shuffle last looked
   std::array<OrbitState, 79> Orbits{};  // 1..78
 
   // Reversal and cuts of the row: given is a press of the button or a cut chosen on the row.

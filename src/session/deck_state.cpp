@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "datafiles/card_kind.h"
-#include "session/app_state.h"
-#include "session/run_control.h"
 #include "datafiles/field_numbers.h"
 #include "datafiles/spread_file.h"
+#include "session/app_state.h"
+#include "session/run_control.h"
 
 namespace quillory {
 namespace {
@@ -112,18 +112,13 @@ std::optional<QChar> ImageOrientationOf(const DeckState& deck, const SpreadDef& 
   if (position.Placement != 0 && position.Placement != 1) return std::nullopt;
   bool reversed = false;
   switch (position.ReadingMode) {
-    case 1:
-      reversed = false;
-      break;
-    case 2:
-      reversed = true;
-      break;
+    case 1: reversed = false; break;
+    case 2: reversed = true; break;
     case 0:
       if (deck.SlotOrientation[slot] != 0 && deck.SlotOrientation[slot] != 1) return std::nullopt;
       reversed = deck.SlotOrientation[slot] == 1;
       break;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
   if (position.Placement == 0) return reversed ? QChar('N') : QChar('P');
   return reversed ? QChar('R') : QChar('L');

@@ -20,12 +20,12 @@ inline constexpr int kSlotCount = 81;
 // The cards of the current spread: the working deck, and the card lying in each slot. The deck's
 // membership (DeckList, DeckCount, InitialDeckList) is held with the spread it came from.
 struct DeckState {
-  std::array<qint16, 79> DeckOrder{};        // 1..78: CardNo at each deck position
-  std::array<qint16, 79> DeckOrientation{};  // 1..78: 0 upright, 1 reversed
+  std::array<qint16, 79> DeckOrder{};                    // 1..78: CardNo at each deck position
+  std::array<qint16, 79> DeckOrientation{};              // 1..78: 0 upright, 1 reversed
   std::array<qint16, kSlotCount + 1> SlotCard{};         // 1..81
   std::array<qint16, kSlotCount + 1> SlotOrientation{};  // 1..81
-  std::array<qint16, 79> SlotSource{};  // 1..78: deck position the card was drawn from, 0 none
-  std::array<qint16, 79> SlotOpened{};  // 1..78: 1 face up
+  std::array<qint16, 79> SlotSource{};                   // 1..78: deck position the card was drawn from, 0 none
+  std::array<qint16, 79> SlotOpened{};                   // 1..78: 1 face up
   qint16 OpenedCount = 0;
 };
 

@@ -12,8 +12,8 @@ enum class JumpRequest : quint8 { None = 0, ToFirst = 1, ToSecond = 2, ToThird =
 // Whether a spread's program runs, waits or is to stop, and what the user asked of it.
 struct RunControl {
   bool StopRequested = false;
-  quint64 RunGeneration = 0;  // counts every stop; a run begun before the last stop ends
-  quint64 RunsStarted = 0;    // counts spread starts and program runs
+  quint64 RunGeneration = 0;   // counts every stop; a run begun before the last stop ends
+  quint64 RunsStarted = 0;     // counts spread starts and program runs
   bool ProceedSignal = false;  // the user asked the waiting step to go on
   JumpRequest Jump = JumpRequest::None;
   bool AwaitingStart = false;  // a spread is loaded and its program waits for the start button
@@ -25,8 +25,7 @@ struct RunControl {
 // when the stop flag is raised or a newer run has begun, even if the newer start lowered the flag.
 class RunTicket {
  public:
-  explicit RunTicket(const RunControl& run)
-      : run_(&run), generation_(run.RunGeneration), started_(run.RunsStarted) {}
+  explicit RunTicket(const RunControl& run) : run_(&run), generation_(run.RunGeneration), started_(run.RunsStarted) {}
   bool stopped() const { return run_->StopRequested || run_->RunGeneration != generation_; }
   // A newer run began (a spread start or a program run): the modes and flags this run would tidy
   // now belong to that one and are not to be touched.

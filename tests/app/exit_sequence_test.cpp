@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 
-#include "session/app_context.h"
 #include "app/exit_sequence.h"
 #include "app/load_all_data.h"
 #include "datafiles/log_files.h"
 #include "platform/cp932.h"
+#include "session/app_context.h"
 #include "support/saved_settings.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
@@ -104,9 +104,7 @@ TEST_F(ExitSequenceTest, LogsAreWrittenNewestFirstAndReadBackInRingOrder) {
   context.history.HistoryIndex = 3;
   WriteResultLogs(context);
 
-  const auto logText = [&](int n) {
-    return ParseFields(DecodeCp932(dir.readBytes(LogFilePath(n)))).value(1);
-  };
+  const auto logText = [&](int n) { return ParseFields(DecodeCp932(dir.readBytes(LogFilePath(n)))).value(1); };
   EXPECT_EQ(logText(0), QStringLiteral("[reading 3][x]"));
   for (int n = 1; n <= 7; ++n) EXPECT_EQ(logText(n), context.history.Entries[3 + n]) << n;
   EXPECT_EQ(logText(6), QStringLiteral("[old 9]"));
@@ -130,8 +128,9 @@ TEST_F(ExitSequenceTest, LogsSurviveAStartAndAnExitByteForByte) {
   QList<QByteArray> logs;
   for (int n = 0; n < kLogFileCount; ++n) {
     const QString record = n % 3 == 0 ? QString()
-                                      : QStringLiteral("[13,12月,2026 / 日曜日 09:%1 AM][ケルト十字][78][1][0]"
-                                                       "[過去[1]][0][%1][0][1][0]\r\n[0][0][0][0]")
+                                      : QStringLiteral(
+                                            "[13,12月,2026 / 日曜日 09:%1 AM][ケルト十字][78][1][0]"
+                                            "[過去[1]][0][%1][0][1][0]\r\n[0][0][0][0]")
                                             .arg(n, 2, 10, QLatin1Char('0'));
     logs << EncodeCp932(QStringLiteral("[1.3][") + record + QLatin1Char(']'));
     dir.writeBytes(LogFilePath(n), logs.last());

@@ -23,9 +23,10 @@ void Write(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
-const QByteArray kPage = "<html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"HELP.CSS\"></head>"
-                         "<body><h1>はじめに</h1><img src=\"card.png\"><img src=\"file:///dev/zero\">"
-                         "<img src=\"../outside.png\"></body></html>";
+const QByteArray kPage =
+    "<html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"HELP.CSS\"></head>"
+    "<body><h1>はじめに</h1><img src=\"card.png\"><img src=\"file:///dev/zero\">"
+    "<img src=\"../outside.png\"></body></html>";
 
 // A help folder beside a file that is none of its business, with a page, a second page, its style
 // sheet and a picture, and in it a pipe, a page of megabytes and a link out of the folder.
@@ -96,7 +97,8 @@ TEST_F(HelpWindowTest, FollowsLinksWithinTheHelpFolderAndRefusesEveryOtherFile) 
 TEST_F(HelpWindowTest, WebAndMailLinksGoToTheBrowser) {
   HelpWindow window;
   ASSERT_TRUE(window.open(help(QStringLiteral("QLY.HTM"))));
-  const QList<QUrl> links{QUrl(QStringLiteral("https://example.org/tarot")), QUrl(QStringLiteral("http://example.org/")),
+  const QList<QUrl> links{QUrl(QStringLiteral("https://example.org/tarot")),
+                          QUrl(QStringLiteral("http://example.org/")),
                           QUrl(QStringLiteral("mailto:someone@example.org"))};
   for (const QUrl& link : links) emit window.browser()->anchorClicked(link);
   EXPECT_EQ(opened_, links);
@@ -157,7 +159,8 @@ TEST_F(HelpWindowTest, AHelpFileThatIsThereButCannotBeShownIsSaidSo) {
     testing::ScriptedMessageBoxes messages;
     ShowHelp(window, AppDirectory(data.path()), {}, messages);
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0], QString::fromUtf8(c.says) + QStringLiteral("\r\n") + data.filePath(QStringLiteral("HELP/QLY.HTM")));
+    EXPECT_EQ(messages.shown[0],
+              QString::fromUtf8(c.says) + QStringLiteral("\r\n") + data.filePath(QStringLiteral("HELP/QLY.HTM")));
     EXPECT_FALSE(window.isVisible());
   }
 }

@@ -48,8 +48,8 @@ class InstallTest : public ::testing::Test {
 
   void install() {
     QProcess cmake;
-    cmake.start(QStringLiteral(QUILLORY_CMAKE),
-                {QStringLiteral("--install"), QStringLiteral(QUILLORY_BUILD_DIR), QStringLiteral("--prefix"), prefix()});
+    cmake.start(QStringLiteral(QUILLORY_CMAKE), {QStringLiteral("--install"), QStringLiteral(QUILLORY_BUILD_DIR),
+                                                 QStringLiteral("--prefix"), prefix()});
     ASSERT_TRUE(cmake.waitForFinished(300000));
     ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
   }
@@ -58,7 +58,8 @@ class InstallTest : public ::testing::Test {
   void runInstalledProgram() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), temp_.filePath(QStringLiteral("home")));
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) environment.remove(QString::fromLatin1(name));
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+      environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess program;
     program.setProcessEnvironment(environment);
@@ -81,10 +82,10 @@ class InstallTest : public ::testing::Test {
 
 TEST_F(InstallTest, PutsTheProgramItsDataTheDesktopEntryAndIconsWhereADesktopFindsThem) {
   install();
-  for (const char* file : {"bin/quillory", "bin/quillory-data", "share/quillory/DATA/TAROT.DAT",
-                           "share/quillory/DATA/SP1.DAT", "share/quillory/RUNE/RUNE1.DAT",
-                           "share/quillory/PICT/CARD_P/CARD_P79.BMP", "share/quillory/WAV/EF01.WAV",
-                           "share/quillory/HELP/QLY.HTM", "share/applications/quillory.desktop"}) {
+  for (const char* file :
+       {"bin/quillory", "bin/quillory-data", "share/quillory/DATA/TAROT.DAT", "share/quillory/DATA/SP1.DAT",
+        "share/quillory/RUNE/RUNE1.DAT", "share/quillory/PICT/CARD_P/CARD_P79.BMP", "share/quillory/WAV/EF01.WAV",
+        "share/quillory/HELP/QLY.HTM", "share/applications/quillory.desktop"}) {
     EXPECT_TRUE(QFileInfo(prefix(QString::fromLatin1(file))).isFile()) << file;
   }
   EXPECT_FALSE(QFileInfo::exists(prefix(QStringLiteral("share/quillory/data.stamp"))));

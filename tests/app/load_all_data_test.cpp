@@ -2,9 +2,9 @@
 
 #include <QDir>
 
-#include "session/app_context.h"
 #include "app/load_all_data.h"
 #include "datafiles/log_files.h"
+#include "session/app_context.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
 

@@ -2,23 +2,23 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <QGraphicsView>
 #include <QTest>
 #include <QTextBrowser>
 
-#include "session/app_context.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
-#include "engine/menu_bar.h"
 #include "app/splash_window.h"
 #include "display/table_scene.h"
+#include "engine/menu_bar.h"
 #include "engine/spread_strip.h"
 #include "engine/step_runner.h"
 #include "platform/screen_units.h"
+#include "session/app_context.h"
 #include "support/keyboard.h"
 #include "support/scenario.h"
 #include "support/scripted_message_boxes.h"

@@ -5,8 +5,8 @@
 #include <QProcess>
 #include <QThread>
 
-#include <csignal>
 #include <sys/stat.h>
+#include <csignal>
 #include <vector>
 
 #include "datafiles/log_files.h"

@@ -330,7 +330,9 @@ TEST_P(ShippedSpreadLayout, NothingCoversAStripOrMenuBarButtonAtAnyStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedSpread, ShippedSpreadLayout, ::testing::ValuesIn(ShippedSpreads()),
-                         [](const ::testing::TestParamInfo<int>& instance) { return "SP" + std::to_string(instance.param); });
+                         [](const ::testing::TestParamInfo<int>& instance) {
+                           return "SP" + std::to_string(instance.param);
+                         });
 
 }  // namespace
 }  // namespace quillory

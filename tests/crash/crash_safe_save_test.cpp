@@ -52,8 +52,8 @@ ChildRun RunChild(const QStringList& straceOptions, const QString& folder, SaveS
 // The file calls of a clean save, after the child's marker, numbered as strace counts them.
 std::vector<Step> SavingSteps(const QString& folder, SaveScenario scenario) {
   const ChildRun run = RunChild({QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/stderr"),
-                            QStringLiteral("-e"), QStringLiteral("trace=") + kFileCalls},
-                           folder, scenario);
+                                 QStringLiteral("-e"), QStringLiteral("trace=") + kFileCalls},
+                                folder, scenario);
   std::vector<Step> steps;
   std::map<QString, int> counts;
   bool saving = false;
@@ -143,9 +143,9 @@ TEST_P(CrashSafeSaveTest, AKillOrAFailureAtAnyStepLeavesEachFileOldOrNew) {
       const QString fault = kill ? QStringLiteral("signal=SIGKILL") : QStringLiteral("error=EIO");
       const QString what = QStringLiteral("%1 #%2 %3").arg(step.call).arg(step.number).arg(fault);
       const ChildRun run = RunChild({QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                                QStringLiteral("-e"), QStringLiteral("trace=") + step.call, QStringLiteral("-e"),
-                                QStringLiteral("inject=%1:%2:when=%3").arg(step.call, fault).arg(step.number)},
-                               dir.root(), GetParam());
+                                     QStringLiteral("-e"), QStringLiteral("trace=") + step.call, QStringLiteral("-e"),
+                                     QStringLiteral("inject=%1:%2:when=%3").arg(step.call, fault).arg(step.number)},
+                                    dir.root(), GetParam());
       expectWhole(dir, run, what);
       if (kill && run.exitCode != 0) ++killedBeforeTheEnd;
     }

@@ -18,22 +18,17 @@ enum class SaveScenario { Settings, CardFile, Logs };
 
 inline const char* ScenarioName(SaveScenario s) {
   switch (s) {
-    case SaveScenario::Settings:
-      return "settings";
-    case SaveScenario::CardFile:
-      return "card";
-    case SaveScenario::Logs:
-      return "logs";
+    case SaveScenario::Settings: return "settings";
+    case SaveScenario::CardFile: return "card";
+    case SaveScenario::Logs: return "logs";
   }
   return "";
 }
 
 inline QStringList ScenarioFiles(SaveScenario s) {
   switch (s) {
-    case SaveScenario::Settings:
-      return {QStringLiteral("DATA/TAROT.DAT")};
-    case SaveScenario::CardFile:
-      return {QStringLiteral("DATA/CARD1.DAT")};
+    case SaveScenario::Settings: return {QStringLiteral("DATA/TAROT.DAT")};
+    case SaveScenario::CardFile: return {QStringLiteral("DATA/CARD1.DAT")};
     case SaveScenario::Logs: {
       QStringList files;
       for (int n = 0; n < kLogFileCount; ++n) files << LogFilePath(n);

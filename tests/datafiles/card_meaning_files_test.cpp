@@ -18,8 +18,9 @@ TEST_F(CardMeaningFilesTest, WrittenTextsReadBackWithTheirLineBreaks) {
   ASSERT_TRUE(messages.tell(WriteTarotMeanings(files(), CardTextKind::Upright, table)));
 
   const QString text = DecodeCp932(dir.readBytes(QStringLiteral("DATA/CARD2.DAT")));
-  EXPECT_TRUE(text.startsWith(QStringLiteral("[1.3]\r\n-------- 1枚目 --------\r\n[カード1の意味]\r\n"
-                                             "-------- 2枚目 --------\r\n")));
+  EXPECT_TRUE(
+      text.startsWith(QStringLiteral("[1.3]\r\n-------- 1枚目 --------\r\n[カード1の意味]\r\n"
+                                     "-------- 2枚目 --------\r\n")));
   EXPECT_TRUE(text.contains(QStringLiteral("-------- 5枚目 --------\r\n[一行目\r\n二行目]\r\n")));
   EXPECT_TRUE(text.endsWith(QStringLiteral("-------- 78枚目 --------\r\n[カード78の意味]\r\n")));
 
@@ -66,8 +67,9 @@ TEST_F(CardMeaningFilesTest, WrongVersionsAndMissingFiles) {
   EXPECT_EQ(messages.tell(ReadTarotMeanings(files(), CardTextKind::Common, tarot)), CardFileResult::Absent);
   EXPECT_EQ(tarot[1].Reversed, QStringLiteral("kept"));
   EXPECT_EQ(rune[1].Name, QStringLiteral("kept"));
-  EXPECT_EQ(messages.shown, (QStringList{QStringLiteral("カード意味データ [ CARD3.DAT ] のバージョンが違います。"),
-                                         QStringLiteral("ルーンカード意味データ [ RUNE1.DAT ] のバージョンが違います。")}));
+  EXPECT_EQ(messages.shown,
+            (QStringList{QStringLiteral("カード意味データ [ CARD3.DAT ] のバージョンが違います。"),
+                         QStringLiteral("ルーンカード意味データ [ RUNE1.DAT ] のバージョンが違います。")}));
 }
 
 }  // namespace

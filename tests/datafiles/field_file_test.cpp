@@ -40,7 +40,8 @@ TEST(ParseFields, FieldsPastTheCapacityAreDropped) {
 
 TEST(IsKnownVersion, AcceptsOnlyTheThreeVersions) {
   for (const char* v : {"1.1", "1.2", "1.3"}) EXPECT_TRUE(IsKnownVersion(QString::fromLatin1(v))) << v;
-  for (const char* v : {"1.0", "1.4", "", "1.30", " 1.3", "1,3"}) EXPECT_FALSE(IsKnownVersion(QString::fromLatin1(v))) << v;
+  for (const char* v : {"1.0", "1.4", "", "1.30", " 1.3", "1,3"})
+    EXPECT_FALSE(IsKnownVersion(QString::fromLatin1(v))) << v;
 }
 
 TEST(BalanceBrackets, UnpairedBracketsTurnFullWidth) {
@@ -62,9 +63,14 @@ TEST(BalanceBrackets, UnpairedBracketsTurnFullWidth) {
 }
 
 TEST(Writers, EveryFieldReadsBackInItsPlace) {
-  const QStringList fields = {QStringLiteral("1.3"), QStringLiteral("ケルト十字"), QStringLiteral("two\r\nlines"),
-                              QStringLiteral("[nested][record]"), QStringLiteral("broken ] bracket"),
-                              QStringLiteral("open [ bracket"), QString(), QStringLiteral("last")};
+  const QStringList fields = {QStringLiteral("1.3"),
+                              QStringLiteral("ケルト十字"),
+                              QStringLiteral("two\r\nlines"),
+                              QStringLiteral("[nested][record]"),
+                              QStringLiteral("broken ] bracket"),
+                              QStringLiteral("open [ bracket"),
+                              QString(),
+                              QStringLiteral("last")};
   QStringList expected = fields;
   expected[4] = QStringLiteral("broken ］ bracket");
   expected[5] = QStringLiteral("open ［ bracket");

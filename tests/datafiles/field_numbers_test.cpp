@@ -13,9 +13,9 @@ TEST(LeadingNumber, TakesTheNumericPrefix) {
     double value;
   };
   const Case cases[] = {
-      {"12", 12},     {"  7", 7},     {"-3.5", -3.5}, {"+4", 4},       {"12abc", 12},   {"abc", 0},
-      {"", 0},        {"-", 0},       {".", 0},       {".5", 0.5},     {"1e3", 1000},   {"1.5e", 1.5},
-      {"2E-1", 0.2},  {"1D2", 100},   {"9.75", 9.75}, {"0012", 12},    {"1 2", 1},      {"12.5.6", 12.5},
+      {"12", 12},    {"  7", 7},   {"-3.5", -3.5}, {"+4", 4},    {"12abc", 12}, {"abc", 0},
+      {"", 0},       {"-", 0},     {".", 0},       {".5", 0.5},  {"1e3", 1000}, {"1.5e", 1.5},
+      {"2E-1", 0.2}, {"1D2", 100}, {"9.75", 9.75}, {"0012", 12}, {"1 2", 1},    {"12.5.6", 12.5},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
   EXPECT_EQ(LeadingNumber(QStringLiteral("1e999")), std::numeric_limits<double>::infinity());
@@ -29,9 +29,9 @@ TEST(StoreNumberField, RoundsHalvesToEvenAndRefusesValuesTooWide) {
     qint16 value;
   };
   const Case cases[] = {
-      {"0.5", true, 0},          {"1.5", true, 2},         {"2.5", true, 2},     {"-2.5", true, -2},
-      {"3.4999", true, 3},       {"32767.4", true, 32767}, {"32767.5", false, 99}, {"-32768.5", true, -32768},
-      {"-32769", false, 99},     {"40000", false, 99},     {"abc", true, 0},      {"1e999", false, 99},
+      {"0.5", true, 0},      {"1.5", true, 2},         {"2.5", true, 2},       {"-2.5", true, -2},
+      {"3.4999", true, 3},   {"32767.4", true, 32767}, {"32767.5", false, 99}, {"-32768.5", true, -32768},
+      {"-32769", false, 99}, {"40000", false, 99},     {"abc", true, 0},       {"1e999", false, 99},
   };
   for (const Case& c : cases) {
     qint16 target = 99;

@@ -46,7 +46,9 @@ QByteArray Mutate(const QByteArray& seed, std::mt19937& rng) {
   for (int e = 0; e < edits; ++e) {
     const auto at = [&] { return bytes.isEmpty() ? 0 : static_cast<qsizetype>(rng() % bytes.size()); };
     switch (rng() % 7) {
-      case 0: if (!bytes.isEmpty()) bytes[at()] = static_cast<char>(rng()); break;
+      case 0:
+        if (!bytes.isEmpty()) bytes[at()] = static_cast<char>(rng());
+        break;
       case 1: bytes.insert(at(), rng() % 2 ? '[' : ']'); break;
       case 2: bytes.truncate(at()); break;
       case 3: bytes.insert(at(), QByteArray::number(static_cast<qint64>(rng()) * (rng() % 2 ? 1 : -99999))); break;
@@ -126,7 +128,8 @@ TEST(HostileFiles, EveryReaderRefusesWhatIsNotAFileAndNamesIt) {
       entry.make(dir.path(QString::fromLatin1(file)));
     }
     const auto names = [&](const QString& message, const char* file) {
-      EXPECT_TRUE(message.startsWith(QStringLiteral("ファイル読込みエラー\r\n[ ") + dir.path(QString::fromLatin1(file))))
+      EXPECT_TRUE(
+          message.startsWith(QStringLiteral("ファイル読込みエラー\r\n[ ") + dir.path(QString::fromLatin1(file))))
           << message.toStdString();
     };
 

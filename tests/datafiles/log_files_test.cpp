@@ -13,8 +13,9 @@ namespace {
 using LogFilesTest = testing::DataFilesFixture;
 
 TEST_F(LogFilesTest, ARecordWithItsOwnBracketsSurvivesAWriteAndARead) {
-  const QString record = QStringLiteral("[13,12月,2026 / 日曜日 09:30 AM][ケルト十字][78][1][0][現在][0][5][0][1][0]\r\n"
-                                        "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]");
+  const QString record = QStringLiteral(
+      "[13,12月,2026 / 日曜日 09:30 AM][ケルト十字][78][1][0][現在][0][5][0][1][0]\r\n"
+      "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]");
   ASSERT_TRUE(messages.tell(WriteLog(files(), 4, record)));
   EXPECT_EQ(dir.readBytes(QStringLiteral("DATA/LOG4.DAT")), EncodeCp932(QStringLiteral("[1.3][") + record + ']'));
   QString entry;
@@ -61,7 +62,9 @@ class HistorySwitchTest : public testing::DataFilesFixture {
     }
     return count;
   }
-  QStringList dataFolder() const { return QDir(dir.path(QStringLiteral("DATA"))).entryList(QDir::Files | QDir::Hidden); }
+  QStringList dataFolder() const {
+    return QDir(dir.path(QStringLiteral("DATA"))).entryList(QDir::Files | QDir::Hidden);
+  }
 };
 
 TEST_F(HistorySwitchTest, ALeftSaveIsCompletedWhenItsSwitchWasRecordedAndDroppedWhenNot) {

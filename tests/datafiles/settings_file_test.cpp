@@ -101,15 +101,32 @@ TEST_F(SettingsFileTest, FieldsLandInTheirMembers) {
     QString text;
   };
   const Case cases[] = {
-      {1, QStringLiteral("スプレッド1")}, {50, QStringLiteral("スプレッド50")}, {51, QStringLiteral("1")},
-      {101, QStringLiteral("3")},        {104, QStringLiteral("3")},          {105, QStringLiteral("100000000")},
-      {112, QStringLiteral("-60")},      {116, QStringLiteral("2")},          {117, QStringLiteral("ようこそ\r\nQuillory へ")},
-      {150, QStringLiteral("16777215")}, {152, QStringLiteral("1")},          {155, QStringLiteral("ＭＳ Ｐゴシック")},
-      {176, QStringLiteral("9.75")},     {179, QStringLiteral("18")},         {196, QStringLiteral("10.5")},
-      {199, QStringLiteral("24")},       {201, QStringLiteral("12.5")},       {203, QStringLiteral("T1")},
-      {286, QStringLiteral("T84")},      {293, QStringLiteral("R1")},         {317, QStringLiteral("R25")},
-      {318, QStringLiteral("0")},        {319, QStringLiteral("スプレッド51")}, {518, QStringLiteral("スプレッド250")},
-      {519, QStringLiteral("1")},        {719, QStringLiteral("4")},
+      {1, QStringLiteral("スプレッド1")},
+      {50, QStringLiteral("スプレッド50")},
+      {51, QStringLiteral("1")},
+      {101, QStringLiteral("3")},
+      {104, QStringLiteral("3")},
+      {105, QStringLiteral("100000000")},
+      {112, QStringLiteral("-60")},
+      {116, QStringLiteral("2")},
+      {117, QStringLiteral("ようこそ\r\nQuillory へ")},
+      {150, QStringLiteral("16777215")},
+      {152, QStringLiteral("1")},
+      {155, QStringLiteral("ＭＳ Ｐゴシック")},
+      {176, QStringLiteral("9.75")},
+      {179, QStringLiteral("18")},
+      {196, QStringLiteral("10.5")},
+      {199, QStringLiteral("24")},
+      {201, QStringLiteral("12.5")},
+      {203, QStringLiteral("T1")},
+      {286, QStringLiteral("T84")},
+      {293, QStringLiteral("R1")},
+      {317, QStringLiteral("R25")},
+      {318, QStringLiteral("0")},
+      {319, QStringLiteral("スプレッド51")},
+      {518, QStringLiteral("スプレッド250")},
+      {519, QStringLiteral("1")},
+      {719, QStringLiteral("4")},
   };
   for (const Case& c : cases) EXPECT_EQ(fields[c.field], c.text) << "field " << c.field;
 }
@@ -202,8 +219,8 @@ TEST_F(SettingsFileTest, ShuffleEndTimeInHundredths) {
 }
 
 TEST_F(SettingsFileTest, NumbersTooWideLeaveTheirMembersAlone) {
-  writeFields(sampleFields({{105, QStringLiteral("99999999999")}, {107, QStringLiteral("40000")},
-                            {176, QStringLiteral("1e300")}}));
+  writeFields(sampleFields(
+      {{105, QStringLiteral("99999999999")}, {107, QStringLiteral("40000")}, {176, QStringLiteral("1e300")}}));
   Settings s;
   s.ShuffleMotionDelay = 5;
   s.UseStartBackground = 6;

@@ -231,7 +231,8 @@ TEST_F(SpreadFileTest, HeaderShowsNamesThatCloseWithinThirtyOneCharacters) {
   const Case cases[] = {
       {"short name", QStringLiteral("[1.3][ケルト十字][0][0]"), SpreadFileResult::Loaded, QStringLiteral("ケルト十字")},
       {"24 characters", QStringLiteral("[1.3][") + name24 + QStringLiteral("][0]"), SpreadFileResult::Loaded, name24},
-      {"25 characters", QStringLiteral("[1.3][") + name25 + QStringLiteral("][0]"), SpreadFileResult::Loaded, QStringLiteral("名称不明")},
+      {"25 characters", QStringLiteral("[1.3][") + name25 + QStringLiteral("][0]"), SpreadFileResult::Loaded,
+       QStringLiteral("名称不明")},
       {"empty name", QStringLiteral("[1.1][][0]"), SpreadFileResult::Loaded, QStringLiteral("名称不明")},
       {"line per field", QStringLiteral("[1.2]\r\n[六芒星]\r\n"), SpreadFileResult::Loaded, QStringLiteral("六芒星")},
       {"other version", QStringLiteral("[2.0][名前]"), SpreadFileResult::Refused, QStringLiteral("Erorr")},

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "session/run_control.h"
 #include "deck/deck_row.h"
 #include "display/card_pace.h"
+#include "session/run_control.h"
 #include "support/table_fixture.h"
 
 namespace quillory {
@@ -101,7 +101,7 @@ TEST_F(DeckRowTest, ASmoothMoveStepsByTheFloorOfEachShareAndTheCallerFinishesIt)
     std::vector<int> steps;
   };
   const Case cases[] = {
-      {100, 90, 3, {96, 93, 90}},     // −10 in 3: −4, −7, −10
+      {100, 90, 3, {96, 93, 90}},      // −10 in 3: −4, −7, −10
       {100, 110, 3, {103, 106, 110}},  // +10 in 3: 3, 6, 10
       {100, 107, 2, {103, 107}},
       {100, 50, 0, {}},  // no frames: the box stays for the caller to place

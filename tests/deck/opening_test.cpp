@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QImage>
 
-#include "session/deck_state.h"
 #include "display/image_sets.h"
+#include "session/deck_state.h"
 #include "support/scenario.h"
 
 namespace quillory {
@@ -41,7 +41,10 @@ class OpeningScenario : public ScenarioFixture {
     face.fill(FaceColour(letter, card));
     const QString folder = context.state.ImageSetFolders[letter == 'P' ? 0 : 1];
     QDir().mkpath(dir.path(QStringLiteral("PICT/") + folder));
-    ASSERT_TRUE(face.save(dir.path(QStringLiteral("PICT/%1/CARD_%2%3.BMP").arg(folder).arg(QLatin1Char(letter)).arg(card, 2, 10, QLatin1Char('0')))));
+    ASSERT_TRUE(face.save(dir.path(QStringLiteral("PICT/%1/CARD_%2%3.BMP")
+                                       .arg(folder)
+                                       .arg(QLatin1Char(letter))
+                                       .arg(card, 2, 10, QLatin1Char('0')))));
   }
   QColor shown(int k) const { return table.cardBox(k)->picture().toImage().pixelColor(0, 0); }
   // The draw by seven, the layout with names, the panel, then the step given and a pause.

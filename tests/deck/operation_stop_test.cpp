@@ -62,17 +62,45 @@ TEST_F(OperationStop, AStopMidOperationLeavesNoModeOnAndTheDeckAsBefore) {
   };
   const Case cases[] = {
       // Animations and applications pause half-way: the budget runs out among their steps.
-      {"10", [this] { pacing->stepBudget = 7; pressStart(); }},
-      {"11", [this] { pressStart(); moveMouseTo(QPointF(10, 100)); }},
-      {"13", [this] { pacing->stepBudget = 4; click(table.reverseButton(), Qt::LeftButton); }},
-      {"14", [this] { pacing->stepBudget = 4; clickCard(3); }},
-      {"15", [this] { pacing->stepBudget = 4; clickCard(3); }},
+      {"10",
+       [this] {
+         pacing->stepBudget = 7;
+         pressStart();
+       }},
+      {"11",
+       [this] {
+         pressStart();
+         moveMouseTo(QPointF(10, 100));
+       }},
+      {"13",
+       [this] {
+         pacing->stepBudget = 4;
+         click(table.reverseButton(), Qt::LeftButton);
+       }},
+      {"14",
+       [this] {
+         pacing->stepBudget = 4;
+         clickCard(3);
+       }},
+      {"15",
+       [this] {
+         pacing->stepBudget = 4;
+         clickCard(3);
+       }},
       {"20", [this] { clickCard(3); }},
       {"21", [this] { clickCard(2); }},
       {"18", [] {}},
-      {"23", [this] { pacing->stepBudget = 4; clickCard(2); }},
+      {"23",
+       [this] {
+         pacing->stepBudget = 4;
+         clickCard(2);
+       }},
       {"24", [this] { clickCard(2); }},
-      {"25", [this] { pacing->stepBudget = 2; click(table.selectButton(), Qt::LeftButton); }},
+      {"25",
+       [this] {
+         pacing->stepBudget = 2;
+         click(table.selectButton(), Qt::LeftButton);
+       }},
   };
   for (const Case& c : cases) {
     pacing->stepBudget = 2000;

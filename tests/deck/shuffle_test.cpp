@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <map>
 
-#include "session/run_control.h"
 #include "datafiles/spread_file.h"
-#include "session/deck_state.h"
 #include "deck/shuffle.h"
 #include "platform/random_generator.h"
+#include "session/deck_state.h"
+#include "session/run_control.h"
 
 namespace quillory {
 namespace {

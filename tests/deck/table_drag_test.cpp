@@ -12,8 +12,8 @@ class DragScenario : public ScenarioFixture {
  protected:
   // Three cards laid out, then an opening step, with or without leave to move the cards.
   void startOpening(bool moveAllowed) {
-    const QString program = QStringLiteral("2308") + (moveAllowed ? QStringLiteral("26") : QString()) +
-                            QStringLiteral("2837");
+    const QString program =
+        QStringLiteral("2308") + (moveAllowed ? QStringLiteral("26") : QString()) + QStringLiteral("2837");
     writeSpread(1, ScenarioSpread(program));
     pickSpread(1);
     pressStart();

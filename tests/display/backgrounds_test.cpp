@@ -110,8 +110,7 @@ TEST_F(Backgrounds, BarTilesRepeatAcrossTheScreenWithABuiltInTileWhereNoFileExis
     DrawingSurface* withFile;
     DrawingSurface* builtIn;
   };
-  const BarCase cases[] = {{"BAR_U", table.strip(), table.menuBar()},
-                           {"BAR_D", table.menuBar(), table.strip()}};
+  const BarCase cases[] = {{"BAR_U", table.strip(), table.menuBar()}, {"BAR_D", table.menuBar(), table.strip()}};
   table.setScreenWidth(1024);
   const QImage tile = TwoTone({40, TableScene::kBarHeight}, 10, Qt::red, Qt::blue);
   for (const BarCase& c : cases) {

@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "session/motion_control.h"
 #include "display/card_pace.h"
+#include "session/motion_control.h"
 #include "support/table_fixture.h"
 
 namespace quillory {

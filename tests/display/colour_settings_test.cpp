@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "session/app_context.h"
 #include "display/colour_settings.h"
 #include "display/table_scene.h"
 #include "platform/fonts.h"
+#include "session/app_context.h"
 #include "support/saved_settings.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
@@ -208,9 +208,7 @@ class TableFonts : public TableColours {
     for (int k = 0; k < kFontGroups; ++k) context.settings.FontSizes[k] = 6.0f + static_cast<float>(k);
   }
 
-  QFont Entry(int k) const {
-    return FontFromSetting(context.settings.FontNames[k], context.settings.FontSizes[k]);
-  }
+  QFont Entry(int k) const { return FontFromSetting(context.settings.FontNames[k], context.settings.FontSizes[k]); }
 
   // Every label of the table, each with its font.
   std::vector<std::pair<TableLabel*, QFont>> AllLabelFonts() const {
@@ -226,13 +224,13 @@ TEST_F(TableFonts, EveryTableElementTakesItsEntry) {
   ApplyTableFonts(context, table);
   TableScene& t = table;
   const std::vector<std::pair<TableLabel*, int>> expected = {
-      {t.stripButton(1), 12},    {t.stripButton(50), 12},  {t.menuButton(0), 13},     {t.menuButton(9), 13},
-      {t.menuButton(10), 13},    {t.menuButton(14), 13},   {t.positionLabel(1), 1},   {t.positionLabel(78), 1},
-      {t.nameLabel(1), 2},       {t.nameLabel(78), 2},     {t.message(), 3},          {t.operationLabel(), 4},
-      {t.rangeLabel(0), 4},      {t.rangeLabel(2), 4},     {t.topBottomButton(0), 4}, {t.topBottomButton(2), 4},
-      {t.selectedNumber(), 4},   {t.reverseButton(), 4},   {t.selectButton(), 4},     {t.upperBarText(), 6},
-      {t.barCaption(0), 6},      {t.lowerBarText(), 7},    {t.barCaption(1), 7},      {t.panelLabel(0), 8},
-      {t.panelLabel(1), 9},      {t.panelLabel(2), 10},    {t.panelLabel(3), 11},     {t.startMessage(), 14},
+      {t.stripButton(1), 12},  {t.stripButton(50), 12}, {t.menuButton(0), 13},     {t.menuButton(9), 13},
+      {t.menuButton(10), 13},  {t.menuButton(14), 13},  {t.positionLabel(1), 1},   {t.positionLabel(78), 1},
+      {t.nameLabel(1), 2},     {t.nameLabel(78), 2},    {t.message(), 3},          {t.operationLabel(), 4},
+      {t.rangeLabel(0), 4},    {t.rangeLabel(2), 4},    {t.topBottomButton(0), 4}, {t.topBottomButton(2), 4},
+      {t.selectedNumber(), 4}, {t.reverseButton(), 4},  {t.selectButton(), 4},     {t.upperBarText(), 6},
+      {t.barCaption(0), 6},    {t.lowerBarText(), 7},   {t.barCaption(1), 7},      {t.panelLabel(0), 8},
+      {t.panelLabel(1), 9},    {t.panelLabel(2), 10},   {t.panelLabel(3), 11},     {t.startMessage(), 14},
   };
   for (const auto& [label, k] : expected) {
     EXPECT_EQ(label->labelFont(), Entry(k))

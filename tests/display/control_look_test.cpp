@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-#include "session/app_context.h"
 #include "display/colour_settings.h"
 #include "display/control_look.h"
 #include "display/table_scene.h"
+#include "session/app_context.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
 
@@ -21,7 +21,9 @@ const QColor kBackground(0x20, 0x40, 0x60);
 std::vector<FrameStroke> Frame(QPoint topLeft, QPoint bottomRight, QColor lit, QColor shaded) {
   const QPoint bottomLeft(topLeft.x(), bottomRight.y());
   const QPoint topRight(bottomRight.x(), topLeft.y());
-  return {{topLeft, bottomLeft, lit}, {bottomLeft, bottomRight, shaded}, {bottomRight, topRight, shaded},
+  return {{topLeft, bottomLeft, lit},
+          {bottomLeft, bottomRight, shaded},
+          {bottomRight, topRight, shaded},
           {topRight, topLeft, lit}};
 }
 
@@ -57,10 +59,8 @@ TEST(FrameStrokes, GeometryOfEveryKindOfFrame) {
        Join(Frame(pixelTopLeft, pixelBottomRight, light, dark), Frame(pixelTopLeft, pixelBottomRight, light, dark))},
       {"pixels sunken double", FrameState::Sunken, true, FrameUnits::Pixels,
        Join(Frame(pixelTopLeft, pixelBottomRight, dark, light), Frame(pixelTopLeft, pixelBottomRight, deep, light))},
-      {"twips raised", FrameState::Raised, false, FrameUnits::Twips,
-       Frame(twipTopLeft, pixelBottomRight, light, dark)},
-      {"twips sunken", FrameState::Sunken, false, FrameUnits::Twips,
-       Frame(twipTopLeft, pixelBottomRight, dark, light)},
+      {"twips raised", FrameState::Raised, false, FrameUnits::Twips, Frame(twipTopLeft, pixelBottomRight, light, dark)},
+      {"twips sunken", FrameState::Sunken, false, FrameUnits::Twips, Frame(twipTopLeft, pixelBottomRight, dark, light)},
       {"twips raised double", FrameState::Raised, true, FrameUnits::Twips,
        Join(Frame(twipTopLeft, pixelBottomRight, light, dark),
             Frame(twipOuterTopLeft, twipOuterBottomRight, light, dark))},
@@ -95,10 +95,9 @@ FramePixels PixelsAround(const QImage& image, QRect element) {
   const int b = element.y() + element.height();
   const int midX = (l + r) / 2;
   const int midY = (t + b) / 2;
-  return {image.pixel(l, t),    image.pixel(r, t),   image.pixel(r, b),
-          image.pixel(l, b),    image.pixel(l, midY), image.pixel(midX, t),
-          image.pixel(r, midY), image.pixel(midX, b), image.pixel(l + 1, t + 1),
-          image.pixel(l - 1, t - 1)};
+  return {image.pixel(l, t),         image.pixel(r, t),        image.pixel(r, b),    image.pixel(l, b),
+          image.pixel(l, midY),      image.pixel(midX, t),     image.pixel(r, midY), image.pixel(midX, b),
+          image.pixel(l + 1, t + 1), image.pixel(l - 1, t - 1)};
 }
 
 void ExpectFrameColours(const FramePixels& p, const QColor& lit, const QColor& shaded, const char* name) {
@@ -240,11 +239,11 @@ TEST_F(DialogFrames, ADoubleFrameLiesOnePixelOutAndASecondTwoOutOnTheLeftAndTop)
     QPoint at;
     QColor colour;
   } expected[] = {
-      {{19, 29}, kFrameLight},  {{19, 40}, kFrameLight},  {{50, 29}, kFrameLight},  {{80, 29}, kFrameLight},
-      {{80, 50}, kFrameDark},   {{80, 40}, kFrameDark},   {{50, 50}, kFrameDark},   {{19, 50}, kFrameDark},
-      {{18, 28}, kFrameLight},  {{18, 40}, kFrameLight},  {{50, 28}, kFrameLight},  {{81, 28}, kFrameLight},
-      {{81, 51}, kFrameDark},   {{81, 40}, kFrameDark},   {{50, 51}, kFrameDark},   {{18, 51}, kFrameDark},
-      {{17, 27}, kBackground},  {{82, 52}, kBackground},
+      {{19, 29}, kFrameLight}, {{19, 40}, kFrameLight}, {{50, 29}, kFrameLight}, {{80, 29}, kFrameLight},
+      {{80, 50}, kFrameDark},  {{80, 40}, kFrameDark},  {{50, 50}, kFrameDark},  {{19, 50}, kFrameDark},
+      {{18, 28}, kFrameLight}, {{18, 40}, kFrameLight}, {{50, 28}, kFrameLight}, {{81, 28}, kFrameLight},
+      {{81, 51}, kFrameDark},  {{81, 40}, kFrameDark},  {{50, 51}, kFrameDark},  {{18, 51}, kFrameDark},
+      {{17, 27}, kBackground}, {{82, 52}, kBackground},
   };
   for (const auto& e : expected) EXPECT_EQ(image.pixel(e.at), e.colour.rgb()) << e.at.x() << "," << e.at.y();
   EXPECT_TRUE(messages.shown.isEmpty());

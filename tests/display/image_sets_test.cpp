@@ -10,9 +10,9 @@
 #include <map>
 #include <ostream>
 
-#include "session/app_context.h"
 #include "display/image_sets.h"
 #include "display/table_scene.h"
+#include "session/app_context.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
 
@@ -176,12 +176,9 @@ struct Table {
 TEST(ImageSetFolders, EachSetHasItsFourFoldersAndOtherNumbersMeanTheFirst) {
   using Folders = std::array<QString, 4>;
   const std::vector<std::pair<int, Folders>> cases = {
-      {0, {"CARD_P", "CARD_N", "CARD_L", "CARD_R"}},
-      {1, {"CARD_P_A", "CARD_N_A", "CARD_L_A", "CARD_R_A"}},
-      {2, {"CARD_P_B", "CARD_N_B", "CARD_L_B", "CARD_R_B"}},
-      {3, {"CARD_P_C", "CARD_N_C", "CARD_L_C", "CARD_R_C"}},
-      {4, {"CARD_P_D", "CARD_N_D", "CARD_L_D", "CARD_R_D"}},
-      {5, {"CARD_P", "CARD_N", "CARD_L", "CARD_R"}},
+      {0, {"CARD_P", "CARD_N", "CARD_L", "CARD_R"}},         {1, {"CARD_P_A", "CARD_N_A", "CARD_L_A", "CARD_R_A"}},
+      {2, {"CARD_P_B", "CARD_N_B", "CARD_L_B", "CARD_R_B"}}, {3, {"CARD_P_C", "CARD_N_C", "CARD_L_C", "CARD_R_C"}},
+      {4, {"CARD_P_D", "CARD_N_D", "CARD_L_D", "CARD_R_D"}}, {5, {"CARD_P", "CARD_N", "CARD_L", "CARD_R"}},
       {-1, {"CARD_P", "CARD_N", "CARD_L", "CARD_R"}},
   };
   for (const auto& [set, folders] : cases) {
@@ -294,8 +291,7 @@ TEST(LoadSlotImage, BoxCopyFlagsAlsoFillTheirSpecialBoxesAndNothingMoves) {
   struct Case {
     std::array<qint16, 3> flags;  // slots 79, 80, 81
   };
-  const std::vector<Case> cases = {{{0, 0, 0}}, {{1, 0, 0}}, {{0, 1, 0}},
-                                   {{0, 0, 1}}, {{1, 0, 1}}, {{4, 5, 6}}};
+  const std::vector<Case> cases = {{{0, 0, 0}}, {{1, 0, 0}}, {{0, 1, 0}}, {{0, 0, 1}}, {{1, 0, 1}}, {{4, 5, 6}}};
   for (const Case& c : cases) {
     Table t;
     WritePicture(t.dir, QStringLiteral("PICT/CARD_L/CARD_L40.BMP"), C("magenta"), {14, 9});
@@ -358,8 +354,7 @@ TEST(LoadSlotImage, TheSameCardShownAgainIsNotDecodedAgain) {
 
 TEST(CardBacks, BacksByKindAndPlacement) {
   Table t;
-  const std::array<const char*, 8> colours = {"red",  "green",   "blue",   "yellow",
-                                              "cyan", "magenta", "orange", "white"};
+  const std::array<const char*, 8> colours = {"red", "green", "blue", "yellow", "cyan", "magenta", "orange", "white"};
   for (int i = 0; i < 8; ++i) t.table.backImages()[size_t(i)] = Solid(C(colours[size_t(i)]));
   const std::vector<std::tuple<int, int, const char*>> cases = {
       {0, 0, "red"}, {0, 1, "blue"}, {1, 0, "cyan"}, {1, 1, "orange"}};
@@ -390,8 +385,7 @@ TEST(LoadBackImages, FillsTheCacheTheBoxesAndTheHalfCardSize) {
   EXPECT_TRUE(t.messages.shown.isEmpty());
   EXPECT_EQ(t.context.state.ImageSetIndex, 2);
   EXPECT_EQ(t.context.state.ImageSetFolders, ImageSetFolderNames(2));
-  const std::array<QString, 8> expected = {"orange", "green",   "blue", "yellow",
-                                           "cyan",   "magenta", "grey", "null"};
+  const std::array<QString, 8> expected = {"orange", "green", "blue", "yellow", "cyan", "magenta", "grey", "null"};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(ColourOf(t.table.backImages()[size_t(i)]), expected[size_t(i)]) << i;
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ColourOf(t.table.pileBox(i)->picture()), QLatin1String("blue")) << i;
   for (int slot = 79; slot <= 81; ++slot) {
@@ -458,9 +452,8 @@ TEST(SelectImageSet, ACompleteSetIsTakenAndTheSpecialBoxesReloaded) {
     EXPECT_EQ(t.messages.shown, QStringList{LoadedMessage(set + 1)});
     EXPECT_EQ(t.context.state.ImageSetIndex, set);
     EXPECT_EQ(t.context.state.ImageSetFolders, ImageSetFolderNames(set));
-    const std::array<QString, 4> backs = set == 0
-                                             ? std::array<QString, 4>{"red", "green", "blue", "yellow"}
-                                             : std::array<QString, 4>{"cyan", "magenta", "orange", "white"};
+    const std::array<QString, 4> backs = set == 0 ? std::array<QString, 4>{"red", "green", "blue", "yellow"}
+                                                  : std::array<QString, 4>{"cyan", "magenta", "orange", "white"};
     EXPECT_EQ(t.tarotBackColours(), backs);
     EXPECT_EQ(ColourOf(t.table.specialBox(79)->picture()), QLatin1String("orange"));
     EXPECT_EQ(ColourOf(t.table.specialBox(80)->picture()), QLatin1String("magenta"));

@@ -4,8 +4,8 @@
 #include <QAccessibleActionInterface>
 #include <QTest>
 
-#include "session/app_state.h"
 #include "display/bevel_button.h"
+#include "session/app_state.h"
 #include "support/keyboard.h"
 #include "support/scripted_message_boxes.h"
 
@@ -69,8 +69,8 @@ TEST_F(PressableLabelTest, PressKeysSendWhatALeftClickSendsAndOtherKeysNothing) 
     bool presses;
   };
   const Case cases[] = {
-      {Qt::Key_Space, Qt::NoModifier, true},          {Qt::Key_Return, Qt::NoModifier, true},
-      {Qt::Key_Enter, Qt::KeypadModifier, true},      {Qt::Key_Return, Qt::ControlModifier, false},
+      {Qt::Key_Space, Qt::NoModifier, true},     {Qt::Key_Return, Qt::NoModifier, true},
+      {Qt::Key_Enter, Qt::KeypadModifier, true}, {Qt::Key_Return, Qt::ControlModifier, false},
       {Qt::Key_A, Qt::NoModifier, false},
   };
   for (const Case& c : cases) {

@@ -74,8 +74,8 @@ TEST_F(Sounds, TheNumberIsWrittenWithTwoDigitsAndTheNameInAnyCase) {
 
   action(10);
   effect(2, 1);
-  EXPECT_EQ(sounds->played, (QStringList{dir.path(QStringLiteral("WAV/SD10.WAV")),
-                                         dir.path(QStringLiteral("WAV/ef02.wav"))}));
+  EXPECT_EQ(sounds->played,
+            (QStringList{dir.path(QStringLiteral("WAV/SD10.WAV")), dir.path(QStringLiteral("WAV/ef02.wav"))}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "session/run_control.h"
 #include "display/spread_display.h"
+#include "session/run_control.h"
 #include "support/table_fixture.h"
 
 namespace quillory {
@@ -255,7 +255,7 @@ TEST_F(SpreadDisplayTest, LayoutActionsCombineCardsLabelsLinesAndNames) {
     int action;
     bool cards, labels, lines, armed;
   };
-  const Case cases[] = {{4, true, true, false, true},  {5, true, true, true, false}, {6, true, false, false, true},
+  const Case cases[] = {{4, true, true, false, true},  {5, true, true, true, false},   {6, true, false, false, true},
                         {7, true, true, false, false}, {8, true, false, false, false}, {9, false, false, true, false}};
   for (const Case& c : cases) {
     ClearTable(context, table);

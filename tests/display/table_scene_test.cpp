@@ -20,15 +20,18 @@ TEST(TableSceneTest, HoldsEveryElementUnderItsNameHiddenExceptTheBars) {
     int last;
   };
   const Element elements[] = {
-      {TableElement::CardBox, 1, 81}, {TableElement::PositionLabel, 1, 78}, {TableElement::NameLabel, 1, 78},
-      {TableElement::Message, -1, -1}, {TableElement::StartMessage, -1, -1}, {TableElement::OperationLabel, -1, -1},
-      {TableElement::SelectedNumber, -1, -1}, {TableElement::PileBox, 0, 2}, {TableElement::TopBottomButton, 0, 2},
-      {TableElement::RangeLabel, 0, 2}, {TableElement::ReverseButton, -1, -1}, {TableElement::SelectButton, -1, -1},
-      {TableElement::MeaningCardBox, -1, -1}, {TableElement::SignificatorBox, -1, -1},
-      {TableElement::KeyCardBox, -1, -1}, {TableElement::MeaningPanel, -1, -1}, {TableElement::PanelLabel, 0, 3},
-      {TableElement::UpperBar, -1, -1}, {TableElement::LowerBar, -1, -1}, {TableElement::BarText, 0, 1},
+      {TableElement::CardBox, 1, 81},          {TableElement::PositionLabel, 1, 78},
+      {TableElement::NameLabel, 1, 78},        {TableElement::Message, -1, -1},
+      {TableElement::StartMessage, -1, -1},    {TableElement::OperationLabel, -1, -1},
+      {TableElement::SelectedNumber, -1, -1},  {TableElement::PileBox, 0, 2},
+      {TableElement::TopBottomButton, 0, 2},   {TableElement::RangeLabel, 0, 2},
+      {TableElement::ReverseButton, -1, -1},   {TableElement::SelectButton, -1, -1},
+      {TableElement::MeaningCardBox, -1, -1},  {TableElement::SignificatorBox, -1, -1},
+      {TableElement::KeyCardBox, -1, -1},      {TableElement::MeaningPanel, -1, -1},
+      {TableElement::PanelLabel, 0, 3},        {TableElement::UpperBar, -1, -1},
+      {TableElement::LowerBar, -1, -1},        {TableElement::BarText, 0, 1},
       {TableElement::UpperBarCaption, -1, -1}, {TableElement::LowerBarCaption, -1, -1},
-      {TableElement::StripButton, 0, 50}, {TableElement::MenuButton, 0, 14},
+      {TableElement::StripButton, 0, 50},      {TableElement::MenuButton, 0, 14},
   };
   for (const Element& e : elements) {
     for (int i = e.first; i <= e.last; ++i) {

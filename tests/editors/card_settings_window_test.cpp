@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "session/app_context.h"
 #include "datafiles/card_meaning_files.h"
 #include "datafiles/settings_file.h"
 #include "display/bevel_button.h"
@@ -16,10 +15,11 @@
 #include "editors/card_settings_window.h"
 #include "platform/clipboard.h"
 #include "platform/screen_units.h"
-#include "support/widget_actions.h"
+#include "session/app_context.h"
+#include "support/keyboard.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
-#include "support/keyboard.h"
+#include "support/widget_actions.h"
 
 namespace quillory {
 namespace {
@@ -99,12 +99,12 @@ TEST_F(CardSettingsWindowTest, LaysOutTheListsAndCommandsAtTheirTwipPlaces) {
     const char16_t* caption;
   };
   const Case tarot[] = {
-      {1, {2460, 330, 525, 225}, u"I"},        {2, {3060, 330, 525, 225}, u"女教皇"},
-      {11, {8460, 330, 525, 225}, u"XI"},      {21, {7860, 630, 525, 225}, u"0"},
-      {22, {8460, 630, 525, 225}, u"XXI"},     {23, {2460, 930, 345, 225}, u"A"},
-      {32, {6240, 930, 345, 225}, u"10"},      {33, {6660, 930, 525, 225}, u"ﾍﾟｰｼﾞ"},
-      {50, {8460, 1230, 525, 225}, u"ｷﾝｸﾞ"},   {65, {2460, 1830, 345, 225}, u"A"},
-      {78, {8460, 1830, 525, 225}, u"ｷﾝｸﾞ"},   {79, {9120, 330, 1095, 225}, u"カード裏側"},
+      {1, {2460, 330, 525, 225}, u"I"},           {2, {3060, 330, 525, 225}, u"女教皇"},
+      {11, {8460, 330, 525, 225}, u"XI"},         {21, {7860, 630, 525, 225}, u"0"},
+      {22, {8460, 630, 525, 225}, u"XXI"},        {23, {2460, 930, 345, 225}, u"A"},
+      {32, {6240, 930, 345, 225}, u"10"},         {33, {6660, 930, 525, 225}, u"ﾍﾟｰｼﾞ"},
+      {50, {8460, 1230, 525, 225}, u"ｷﾝｸﾞ"},      {65, {2460, 1830, 345, 225}, u"A"},
+      {78, {8460, 1830, 525, 225}, u"ｷﾝｸﾞ"},      {79, {9120, 330, 1095, 225}, u"カード裏側"},
       {80, {900, 330, 1095, 225}, u"大アルカナ"}, {84, {900, 1830, 1095, 225}, u"金貨"},
   };
   for (const Case& c : tarot) {
@@ -112,9 +112,9 @@ TEST_F(CardSettingsWindowTest, LaysOutTheListsAndCommandsAtTheirTwipPlaces) {
     EXPECT_EQ(fresh.tarotButton(c.n)->text(), QString::fromUtf16(c.caption)) << c.n;
   }
   EXPECT_EQ(InTwips(fresh.runePanel(), &fresh), QRect(30, 270, 10515, 1905));
-  const Case rune[] = {{1, {120, 120, 1215, 225}, u""},     {8, {9150, 120, 1215, 225}, u""},
-                       {9, {120, 420, 1215, 225}, u""},     {24, {9150, 720, 1215, 225}, u""},
-                       {25, {120, 1020, 1215, 225}, u""},   {26, {9180, 1590, 1185, 225}, u"カード裏側"}};
+  const Case rune[] = {{1, {120, 120, 1215, 225}, u""},   {8, {9150, 120, 1215, 225}, u""},
+                       {9, {120, 420, 1215, 225}, u""},   {24, {9150, 720, 1215, 225}, u""},
+                       {25, {120, 1020, 1215, 225}, u""}, {26, {9180, 1590, 1185, 225}, u"カード裏側"}};
   for (const Case& c : rune) {
     EXPECT_EQ(InTwips(fresh.runeButton(c.n), fresh.runePanel()), c.twips) << c.n;
     EXPECT_EQ(fresh.runeButton(c.n)->text(), QString::fromUtf16(c.caption)) << c.n;
@@ -124,7 +124,8 @@ TEST_F(CardSettingsWindowTest, LaysOutTheListsAndCommandsAtTheirTwipPlaces) {
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(InTwips(fresh.textTab(k), &fresh), QRect(360, tops[k], 1455, 225));
     EXPECT_EQ(InTwips(fresh.imageTab(k), &fresh), QRect(5460, tops[k], 1455, 225));
-    EXPECT_EQ(InTwips(fresh.textCommand(CardSettingsWindow::TextCommand(k)), &fresh), QRect(360, commandTops[k], 1455, 225));
+    EXPECT_EQ(InTwips(fresh.textCommand(CardSettingsWindow::TextCommand(k)), &fresh),
+              QRect(360, commandTops[k], 1455, 225));
     EXPECT_EQ(InTwips(fresh.imageCommand(CardSettingsWindow::ImageCommand(k)), &fresh),
               QRect(5460, commandTops[k], 1455, 225));
   }
@@ -151,8 +152,8 @@ TEST_F(CardSettingsWindowTest, OpensOnTheTarotBackWithItsPictureAndSize) {
   EXPECT_EQ(window.sizeValue(0)->text(), QStringLiteral("40"));
   EXPECT_EQ(window.sizeValue(1)->text(), QStringLiteral("66"));
   // Centred in the frame.
-  EXPECT_EQ(window.shownPictureBox()->geometry(),
-            QRect(82, 94, 40, 66)) << "205 × 255 frame: 102.5 − 20 and 127.5 − 33 round to even";
+  EXPECT_EQ(window.shownPictureBox()->geometry(), QRect(82, 94, 40, 66))
+      << "205 × 255 frame: 102.5 − 20 and 127.5 − 33 round to even";
   EXPECT_EQ(window.pictureFrame()->size(), QSize(205, 255));
   EXPECT_TRUE(window.textAreaContents().isEmpty());
 }

@@ -4,7 +4,6 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "session/app_context.h"
 #include "datafiles/spread_file.h"
 #include "datafiles/spread_file_writer.h"
 #include "display/bevel_button.h"
@@ -13,11 +12,12 @@
 #include "platform/clipboard.h"
 #include "platform/screen_units.h"
 #include "platform/text_files.h"
-#include "support/widget_actions.h"
+#include "session/app_context.h"
+#include "support/keyboard.h"
 #include "support/scripted_message_boxes.h"
 #include "support/spread_fields.h"
 #include "support/temp_app_dir.h"
-#include "support/keyboard.h"
+#include "support/widget_actions.h"
 
 namespace quillory {
 namespace {
@@ -102,7 +102,8 @@ TEST_F(DescriptionWindowTest, OpensWithBothSectionsAndItsLayout) {
   const int commandTop = PixelsToTwips(window.height()) - 405;
   const int lefts[] = {7800, 6330, 4860, 3390, 1920};
   for (int b = 0; b < 5; ++b) {
-    EXPECT_EQ(InTwips(window.button(DescriptionWindow::Button(b)), &window), QRect(lefts[b], commandTop + 90, 1305, 225));
+    EXPECT_EQ(InTwips(window.button(DescriptionWindow::Button(b)), &window),
+              QRect(lefts[b], commandTop + 90, 1305, 225));
   }
   // Both text areas fill what the bars leave.
   for (int s : {1, 2}) {
@@ -146,10 +147,11 @@ TEST_F(DescriptionWindowTest, AnEmptySpreadGivesTheHeadAndTheEmptyProgram) {
   context.state.CurrentSpread = 2;
   context.spread.Kind = 1;
   context.spread.DeckCount = 25;
-  const QString expected = QStringLiteral(" \r\n\r\n[ 名前2 ]\r\n使用カード枚数  25 / 25\r\nスプレッドカード枚数  0\r\n") +
-                           QStringLiteral("\r\n\r\n") + QString(45, u'-') + QStringLiteral("\r\n") +
-                           QStringLiteral("\r\n****************** 動作説明 ******************\r\n\r\n最初\r\n") +
-                           QStringLiteral("\r\n") + QString(46, u'*') + QStringLiteral("\r\n\r\n");
+  const QString expected =
+      QStringLiteral(" \r\n\r\n[ 名前2 ]\r\n使用カード枚数  25 / 25\r\nスプレッドカード枚数  0\r\n") +
+      QStringLiteral("\r\n\r\n") + QString(45, u'-') + QStringLiteral("\r\n") +
+      QStringLiteral("\r\n****************** 動作説明 ******************\r\n\r\n最初\r\n") + QStringLiteral("\r\n") +
+      QString(46, u'*') + QStringLiteral("\r\n\r\n");
   EXPECT_EQ(ComposeSpreadTemplate(context), expected);
 }
 

@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,8 +11,6 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "session/app_context.h"
-#include "engine/menu_bar.h"
 #include "datafiles/preferences_file.h"
 #include "datafiles/settings_file.h"
 #include "display/bevel_button.h"
@@ -25,17 +23,19 @@
 #include "editors/settings_screen_page.h"
 #include "editors/settings_spread_page.h"
 #include "editors/settings_window.h"
-#include "results/results_window.h"
 #include "editors/version_window.h"
+#include "engine/menu_bar.h"
 #include "engine/spread_strip.h"
 #include "platform/fonts.h"
 #include "platform/screen_units.h"
-#include "support/widget_actions.h"
+#include "results/results_window.h"
+#include "session/app_context.h"
+#include "support/keyboard.h"
 #include "support/saved_settings.h"
 #include "support/scripted_message_boxes.h"
 #include "support/spread_fields.h"
 #include "support/temp_app_dir.h"
-#include "support/keyboard.h"
+#include "support/widget_actions.h"
 
 namespace quillory {
 namespace {
@@ -197,9 +197,10 @@ TEST_P(NumberBoxClamping, StoresTheTypedNumberWithinItsLimit) {
 using N = SettingsParametersPage;
 INSTANTIATE_TEST_SUITE_P(
     EveryBox, NumberBoxClamping,
-    ::testing::Values(ClampCase{N::CardMotionDelay, "100000001", 100000000}, ClampCase{N::CardMotionDelay, "-5", 100000000},
-                      ClampCase{N::CardMotionDelay, "2500.5", 2500}, ClampCase{N::CardMotionDelay, "", 0},
-                      ClampCase{N::CardMotionDelay, "abc", 0}, ClampCase{N::ShuffleMotionDelay, "100000000", 100000000},
+    ::testing::Values(ClampCase{N::CardMotionDelay, "100000001", 100000000},
+                      ClampCase{N::CardMotionDelay, "-5", 100000000}, ClampCase{N::CardMotionDelay, "2500.5", 2500},
+                      ClampCase{N::CardMotionDelay, "", 0}, ClampCase{N::CardMotionDelay, "abc", 0},
+                      ClampCase{N::ShuffleMotionDelay, "100000000", 100000000},
                       ClampCase{N::ShuffleMotionDelay, "-0.1", 100000000}, ClampCase{N::ShuffleMotionDelay, "42x", 42},
                       ClampCase{N::CardMoveFrames, "5000", 1000}, ClampCase{N::CardMoveFrames, "1000", 1000},
                       ClampCase{N::CardMoveFrames, "999.4", 999}, ClampCase{N::CardMoveFrames, "-3", -3},
@@ -479,8 +480,7 @@ TEST_P(EraseSlot57, ClearsTheLabelAndTheStripLabelOnlyWhenTheStripShowsThatPage)
   EXPECT_EQ(page->sourceList()->itemText(56), QStringLiteral("[57] "));
 }
 
-INSTANTIATE_TEST_SUITE_P(StripPages, EraseSlot57,
-                         ::testing::Values(EraseCase{1, ""}, EraseCase{0, "名前7"}));
+INSTANTIATE_TEST_SUITE_P(StripPages, EraseSlot57, ::testing::Values(EraseCase{1, ""}, EraseCase{0, "名前7"}));
 
 TEST_F(SettingsWindowTest, AProtectedEraseAsksWithTheProtectedWordingAndClearsTheMark) {
   writeSpread(5, QStringLiteral("名前5"));
@@ -517,8 +517,9 @@ TEST_F(SettingsWindowTest, EraseReportsAMissingFileAndARefusedDelete) {
   messages.answers = {true};
   Click(page->command(SettingsSpreadPage::Erase));
   ASSERT_EQ(messages.shown.size(), 2);
-  EXPECT_EQ(messages.shown[1], QStringLiteral("ファイルを削除できませんでした。\r\n") + path +
-                                   QStringLiteral("\r\nファイルの属性が読み取り専用になっていない事を確認して下さい。"));
+  EXPECT_EQ(messages.shown[1],
+            QStringLiteral("ファイルを削除できませんでした。\r\n") + path +
+                QStringLiteral("\r\nファイルの属性が読み取り専用になっていない事を確認して下さい。"));
   EXPECT_TRUE(spreadExists(9));
   EXPECT_EQ(page->nameLabel(9)->text(), QStringLiteral("名前9"));
 }
@@ -649,16 +650,18 @@ TEST_F(SettingsWindowTest, TheScreenPageReadsRowByRowAndTheKeysWorkTheToggleAndT
   EXPECT_EQ(page->workingColours().LabelColours.Style, QStringLiteral("1"));
 
   // A swatch, named by its colour, takes the item's colour on Return.
-  EXPECT_EQ(testing::AccessibleOf(page->swatch(5)).name, QStringLiteral("色 ") + ColourFromNumber(SwatchColour(5)).name());
+  EXPECT_EQ(testing::AccessibleOf(page->swatch(5)).name,
+            QStringLiteral("色 ") + ColourFromNumber(SwatchColour(5)).name());
   testing::TabWalk(page->swatch(5), 0);
   testing::KeyOnFocus(Qt::Key_Return);
   EXPECT_EQ(page->workingColours().LabelColours.Back, QString::number(SwatchColour(5)));
 
   // The window's own buttons end the round, left to right.
   using B = SettingsWindow::Button;
-  EXPECT_EQ(testing::TabWalk(window.button(B::SpreadPageButton), 4),
-            (std::vector<QWidget*>{window.button(B::SpreadPageButton), window.button(B::ParametersPageButton),
-                                   window.button(B::ScreenPageButton), window.button(B::Save), window.button(B::Close)}));
+  EXPECT_EQ(
+      testing::TabWalk(window.button(B::SpreadPageButton), 4),
+      (std::vector<QWidget*>{window.button(B::SpreadPageButton), window.button(B::ParametersPageButton),
+                             window.button(B::ScreenPageButton), window.button(B::Save), window.button(B::Close)}));
   testing::TabWalk(window.button(B::SpreadPageButton), 0);
   testing::KeyOnFocus(Qt::Key_Space);
   EXPECT_EQ(window.shownPage(), SettingsWindow::Page::Spread);

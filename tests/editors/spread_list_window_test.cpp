@@ -8,9 +8,9 @@
 #include "editors/spread_list_window.h"
 #include "engine/spread_strip.h"
 #include "platform/screen_units.h"
-#include "support/widget_actions.h"
-#include "support/table_fixture.h"
 #include "support/keyboard.h"
+#include "support/table_fixture.h"
+#include "support/widget_actions.h"
 
 namespace quillory {
 namespace {
@@ -58,8 +58,7 @@ TEST_F(SpreadListWindowTest, LaysOutFivePagesOfFiftyWithYellowNumbers) {
     EXPECT_EQ(window.pageButton(p)->text(), pages[p]);
     EXPECT_EQ(InTwips(window.pageButton(p), &window), QRect(2250 * p + 390, 90, 1815, 225));
   }
-  EXPECT_EQ(InTwips(window.closeButton(), &window).topLeft(),
-            QPoint(4890, PixelsToTwips(window.height()) - 405 + 90));
+  EXPECT_EQ(InTwips(window.closeButton(), &window).topLeft(), QPoint(4890, PixelsToTwips(window.height()) - 405 + 90));
   // Entry 5r + c: row r, column c.
   struct Case {
     int entry, left, top;

@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QTest>
 
-#include "session/app_context.h"
 #include "display/bevel_button.h"
 #include "editors/version_window.h"
 #include "platform/screen_units.h"
+#include "session/app_context.h"
+#include "support/keyboard.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
-#include "support/keyboard.h"
 
 namespace quillory {
 namespace {
@@ -38,7 +38,8 @@ TEST_F(VersionWindowTest, LaysOutTheIconTextAndOkAndShowsTheFourLines) {
   EXPECT_EQ(InTwips(window.okButton()), QRect(5370, 180, 885, 225));
   EXPECT_EQ(window.okButton()->text(), QStringLiteral("OK"));
   EXPECT_FALSE(window.icon()->pixmap().isNull());
-  EXPECT_EQ(VersionText(), QStringLiteral("Quillory\r\n11,DEC,2001\r\nRelease Version 1.42\r\nFor use in Japan only.\r\n"));
+  EXPECT_EQ(VersionText(),
+            QStringLiteral("Quillory\r\n11,DEC,2001\r\nRelease Version 1.42\r\nFor use in Japan only.\r\n"));
   EXPECT_EQ(window.versionLabel()->text().split(u'\n').size(), 4);
 
   // The separator is a sunken line across the whole width at 2280 twips (152 px).

@@ -5,16 +5,16 @@
 #include <QTimer>
 #include "display/bevel_button.h"
 
-#include "session/app_context.h"
 #include "app/load_all_data.h"
 #include "app/main_window.h"
 #include "editors/card_settings_window.h"
 #include "editors/description_window.h"
-#include "editors/version_window.h"
 #include "editors/spread_list_window.h"
+#include "editors/version_window.h"
 #include "engine/spread_start.h"
 #include "platform/fonts.h"
 #include "platform/qt_message_boxes.h"
+#include "session/app_context.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

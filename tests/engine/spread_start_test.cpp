@@ -2,9 +2,9 @@
 
 #include <QImage>
 
-#include "session/run_control.h"
 #include "display/spread_display.h"
 #include "engine/spread_start.h"
+#include "session/run_control.h"
 #include "support/spread_fields.h"
 #include "support/table_fixture.h"
 

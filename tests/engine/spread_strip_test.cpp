@@ -122,11 +122,10 @@ TEST_F(SpreadStripTest, RenamingToTheSameNameChangesNothing) {
 }
 
 TEST_F(SpreadStripTest, AClickOnTheTableOrTheBarOrANewGroupCancelsTheRename) {
-  const std::pair<TableElement, Qt::MouseButton> cancels[] = {
-      {TableElement::Table, Qt::LeftButton},
-      {TableElement::CardBox, Qt::LeftButton},
-      {TableElement::Strip, Qt::LeftButton},
-      {TableElement::Strip, Qt::RightButton}};
+  const std::pair<TableElement, Qt::MouseButton> cancels[] = {{TableElement::Table, Qt::LeftButton},
+                                                              {TableElement::CardBox, Qt::LeftButton},
+                                                              {TableElement::Strip, Qt::LeftButton},
+                                                              {TableElement::Strip, Qt::RightButton}};
   for (const auto& [element, button] : cancels) {
     press(TableElement::StripButton, 2, Qt::RightButton);
     strip.renameEditor()->setText(QStringLiteral("変えた"));

@@ -65,8 +65,8 @@ TEST_F(StepRunnerTest, EachWaitingCodeNamesWhatTheStartButtonDoesNow) {
     const char* program;
     const char16_t* caption;
   };
-  const Case cases[] = {{"37", u"次へ"}, {"10", u"シャッフルスタート"}, {"11", u"シャッフルスタート"},
-                        {"27", u"次へ"}, {"28", u"次へ"}};
+  const Case cases[] = {
+      {"37", u"次へ"}, {"10", u"シャッフルスタート"}, {"11", u"シャッフルスタート"}, {"27", u"次へ"}, {"28", u"次へ"}};
   for (const Case& c : cases) {
     pickProgram(QString::fromLatin1(c.program));
     pressStart();

@@ -27,9 +27,9 @@ struct CardLook {
 };
 
 struct Snapshot {
-  std::vector<CardLook> cards;   // boxes 1-78, then the three piles
-  std::vector<int> stacking;     // the shown boxes from the bottom up
-  std::vector<int> deck;         // order, orientation, slot cards, orientations and sources
+  std::vector<CardLook> cards;  // boxes 1-78, then the three piles
+  std::vector<int> stacking;    // the shown boxes from the bottom up
+  std::vector<int> deck;        // order, orientation, slot cards, orientations and sources
   QString caption;
   QString result;
   bool operator==(const Snapshot&) const = default;
@@ -110,8 +110,8 @@ class TempoRun : public ScenarioFixture {
     for (size_t i = 0; i < boxes.size(); ++i) {
       const PictureBox* box = boxes[i];
       const QImage image = box->picture().toImage();
-      s.cards.push_back(CardLook{box->isVisible(), box->pos(), box->picture().size(),
-                                 image.isNull() ? 0u : image.pixel(0, 0)});
+      s.cards.push_back(
+          CardLook{box->isVisible(), box->pos(), box->picture().size(), image.isNull() ? 0u : image.pixel(0, 0)});
       if (box->isVisible()) shown.emplace_back(box->zValue(), int(i) + 1);
     }
     std::sort(shown.begin(), shown.end());
@@ -169,10 +169,10 @@ TEST_P(EveryTempoEndsAsTheWrittenOne, AtEveryWait) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, EveryTempoEndsAsTheWrittenOne,
-    ::testing::Combine(::testing::Values("221423043127",      // swap cut, a draw at intervals, open all
-                                         "22131524053128",    // reverse, reverse round a cut, chosen cards
-                                         "2220192306312737",  // two piles turned, the pile alone, names
-                                         "1822212308312838"), // significator, three piles, open one by one
+    ::testing::Combine(::testing::Values("221423043127",       // swap cut, a draw at intervals, open all
+                                         "22131524053128",     // reverse, reverse round a cut, chosen cards
+                                         "2220192306312737",   // two piles turned, the pile alone, names
+                                         "1822212308312838"),  // significator, three piles, open one by one
                        ::testing::Values(Tempo::Fast, Tempo::Standard)));
 
 TEST(TempoScenario, TheShuffleGathersTheDeckOnThePileAsTheWrittenOneDoes) {
@@ -224,15 +224,9 @@ TEST_P(FinishingAMotion, EndsItInItsEndStateAndTakesNoCommand) {
   ASSERT_TRUE(run.context.motion.underWay()) << "the run paused in the middle of the motion";
   const quint64 runs = run.context.run.RunsStarted;
   switch (GetParam().input) {
-    case 0:
-      run.leftClickTable();
-      break;
-    case 1:
-      run.pressStart();
-      break;
-    case 4:
-      run.clickCard(10);
-      break;
+    case 0: run.leftClickTable(); break;
+    case 1: run.pressStart(); break;
+    case 4: run.clickCard(10); break;
     default: {
       QKeyEvent key(QEvent::KeyPress, GetParam().input == 2 ? Qt::Key_Space : Qt::Key_Escape, Qt::NoModifier);
       QCoreApplication::sendEvent(&run.table, &key);

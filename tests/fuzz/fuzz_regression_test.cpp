@@ -30,17 +30,17 @@ TEST_P(FuzzRegressions, EveryKeptInputPasses) {
     const QByteArray bytes = file.readAll();
     // Named before the run: a violated property aborts, and this line is all that says which input.
     std::fprintf(stderr, "replaying %s/%s\n", GetParam().folder, qPrintable(name));
-    EXPECT_EQ(GetParam().entry(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())), 0)
+    EXPECT_EQ(GetParam().entry(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())),
+              0)
         << name.toStdString();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressions,
-                         ::testing::Values(Target{"fields", fuzz::FieldsEntry},
-                                           Target{"data_files", fuzz::DataFilesEntry},
-                                           Target{"result_record", fuzz::ResultRecordEntry},
-                                           Target{"cp932", fuzz::Cp932Entry}),
-                         [](const ::testing::TestParamInfo<Target>& instance) { return std::string(instance.param.folder); });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FuzzRegressions,
+    ::testing::Values(Target{"fields", fuzz::FieldsEntry}, Target{"data_files", fuzz::DataFilesEntry},
+                      Target{"result_record", fuzz::ResultRecordEntry}, Target{"cp932", fuzz::Cp932Entry}),
+    [](const ::testing::TestParamInfo<Target>& instance) { return std::string(instance.param.folder); });
 
 }  // namespace
 }  // namespace quillory

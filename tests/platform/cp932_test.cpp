@@ -77,20 +77,14 @@ TEST(Cp932, WindowsMappingsBothWays) {
       {Bytes({0x81, 0x5F}), u'\uFF3C'},  // full-width reverse solidus
       {Bytes({0x81, 0x7C}), u'\uFF0D'},  // full-width hyphen-minus
       {Bytes({0x81, 0x91}), u'\uFFE0'},  // full-width cent sign
-      {Bytes({0x5C}), u'\\'},
-      {Bytes({0x7E}), u'~'},
-      {Bytes({0x1A}), u'\u001A'},
-      {Bytes({0x1C}), u'\u001C'},
-      {Bytes({0x7F}), u'\u007F'},
-      {Bytes({0xB1}), u'\uFF71'},  // half-width katakana
-      {Bytes({0x80}), u'\u0080'},
-      {Bytes({0xA0}), u'\uF8F0'},
-      {Bytes({0xFD}), u'\uF8F1'},
-      {Bytes({0xFE}), u'\uF8F2'},
-      {Bytes({0xFF}), u'\uF8F3'},
-      {Bytes({0xF0, 0x40}), u'\uE000'},  // first user-defined character
-      {Bytes({0x82, 0xA0}), u'\u3042'},  // あ
-      {Bytes({0x8C, 0x8E}), u'\u6708'},  // 月
+      {Bytes({0x5C}), u'\\'},           {Bytes({0x7E}), u'~'},
+      {Bytes({0x1A}), u'\u001A'},       {Bytes({0x1C}), u'\u001C'},
+      {Bytes({0x7F}), u'\u007F'},       {Bytes({0xB1}), u'\uFF71'},  // half-width katakana
+      {Bytes({0x80}), u'\u0080'},       {Bytes({0xA0}), u'\uF8F0'},
+      {Bytes({0xFD}), u'\uF8F1'},       {Bytes({0xFE}), u'\uF8F2'},
+      {Bytes({0xFF}), u'\uF8F3'},       {Bytes({0xF0, 0x40}), u'\uE000'},  // first user-defined character
+      {Bytes({0x82, 0xA0}), u'\u3042'},                                    // あ
+      {Bytes({0x8C, 0x8E}), u'\u6708'},                                    // 月
   };
   for (const Case& c : cases) {
     const QString decoded = DecodeCp932(c.bytes);
@@ -106,11 +100,11 @@ TEST(Cp932, BrokenSequencesBecomeReplacementCharactersAndTheReadGoesOn) {
     QString text;
   };
   const Case cases[] = {
-      {Bytes({'a', 0x81}), QStringLiteral("a\uFFFD")},                  // lead byte at the end
-      {Bytes({0x85, '@', 'b'}), QStringLiteral("\uFFFD@b")},             // unassigned row
-      {Bytes({0xEB, ']', '['}), QStringLiteral("\uFFFD][")},            // a bracket is never swallowed
-      {Bytes({0x81, 0x7F, 'z'}), QStringLiteral("\uFFFD\u007Fz")},      // invalid trail byte
-      {Bytes({'[', 0x81, 0x5D, ']'}), QStringLiteral("[\u2010]")},      // "]" as a trail byte stays inside its character
+      {Bytes({'a', 0x81}), QStringLiteral("a\uFFFD")},              // lead byte at the end
+      {Bytes({0x85, '@', 'b'}), QStringLiteral("\uFFFD@b")},        // unassigned row
+      {Bytes({0xEB, ']', '['}), QStringLiteral("\uFFFD][")},        // a bracket is never swallowed
+      {Bytes({0x81, 0x7F, 'z'}), QStringLiteral("\uFFFD\u007Fz")},  // invalid trail byte
+      {Bytes({'[', 0x81, 0x5D, ']'}), QStringLiteral("[\u2010]")},  // "]" as a trail byte stays inside its character
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DecodeCp932(c.bytes), c.text) << c.bytes.toHex().constData();

@@ -71,7 +71,8 @@ TEST(QtMessageBoxes, AScreenReaderGetsTheMessageWithTheBox) {
       ASSERT_NE(box, nullptr);
       described = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
       for (QLabel* label : box->findChildren<QLabel*>()) {
-        if (label->text() == box->text()) labelName = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        if (label->text() == box->text())
+          labelName = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
       }
       QTest::keyClick(box, Qt::Key_Escape);
     });

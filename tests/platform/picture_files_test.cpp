@@ -61,8 +61,7 @@ TEST(PictureFiles, ARewrittenFileIsDecodedAgain) {
   {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(
-        file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
   }
   picture = pictures.load(path);
   EXPECT_EQ(pictures.decodeCount(), 3);

@@ -33,7 +33,8 @@ TEST_F(PrinterTest, ALineWiderThanThePaperGoesOnBelowAndLongTextsTakeMorePages) 
   EXPECT_TRUE(text.contains(QStringLiteral("終わり"))) << "the end of the long line is on the paper";
   EXPECT_TRUE(text.contains(QStringLiteral("行0")));
   EXPECT_TRUE(text.contains(QStringLiteral("行119")));
-  EXPECT_TRUE(OutputOf(QStringLiteral("pdfinfo"), {target.pdfPath}).contains(QRegularExpression(QStringLiteral("Pages:\\s+[2-9]"))));
+  EXPECT_TRUE(OutputOf(QStringLiteral("pdfinfo"), {target.pdfPath})
+                  .contains(QRegularExpression(QStringLiteral("Pages:\\s+[2-9]"))));
 }
 
 TEST_F(PrinterTest, APictureIsPrintedAndANullOneIsNot) {

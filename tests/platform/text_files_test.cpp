@@ -91,7 +91,8 @@ TEST(TextFiles, FailedWriteKeepsTheOldFileAndShowsTheErrorNumber) {
   {
     // A disk that fills up halfway through the write.
     FileSizeLimit limit(8);
-    EXPECT_FALSE(messages.tell(WriteTextFile(QString(200, QLatin1Char('n')), dir.path(QStringLiteral("DATA/TAROT.DAT")))));
+    EXPECT_FALSE(
+        messages.tell(WriteTextFile(QString(200, QLatin1Char('n')), dir.path(QStringLiteral("DATA/TAROT.DAT")))));
   }
   EXPECT_EQ(dir.readBytes(QStringLiteral("DATA/TAROT.DAT")), old);
   EXPECT_EQ(dir.entries(QStringLiteral("DATA")), QStringList{QStringLiteral("TAROT.DAT")});
@@ -141,8 +142,7 @@ const NotAFile kNotFiles[] = {
     {"folder", [](const QString& path) { QDir().mkpath(path); }, "はフォルダで、データファイルではありません。"},
     {"pipe", [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0644); },
      "はパイプやデバイスで、データファイルではありません。"},
-    {"link to a device",
-     [](const QString& path) { QFile::link(QStringLiteral("/dev/zero"), path); },
+    {"link to a device", [](const QString& path) { QFile::link(QStringLiteral("/dev/zero"), path); },
      "はパイプやデバイスで、データファイルではありません。"},
     {"file over the limit",
      [](const QString& path) {
@@ -182,8 +182,8 @@ TEST(TextFiles, WhatIsNotADataFileIsNotReplaced) {
     ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &before), 0);
     const FileReport written = WriteTextFile(QStringLiteral("[1.3]"), path);
     EXPECT_FALSE(written.ok);
-    EXPECT_TRUE(written.message.contains(QStringLiteral("[ ") + path + QStringLiteral(" ] ") +
-                                         QString::fromUtf8(entry.reason)))
+    EXPECT_TRUE(
+        written.message.contains(QStringLiteral("[ ") + path + QStringLiteral(" ] ") + QString::fromUtf8(entry.reason)))
         << written.message.toStdString();
     struct stat after {};
     ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
@@ -239,8 +239,9 @@ TEST(TextFiles, AWriteGoesThroughLinksToTheFileTheyName) {
       ASSERT_TRUE(WriteTextFile(QStringLiteral("[1.3][新]"), dir.path(QStringLiteral("DATA/LOG0.DAT"))).ok);
       EXPECT_EQ(dir.readBytes(QStringLiteral("elsewhere/real.dat")), EncodeCp932(QStringLiteral("[1.3][新]")));
       EXPECT_TRUE(QFileInfo(dir.path(QStringLiteral("DATA/LOG0.DAT"))).isSymLink());
-      EXPECT_EQ(QDir(dir.path(QStringLiteral("DATA"))).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-                QStringList{QStringLiteral("LOG0.DAT")});
+      EXPECT_EQ(
+          QDir(dir.path(QStringLiteral("DATA"))).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+          QStringList{QStringLiteral("LOG0.DAT")});
       EXPECT_EQ(QDir(dir.path(QStringLiteral("elsewhere"))).entryList(QDir::Files | QDir::System).size(),
                 c.links.size());
       struct stat info {};

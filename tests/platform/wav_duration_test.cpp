@@ -44,8 +44,7 @@ struct Format {
 QByteArray Fmt(const Format& format) {
   const quint16 blockAlign = quint16(format.channels * format.bits / 8);
   QByteArray body = U16(1) + U16(format.channels) + U32(format.sampleRate) +
-                    U32(format.zeroByteRate ? 0 : format.sampleRate * blockAlign) + U16(blockAlign) +
-                    U16(format.bits);
+                    U32(format.zeroByteRate ? 0 : format.sampleRate * blockAlign) + U16(blockAlign) + U16(format.bits);
   if (format.extraBytes > 0) body += U16(0) + QByteArray(format.extraBytes - 2, '\0');
   return Chunk("fmt ", body);
 }
@@ -72,8 +71,8 @@ TEST(WavDuration, ReadsTheLengthFromTheHeaderRoundedUpToWholeMilliseconds) {
       {"16-bit stereo 44100 Hz", Riff(Fmt(kStereo16) + Data(17640)), milliseconds(100)},
       {"16-bit stereo, one frame more", Riff(Fmt(kStereo16) + Data(17644)), milliseconds(101)},
       {"LIST chunk before data", Riff(Fmt(kStereo16) + list + Data(176400)), milliseconds(1000)},
-      {"odd chunk without its pad byte",
-       Riff(Fmt(kMono8) + Chunk("LIST", "INFOx", false) + Data(4000)), milliseconds(500)},
+      {"odd chunk without its pad byte", Riff(Fmt(kMono8) + Chunk("LIST", "INFOx", false) + Data(4000)),
+       milliseconds(500)},
       {"data before fmt", Riff(Data(16000) + Fmt(kMono8)), milliseconds(2000)},
       {"longer fmt chunk", Riff(Fmt({1, 8000, 8, false, 22}) + Data(800)), milliseconds(100)},
       {"byte rate left 0", Riff(Fmt({2, 44100, 16, true}) + Data(176400)), milliseconds(1000)},

@@ -44,8 +44,8 @@ TEST_F(MeaningPanelTest, EachModeShowsItsTextWhereItSays) {
     int mode;
     int readingMode;
     int orientation;
-    const char16_t* marker;       // panel label 2 (modes 0 and 4)
-    const char16_t* meaning;      // panel label 3
+    const char16_t* marker;   // panel label 2 (modes 0 and 4)
+    const char16_t* meaning;  // panel label 3
     const char16_t* upperTitle;
     const char16_t* upperText;
     const char16_t* lowerTitle;
@@ -58,7 +58,8 @@ TEST_F(MeaningPanelTest, EachModeShowsItsTextWhereItSays) {
   const Case cases[] = {
       {0, 2, 0, u"逆位置", u"孤立", u"正位置", u"", u"逆位置", u"", true, false, false, 0},
       {0, 0, 0, u"正位置", u"内省\r\n沈黙", u"正位置", u"", u"逆位置", u"", true, false, false, 0},
-      {1, 0, 1, u"", u"", u"正位置", u"現在 : 隠者 : 内省 沈黙", u"逆位置", u"現在 : 隠者 : 孤立", false, true, true, 0},
+      {1, 0, 1, u"", u"", u"正位置", u"現在 : 隠者 : 内省 沈黙", u"逆位置", u"現在 : 隠者 : 孤立", false, true, true,
+       0},
       {2, 0, 1, u"", u"", u"逆位置", u"現在 : 隠者 : 孤立", u"逆位置", u"", false, true, false, 0},
       {3, 2, 0, u"", u"", u"正位置", u"", u"逆位置", u"現在 : 隠者 : 孤立", false, false, true, 0},
       {4, 2, 1, u"", u"探求", u"正位置", u"", u"逆位置", u"", true, false, false, 1},

@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-#include "session/app_context.h"
 #include "results/reading_result.h"
+#include "session/app_context.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
 #include "support/test_data.h"
@@ -32,8 +32,8 @@ class ReadingResultTest : public ::testing::Test {
     context.deck.SlotCard[81] = 10;
     context.cards.Tarot[3] = CardMeaning{QStringLiteral("女帝"), QStringLiteral("豊穣"), QStringLiteral("停滞\r\n浪費"),
                                          QStringLiteral("母性")};
-    context.cards.Tarot[10] = CardMeaning{QStringLiteral("運命の輪"), QStringLiteral("好機"), QStringLiteral("不運"),
-                                          QStringLiteral("転機")};
+    context.cards.Tarot[10] =
+        CardMeaning{QStringLiteral("運命の輪"), QStringLiteral("好機"), QStringLiteral("不運"), QStringLiteral("転機")};
   }
   testing::TempAppDir dir;
   testing::ScriptedMessageBoxes messages;
@@ -52,8 +52,9 @@ TEST_F(ReadingResultTest, TheRecordHoldsItsFieldsInOrderWithALineBreakBeforeTheM
 
 TEST_F(ReadingResultTest, TheDateUsesTheLocalesNamesAndATwelveHourClock) {
   const QLocale locale = QLocale::system();
-  EXPECT_EQ(ResultDateText(kWhen), QStringLiteral("13,%1,2026 / %2 03:04 PM")
-                                       .arg(locale.monthName(12, QLocale::ShortFormat), locale.dayName(7)));
+  EXPECT_EQ(
+      ResultDateText(kWhen),
+      QStringLiteral("13,%1,2026 / %2 03:04 PM").arg(locale.monthName(12, QLocale::ShortFormat), locale.dayName(7)));
   EXPECT_TRUE(ResultDateText(QDateTime(QDate(2026, 1, 2), QTime(0, 5))).endsWith(QStringLiteral(" 12:05 AM")));
 }
 
@@ -97,14 +98,14 @@ TEST_F(ReadingResultTest, TheTextShowsEachReadPositionAndTheSpecialCardsExactly)
   RecordReading(context);
   const QString date = context.history.DisplayedResult.DateText;
   const QString sep = QString(45, QLatin1Char('-'));
-  const QString expected = QStringLiteral("\r\n\r\nQuillory\r\n\r\n") + date + QStringLiteral("\r\n\r\n二枚引き\r\n\r\n") +
-                           QStringLiteral("使用カード枚数  76 / 78\r\nスプレッドカード枚数  2\r\n\r\n") +
-                           QStringLiteral("正位置カード　0枚\r\n逆位置カード　1枚\r\n") +
-                           QStringLiteral("\r\n") + sep + QStringLiteral("\r\n\r\n[  過去  ]\r\n\r\n女帝\r\n\r\n") +
-                           QStringLiteral("<  逆位置  >\r\n\r\n停滞\r\n浪費\r\n") +
-                           QStringLiteral("\r\n") + sep + QStringLiteral("\r\n\r\n[  鍵札  ]\r\n\r\n運命の輪\r\n") +
-                           QStringLiteral("<  正位置  >\r\n\r\n好機\r\n") +
-                           QStringLiteral("\r\n\r\n") + sep + QStringLiteral("\r\n");
+  const QString expected =
+      QStringLiteral("\r\n\r\nQuillory\r\n\r\n") + date + QStringLiteral("\r\n\r\n二枚引き\r\n\r\n") +
+      QStringLiteral("使用カード枚数  76 / 78\r\nスプレッドカード枚数  2\r\n\r\n") +
+      QStringLiteral("正位置カード　0枚\r\n逆位置カード　1枚\r\n") + QStringLiteral("\r\n") + sep +
+      QStringLiteral("\r\n\r\n[  過去  ]\r\n\r\n女帝\r\n\r\n") +
+      QStringLiteral("<  逆位置  >\r\n\r\n停滞\r\n浪費\r\n") + QStringLiteral("\r\n") + sep +
+      QStringLiteral("\r\n\r\n[  鍵札  ]\r\n\r\n運命の輪\r\n") + QStringLiteral("<  正位置  >\r\n\r\n好機\r\n") +
+      QStringLiteral("\r\n\r\n") + sep + QStringLiteral("\r\n");
   EXPECT_EQ(context.history.ResultText, expected);
   EXPECT_EQ(context.history.ReversedCount, 1);
 }
@@ -153,10 +154,14 @@ void RuneReadingWithItsCommonMeaningAndTwoSpecialCards(AppContext& c) {
   c.deck.SlotCard[2] = 7;
   c.deck.SlotCard[79] = 12;
   c.deck.SlotCard[80] = 1;
-  c.cards.Rune[1] = CardMeaning{QStringLiteral("フェフ"), QStringLiteral("富"), QStringLiteral("損失"), QStringLiteral("家畜")};
-  c.cards.Rune[3] = CardMeaning{QStringLiteral("スリサズ"), QStringLiteral("防御"), QStringLiteral("無防備"), QStringLiteral("門")};
-  c.cards.Rune[7] = CardMeaning{QStringLiteral("ギューフ"), QStringLiteral("贈り物"), QString(), QStringLiteral("協力\r\n結びつき")};
-  c.cards.Rune[12] = CardMeaning{QStringLiteral("ジェラ"), QStringLiteral("収穫"), QString(), QStringLiteral("一年の実り")};
+  c.cards.Rune[1] =
+      CardMeaning{QStringLiteral("フェフ"), QStringLiteral("富"), QStringLiteral("損失"), QStringLiteral("家畜")};
+  c.cards.Rune[3] =
+      CardMeaning{QStringLiteral("スリサズ"), QStringLiteral("防御"), QStringLiteral("無防備"), QStringLiteral("門")};
+  c.cards.Rune[7] =
+      CardMeaning{QStringLiteral("ギューフ"), QStringLiteral("贈り物"), QString(), QStringLiteral("協力\r\n結びつき")};
+  c.cards.Rune[12] =
+      CardMeaning{QStringLiteral("ジェラ"), QStringLiteral("収穫"), QString(), QStringLiteral("一年の実り")};
 }
 
 void TarotReadingWithEveryPositionExcluded(AppContext& c) {
@@ -184,14 +189,16 @@ TEST_P(WholeResultTextTest, MatchesTheTextWrittenByHand) {
   ASSERT_TRUE(SerialiseReading(context, kWhen));
   ASSERT_TRUE(LoadHistoryEntry(context, context.history.HistoryIndex));
   ComposeResultText(context);
-  const QString expected = testing::ExpectedText(QStringLiteral(QUILLORY_RESULTS_TEST_DATA), QLatin1String(GetParam().file))
-                               .replace(QStringLiteral("{DATE}"), ResultDateText(kWhen));
+  const QString expected =
+      testing::ExpectedText(QStringLiteral(QUILLORY_RESULTS_TEST_DATA), QLatin1String(GetParam().file))
+          .replace(QStringLiteral("{DATE}"), ResultDateText(kWhen));
   EXPECT_EQ(context.history.ResultText, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readings, WholeResultTextTest,
-                         ::testing::Values(WholeTextCase{"rune_common_text.txt", RuneReadingWithItsCommonMeaningAndTwoSpecialCards},
-                                           WholeTextCase{"all_excluded_text.txt", TarotReadingWithEveryPositionExcluded}));
+INSTANTIATE_TEST_SUITE_P(
+    Readings, WholeResultTextTest,
+    ::testing::Values(WholeTextCase{"rune_common_text.txt", RuneReadingWithItsCommonMeaningAndTwoSpecialCards},
+                      WholeTextCase{"all_excluded_text.txt", TarotReadingWithEveryPositionExcluded}));
 
 }  // namespace
 }  // namespace quillory

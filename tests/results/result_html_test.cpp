@@ -18,7 +18,9 @@ using testing::TableFixture;
 
 const QDateTime kWhen(QDate(2026, 12, 13), QTime(21, 30));
 
-QString Expected(const QString& name) { return testing::ExpectedText(QStringLiteral(QUILLORY_RESULTS_TEST_DATA), name); }
+QString Expected(const QString& name) {
+  return testing::ExpectedText(QStringLiteral(QUILLORY_RESULTS_TEST_DATA), name);
+}
 
 // Three positions: the first read reversed, the second excluded, the third lying sideways; the key
 // card shown; image set 2. On the table the third card was moved over the first.
@@ -41,12 +43,12 @@ class ResultPageTest : public TableFixture {
     d.SlotCard[2] = 10;
     d.SlotCard[3] = 1;
     d.SlotCard[81] = 10;
-    context.cards.Tarot[1] = CardMeaning{QStringLiteral("魔術師"), QStringLiteral("創造"), QStringLiteral("混乱"),
-                                         QStringLiteral("始まり")};
-    context.cards.Tarot[3] = CardMeaning{QStringLiteral("女帝"), QStringLiteral("豊穣"),
-                                         QStringLiteral("停滞\r\n浪費"), QStringLiteral("母性")};
-    context.cards.Tarot[10] = CardMeaning{QStringLiteral("運命の輪"), QStringLiteral("好機"), QStringLiteral("不運"),
-                                          QStringLiteral("転機")};
+    context.cards.Tarot[1] =
+        CardMeaning{QStringLiteral("魔術師"), QStringLiteral("創造"), QStringLiteral("混乱"), QStringLiteral("始まり")};
+    context.cards.Tarot[3] = CardMeaning{QStringLiteral("女帝"), QStringLiteral("豊穣"), QStringLiteral("停滞\r\n浪費"),
+                                         QStringLiteral("母性")};
+    context.cards.Tarot[10] =
+        CardMeaning{QStringLiteral("運命の輪"), QStringLiteral("好機"), QStringLiteral("不運"), QStringLiteral("転機")};
     SetImageSetFolders(context.state, 1);
     context.settings.FontNames[16] = QStringLiteral("IPAGothic");
 
@@ -96,8 +98,9 @@ TEST_F(ResultPageTest, ThePageCountsExcludedPositionsThatTheResultTextLeavesOut)
   context.deck.SlotCard[4] = 20;
   context.deck.SlotOrientation[4] = 1;
   record();
-  const QString pageCounts = QStringLiteral("<FONT COLOR=BLUE>正位置カード 2枚</FONT><BR>\r\n\r\n"
-                                            "<FONT COLOR=RED>逆位置カード 2枚</FONT><BR>\r\n\r\n");
+  const QString pageCounts = QStringLiteral(
+      "<FONT COLOR=BLUE>正位置カード 2枚</FONT><BR>\r\n\r\n"
+      "<FONT COLOR=RED>逆位置カード 2枚</FONT><BR>\r\n\r\n");
 
   ComposeResultText(context);
   EXPECT_TRUE(context.history.ResultText.contains(QStringLiteral("正位置カード　1枚\r\n逆位置カード　1枚\r\n")));
@@ -188,8 +191,9 @@ TEST_F(ResultPageTest, RuneLinksAndTheCommonMeaningShowTheCardAsItLay) {
   record();
   ASSERT_TRUE(WriteResultHtml(context, table));
   const QString page = writtenPage();
-  EXPECT_TRUE(page.contains(QStringLiteral("スリサズ<BR>\r\n<A HREF=\"#PICT\"><IMG SRC=\"RUNE/RUNE_N/RUNE_N03.BMP\" "
-                                           "BORDER=0> <BR></A><BR>\r\n\r\n<FONT COLOR=PURPLE>\r\n門\r\n</FONT>\r\n")));
+  EXPECT_TRUE(
+      page.contains(QStringLiteral("スリサズ<BR>\r\n<A HREF=\"#PICT\"><IMG SRC=\"RUNE/RUNE_N/RUNE_N03.BMP\" "
+                                   "BORDER=0> <BR></A><BR>\r\n\r\n<FONT COLOR=PURPLE>\r\n門\r\n</FONT>\r\n")));
   EXPECT_FALSE(page.contains(QStringLiteral("正位置カード"))) << "no counts under the common meaning";
   EXPECT_FALSE(page.contains(QStringLiteral("&lt;  "))) << "no orientation headings";
   // The key card's place reads it either way, so under the common meaning it gets no block.

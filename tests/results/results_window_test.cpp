@@ -5,7 +5,6 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "session/app_context.h"
 #include "display/bevel_button.h"
 #include "display/table_scene.h"
 #include "platform/clipboard.h"
@@ -13,11 +12,12 @@
 #include "platform/text_files.h"
 #include "results/reading_result.h"
 #include "results/results_window.h"
-#include "support/widget_actions.h"
+#include "session/app_context.h"
+#include "support/keyboard.h"
 #include "support/scripted_message_boxes.h"
 #include "support/table_fixture.h"
 #include "support/temp_app_dir.h"
-#include "support/keyboard.h"
+#include "support/widget_actions.h"
 
 namespace quillory {
 namespace {
@@ -181,8 +181,9 @@ TEST_F(ResultsWindowTest, CopyTakesTheEditsWhileTextPrintingTakesTheTextAsShown)
   EXPECT_FALSE(printed.contains(QStringLiteral("手書きのメモ")));
   // On paper the text keeps the size of the text area's font, in points.
   const QString boxes = OutputOf(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-  const QRegularExpressionMatch word = QRegularExpression(QStringLiteral(
-      "yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Quillory<")).match(boxes);
+  const QRegularExpressionMatch word =
+      QRegularExpression(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Quillory<"))
+          .match(boxes);
   ASSERT_TRUE(word.hasMatch()) << boxes.toStdString();
   const double height = word.captured(2).toDouble() - word.captured(1).toDouble();
   EXPECT_GT(height, 9.0);
@@ -197,10 +198,10 @@ TEST_F(ResultsWindowTest, EachCommandAsksWordForWordAndNoDoesNothing) {
   Click(window.button(ResultsWindow::PrintImage));
   Click(window.button(ResultsWindow::Html));
   EXPECT_EQ(messages.shown, QStringList({QStringLiteral("結果のテキストをプリンタに送ります。よろしいですか？"),
-                                          QStringLiteral("画面のイメージをプリンタに送ります。よろしいですか？"),
-                                          QStringLiteral("表示されている内容で結果.HTMを更新します。\r\n"
-                                                         "この操作では結果.BMPは更新されません。\r\n"
-                                                         "よろしいですか？")}));
+                                         QStringLiteral("画面のイメージをプリンタに送ります。よろしいですか？"),
+                                         QStringLiteral("表示されている内容で結果.HTMを更新します。\r\n"
+                                                        "この操作では結果.BMPは更新されません。\r\n"
+                                                        "よろしいですか？")}));
   EXPECT_TRUE(dir.entries(QString()).filter(QStringLiteral("結果")).isEmpty());
 }
 
@@ -242,8 +243,8 @@ TEST_F(ResultsWindowTest, TabReadsBothBarsLeftToRightAndReturnOnCloseClosesIt) {
   testing::KeyOnFocus(Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(QApplication::focusWidget(), window.button(ResultsWindow::Html));
   using C = ResultsWindow::Command;
-  const std::vector<QWidget*> commands{window.button(C::Html), window.button(C::PrintImage), window.button(C::PrintText),
-                                       window.button(C::Copy), window.button(C::Close)};
+  const std::vector<QWidget*> commands{window.button(C::Html), window.button(C::PrintImage),
+                                       window.button(C::PrintText), window.button(C::Copy), window.button(C::Close)};
   EXPECT_EQ(testing::TabWalk(window.button(C::Html), 4), commands);
   testing::KeyOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), window.button(C::Copy));

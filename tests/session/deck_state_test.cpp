@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "session/app_state.h"
-#include "session/run_control.h"
 #include "datafiles/spread_file.h"
+#include "session/app_state.h"
 #include "session/deck_state.h"
+#include "session/run_control.h"
 
 namespace quillory {
 namespace {

@@ -4,19 +4,19 @@
 #include <QFile>
 #include <QImage>
 
-#include <random>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 
 #include "app/exit_sequence.h"
 #include "app/load_all_data.h"
 #include "datafiles/log_files.h"
-#include "session/deck_state.h"
 #include "engine/spread_start.h"
 #include "platform/text_files.h"
 #include "results/reading_result.h"
 #include "results/result_image.h"
+#include "session/deck_state.h"
 #include "support/scenario.h"
 
 namespace quillory {
@@ -36,7 +36,8 @@ class SoakTest : public testing::ScenarioFixture {
   SoakTest() : seed_(static_cast<unsigned>(EnvNumber("QUILLORY_SOAK_SEED", 20261213))), rng_(seed_) {
     const QDir shipped(QStringLiteral(QUILLORY_SHIPPED_DATA));
     for (const QString& folder : {QStringLiteral("DATA"), QStringLiteral("RUNE")}) {
-      for (const QFileInfo& file : QDir(shipped.filePath(folder)).entryInfoList({QStringLiteral("*.DAT")}, QDir::Files)) {
+      for (const QFileInfo& file :
+           QDir(shipped.filePath(folder)).entryInfoList({QStringLiteral("*.DAT")}, QDir::Files)) {
         QFile::copy(file.filePath(), dir.path(folder + QLatin1Char('/') + file.fileName()));
         if (file.fileName().startsWith(QStringLiteral("SP"))) shippedSpreads_ << file.fileName();
       }
@@ -105,8 +106,9 @@ class SoakTest : public testing::ScenarioFixture {
     } else if (roll < 830) {
       dragBetween(cardStrip(pick(1, 78)), anyPoint());
     } else if (roll < 890) {
-      QGraphicsItem* items[] = {table.pileBox(pick(0, 2)), table.topBottomButton(pick(0, 2)), table.reverseButton(),
-                                table.selectButton(), table.specialBox(pick(79, 81)), table.rangeLabel(pick(0, 2))};
+      QGraphicsItem* items[] = {table.pileBox(pick(0, 2)),      table.topBottomButton(pick(0, 2)),
+                                table.reverseButton(),          table.selectButton(),
+                                table.specialBox(pick(79, 81)), table.rangeLabel(pick(0, 2))};
       QGraphicsItem* item = items[pick(0, 5)];
       if (item->isVisible()) click(item, pick(0, 3) == 0 ? Qt::RightButton : Qt::LeftButton);
     } else if (roll < 940) {
@@ -203,9 +205,9 @@ class SoakTest : public testing::ScenarioFixture {
 
   void checkWrittenFiles() {
     if (QFile::exists(dir.path(QStringLiteral("結果.HTM")))) {
-      EXPECT_TRUE(ReadTextFile(dir.path(QStringLiteral("結果.HTM"))).endsWith(QStringLiteral("</HTML>\r\n") +
-                                                                             QStringLiteral("<!") + QString(56, u'-') +
-                                                                             QStringLiteral(">\r\n")));
+      EXPECT_TRUE(ReadTextFile(dir.path(QStringLiteral("結果.HTM")))
+                      .endsWith(QStringLiteral("</HTML>\r\n") + QStringLiteral("<!") + QString(56, u'-') +
+                                QStringLiteral(">\r\n")));
     }
     if (QFile::exists(dir.path(QStringLiteral("結果.BMP")))) {
       EXPECT_EQ(QImage(dir.path(QStringLiteral("結果.BMP"))).size(), QSize(800, 573 - 54));
@@ -216,8 +218,8 @@ class SoakTest : public testing::ScenarioFixture {
   void report() {
     const AppState& state = context.state;
     std::printf("soak: %d readings, %d recorded, %d restarts; group %d, shuffle %d, motion %d, list %d, runs %d\n",
-                readings_, composed_, restarts_, strip.group(), int(state.ShuffleRunning),
-                int(context.run.MotionBusy), int(state.SpreadListOpen), runner.runsUnderWay());
+                readings_, composed_, restarts_, strip.group(), int(state.ShuffleRunning), int(context.run.MotionBusy),
+                int(state.SpreadListOpen), runner.runsUnderWay());
     for (const auto& [name, count] : missedPicks_) std::printf("  missed pick on %s: %d\n", name.c_str(), count);
     std::fflush(stdout);
   }

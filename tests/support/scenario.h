@@ -7,15 +7,15 @@
 
 #include <memory>
 
-#include "session/app_context.h"
-#include "engine/menu_bar.h"
-#include "session/run_control.h"
 #include "deck/table_drag.h"
 #include "deck/table_handlers.h"
 #include "display/bar_buttons.h"
 #include "display/table_scene.h"
+#include "engine/menu_bar.h"
 #include "engine/spread_strip.h"
 #include "engine/step_runner.h"
+#include "session/app_context.h"
+#include "session/run_control.h"
 #include "support/saved_settings.h"
 #include "support/scenario_pacing.h"
 #include "support/scripted_message_boxes.h"
@@ -106,9 +106,7 @@ class ScenarioFixture : public ::testing::Test {
   void rightClickTable() { clickAt(QPointF(5, 300), Qt::RightButton); }
   void leftClickTable() { clickAt(QPointF(5, 300), Qt::LeftButton); }
   // A click on the middle of a table element.
-  void click(const QGraphicsItem* item, Qt::MouseButton button) {
-    clickAt(item->sceneBoundingRect().center(), button);
-  }
+  void click(const QGraphicsItem* item, Qt::MouseButton button) { clickAt(item->sceneBoundingRect().center(), button); }
 
   void clickAt(QPointF point, Qt::MouseButton button) {
     send(QEvent::GraphicsSceneMousePress, point, button);

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "session/run_control.h"
 #include <functional>
+#include "session/run_control.h"
 
 #include "platform/pacing.h"
 #include "platform/sound_player.h"
@@ -27,7 +27,10 @@ class ScriptedPacing : public Pacing {
   std::chrono::nanoseconds now() const override { return clock; }
   std::chrono::nanoseconds clock{0};
   static constexpr std::chrono::nanoseconds kFrame{16'666'667};
-  void wake() override { ++wakes; idleWaits_ = 0; }
+  void wake() override {
+    ++wakes;
+    idleWaits_ = 0;
+  }
   void interrupt() override { ++interrupts; }
   void startTicks(std::chrono::milliseconds interval, std::function<void()> tick) override {
     tickInterval = interval;

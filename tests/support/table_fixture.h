@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "session/app_context.h"
 #include "display/table_scene.h"
+#include "session/app_context.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_pacing.h"
 #include "support/temp_app_dir.h"

@@ -5,16 +5,16 @@
 
 #include <set>
 
-#include "session/app_context.h"
 #include "app/load_all_data.h"
 #include "display/image_sets.h"
 #include "display/table_scene.h"
 #include "engine/spread_start.h"
 #include "platform/sound_player.h"
+#include "platform/text_files.h"
+#include "session/app_context.h"
+#include "spread_source.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_pacing.h"
-#include "platform/text_files.h"
-#include "spread_source.h"
 
 namespace quillory {
 namespace {
@@ -69,7 +69,8 @@ TEST_F(ShippedContentTest, EveryPictureTheProgramCanAskForExistsInEverySet) {
     const auto folders = ImageSetFolderNames(set);
     for (int o = 0; o < 4; ++o) {
       for (int n = 1; n <= 79; ++n) {
-        const QString stem = QStringLiteral("PICT/%1/CARD_%2%3").arg(folders[o]).arg(letters[o]).arg(n, 2, 10, QChar('0'));
+        const QString stem =
+            QStringLiteral("PICT/%1/CARD_%2%3").arg(folders[o]).arg(letters[o]).arg(n, 2, 10, QChar('0'));
         bool loaded = false;
         LoadPictureInOrder(context.pictures, context.appDir, stem, QPixmap(), &loaded);
         EXPECT_TRUE(loaded) << stem.toStdString();

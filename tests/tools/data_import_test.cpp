@@ -11,7 +11,6 @@
 
 #include <sys/stat.h>
 
-#include "session/app_context.h"
 #include "app/load_all_data.h"
 #include "data_import.h"
 #include "datafiles/log_files.h"
@@ -21,6 +20,7 @@
 #include "platform/single_instance.h"
 #include "platform/text_files.h"
 #include "qdata_commands.h"
+#include "session/app_context.h"
 #include "support/scripted_message_boxes.h"
 #include "tool_run.h"
 
@@ -116,8 +116,8 @@ TEST_F(DataImportTest, ReplacesUntouchedDefaultsKeepsTheUsersChangesAndMatchesNa
   EXPECT_EQ(Bytes(home() + "/DATA/CARD1.DAT"), usersCard1);
 
   // Asked to, it takes the imported file over the user's.
-  const ToolRun replacing = Import({kWindowsFolder, home(), QStringLiteral("--defaults"), defaults(),
-                                    QStringLiteral("--replace")});
+  const ToolRun replacing =
+      Import({kWindowsFolder, home(), QStringLiteral("--defaults"), defaults(), QStringLiteral("--replace")});
   EXPECT_EQ(replacing.code, 0);
   EXPECT_TRUE(replacing.out.contains(QStringLiteral("  replaced  DATA/CARD1.DAT\n"))) << replacing.out.toStdString();
   EXPECT_EQ(Bytes(home() + "/DATA/CARD1.DAT"), Bytes(windows("data/Card1.dat")));
@@ -209,7 +209,8 @@ TEST_F(DataImportTest, LinksDevicesPipesPathsInNamesAndHugeFilesAreSkippedAndLis
        QStringLiteral("a symbolic link, not followed")},
       {QStringLiteral("PICT/ZERO.BMP"), [](const QString& path) { QFile::link(QStringLiteral("/dev/zero"), path); },
        QStringLiteral("a symbolic link, not followed")},
-      {QStringLiteral("DATA/PIPE.DAT"), [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0644); },
+      {QStringLiteral("DATA/PIPE.DAT"),
+       [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0644); },
        QStringLiteral("not a regular file")},
       {QStringLiteral("DATA/HUGE.DAT"), [](const QString& path) { WriteSparse(path, kMaxTextFileBytes + 1); },
        QStringLiteral("larger than 64 MiB")},
@@ -231,7 +232,8 @@ TEST_F(DataImportTest, LinksDevicesPipesPathsInNamesAndHugeFilesAreSkippedAndLis
     EXPECT_EQ(run.code, 1);
     for (const auto& entry : entries) {
       EXPECT_TRUE(run.err.contains(QStringLiteral("  skipped   ") + entry.name + " (" + entry.why + ")\n"))
-          << entry.name.toStdString() << "\n" << run.err.toStdString();
+          << entry.name.toStdString() << "\n"
+          << run.err.toStdString();
     }
     EXPECT_TRUE(run.out.contains(QStringLiteral(", 7 skipped, 0 in conflict\n"))) << run.out.toStdString();
     EXPECT_EQ(Bytes(temp_.filePath(QStringLiteral("escaped.txt"))), QByteArray("the user's own"));
@@ -261,7 +263,8 @@ TEST_F(DataImportTest, NamesThatDifferOnlyInLetterCaseAreAConflict) {
   Write(home() + "/DATA/Sp6.dat", "[1.3][other]");
   const QStringList before = FilesOf(home());
 
-  const ToolRun run = Import({source.path(), home(), QStringLiteral("--defaults"), defaults(), QStringLiteral("--replace")});
+  const ToolRun run =
+      Import({source.path(), home(), QStringLiteral("--defaults"), defaults(), QStringLiteral("--replace")});
   EXPECT_EQ(run.code, 1);
   for (const char* line : {"  conflict  DATA/SP5.DAT, DATA/sp5.dat (names that differ only in letter case",
                            "  conflict  DATA/Card3.dat, data/CARD3.DAT (names that differ only in letter case",
@@ -297,16 +300,19 @@ TEST_F(DataImportTest, NothingIsImportedWhileTheProgramRunsOnTheFolderHoweverItI
 // The lock file of a data folder is no data file: never imported from a source, never counted.
 TEST_F(DataImportTest, TheLockFileOfAFolderIsNeitherImportedNorCounted) {
   QTemporaryDir source;
-  for (const QString& relative : FilesOf(kWindowsFolder)) CopyFile(kWindowsFolder + "/" + relative, source.filePath(relative));
+  for (const QString& relative : FilesOf(kWindowsFolder))
+    CopyFile(kWindowsFolder + "/" + relative, source.filePath(relative));
   // A folder a program still runs on, or one it crashed on.
   SingleInstanceGuard programOnTheSource(InstanceLockPath(source.path()));
   ASSERT_TRUE(programOnTheSource.acquire());
   const ToolRun run = Import({source.path(), home()});
-  EXPECT_TRUE(run.out.contains(QStringLiteral("files: 7 copied, 0 installed defaults replaced, 0 of yours replaced, "
-                                              "0 already the same, 0 kept, 0 failed, 0 skipped, 0 in conflict\n")))
+  EXPECT_TRUE(
+      run.out.contains(QStringLiteral("files: 7 copied, 0 installed defaults replaced, 0 of yours replaced, "
+                                      "0 already the same, 0 kept, 0 failed, 0 skipped, 0 in conflict\n")))
       << run.out.toStdString();
-  EXPECT_EQ(QDir(home()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-            (QStringList{QStringLiteral("Rune"), QStringLiteral("Wav"), QStringLiteral("data"), QStringLiteral("pict")}))
+  EXPECT_EQ(
+      QDir(home()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+      (QStringList{QStringLiteral("Rune"), QStringLiteral("Wav"), QStringLiteral("data"), QStringLiteral("pict")}))
       << "and the import's own lock is gone with it";
 }
 

@@ -11,7 +11,6 @@
 #include <memory>
 #include <set>
 
-#include "session/app_state.h"
 #include "display/image_sets.h"
 #include "pixomat/deck_converter.h"
 #include "pixomat/picture_generator.h"
@@ -19,6 +18,7 @@
 #include "pixomat/table_pictures.h"
 #include "platform/app_directory.h"
 #include "platform/picture_files.h"
+#include "session/app_state.h"
 
 namespace quillory::pixomat {
 namespace {
@@ -212,7 +212,8 @@ TEST(GeneratePictures, TablePicturesHaveTheSizesTheTableUsesAndComeOutTheSameEve
   };
   std::vector<Case> cases = {{QStringLiteral("PICT/WAKU.BMP"), QSize(400, 300)},
                              {QStringLiteral("PICT/MENU_BK.JPG"), QSize(700, 500)}};
-  for (int n = 1; n <= 10; ++n) cases.push_back({QStringLiteral("PICT/BACK%1.JPG").arg(TwoDigits(n)), QSize(1280, 800)});
+  for (int n = 1; n <= 10; ++n)
+    cases.push_back({QStringLiteral("PICT/BACK%1.JPG").arg(TwoDigits(n)), QSize(1280, 800)});
   for (const Case& c : cases) EXPECT_EQ(picture(c.path).size(), c.size) << c.path.toStdString();
   for (const QString& bar : {QStringLiteral("PICT/BAR_U.BMP"), QStringLiteral("PICT/BAR_D.BMP")}) {
     const QImage tile = picture(bar);
@@ -378,12 +379,14 @@ TEST(PixomatCommand, TheExitStatusTellsWhetherTheWorkWasDone) {
     QString output;
   };
   const std::vector<Case> cases = {
-      {{QStringLiteral("convert"), withCard, out, QStringLiteral("--set"), QStringLiteral("3")}, 0,
+      {{QStringLiteral("convert"), withCard, out, QStringLiteral("--set"), QStringLiteral("3")},
+       0,
        QStringLiteral("画像の無いカード番号: 2 3 4")},
       {{QStringLiteral("convert"), empty, out, QStringLiteral("--set"), QStringLiteral("3")}, 1, QString()},
       {{QStringLiteral("convert"), dir.filePath(QStringLiteral("absent")), out, QStringLiteral("--set"),
         QStringLiteral("3")},
-       1, QString()},
+       1,
+       QString()},
       {{QStringLiteral("convert"), withCard, out}, 2, QString()},
       {{QStringLiteral("paint"), out}, 2, QString()},
       {{QStringLiteral("splash"), splash}, 0, QString()},

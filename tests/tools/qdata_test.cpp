@@ -5,10 +5,10 @@
 #include <QTextStream>
 
 #include "card_source.h"
+#include "datafiles/action_names.h"
 #include "datafiles/card_meaning_files.h"
 #include "datafiles/settings_file.h"
 #include "datafiles/spread_file.h"
-#include "datafiles/action_names.h"
 #include "platform/cp932.h"
 #include "qdata_commands.h"
 #include "settings_source.h"
@@ -22,7 +22,6 @@ namespace {
 
 using testing::ScriptedMessageBoxes;
 using testing::TempAppDir;
-
 
 void WriteUtf8(const TempAppDir& dir, const QString& relative, const QString& text) {
   dir.writeBytes(relative, text.toUtf8());
@@ -124,38 +123,40 @@ const QString kCanonical = QStringLiteral(
     "  まとめ\n");
 
 // The same spread as a person might write it: comments, blanks, CR LF, any order, names for codes.
-const QString kHandWritten = QStringList{
-    QStringLiteral("# テスト用"),
-    QStringLiteral("kind:   tarot   "),
-    QStringLiteral("name: テスト十字"),
-    QStringLiteral("deck: 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22"),
-    QStringLiteral("design: 1280   800"),
-    QStringLiteral("meaning: panel 900 120 mode 3"),
-    QStringLiteral("start: background 3 layout message"),
-    QStringLiteral("message: 心を静めて\\n質問を思い浮かべてください"),
-    QStringLiteral("program: \"シャッフル（自動）\" 20 \"23. カードを引く（任意の位置を基にして等間隔）\" 4 28 31 "
-                   "\"スプレッド終了\""),
-    QStringLiteral("line-width: 2"),
-    QStringLiteral("key-card: 1180 -60"),
-    QStringLiteral("significator: 90 600"),
-    QStringLiteral("meaning-card: 1180 90 position 2"),
-    QString(),
-    QStringLiteral("position 1: card 400 300 name 400 210 label \"現在\" 470 300"),
-    QStringLiteral("position 2: label \"障害 \\\"壁\\\"\" 560 300 excluded upright sideways card 500 300"),
-    QStringLiteral("position 3: reversed card 600 300 name 0 0"),
-    QStringLiteral("line: 1 2"),
-    QStringLiteral("description2: |"),
-    QStringLiteral("  まとめ"),
-    QString(),
-    QString(),
-    QStringLiteral("line: 2 3"),
-    QStringLiteral("description1:"),
-    QString(),
-    QStringLiteral("  一行目"),
-    QStringLiteral("    字下げした二行目"),
-    QString(),
-    QStringLiteral("  空行の後"),
-}.join(QStringLiteral("\r\n"));
+const QString kHandWritten =
+    QStringList{
+        QStringLiteral("# テスト用"),
+        QStringLiteral("kind:   tarot   "),
+        QStringLiteral("name: テスト十字"),
+        QStringLiteral("deck: 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22"),
+        QStringLiteral("design: 1280   800"),
+        QStringLiteral("meaning: panel 900 120 mode 3"),
+        QStringLiteral("start: background 3 layout message"),
+        QStringLiteral("message: 心を静めて\\n質問を思い浮かべてください"),
+        QStringLiteral("program: \"シャッフル（自動）\" 20 \"23. カードを引く（任意の位置を基にして等間隔）\" 4 28 31 "
+                       "\"スプレッド終了\""),
+        QStringLiteral("line-width: 2"),
+        QStringLiteral("key-card: 1180 -60"),
+        QStringLiteral("significator: 90 600"),
+        QStringLiteral("meaning-card: 1180 90 position 2"),
+        QString(),
+        QStringLiteral("position 1: card 400 300 name 400 210 label \"現在\" 470 300"),
+        QStringLiteral("position 2: label \"障害 \\\"壁\\\"\" 560 300 excluded upright sideways card 500 300"),
+        QStringLiteral("position 3: reversed card 600 300 name 0 0"),
+        QStringLiteral("line: 1 2"),
+        QStringLiteral("description2: |"),
+        QStringLiteral("  まとめ"),
+        QString(),
+        QString(),
+        QStringLiteral("line: 2 3"),
+        QStringLiteral("description1:"),
+        QString(),
+        QStringLiteral("  一行目"),
+        QStringLiteral("    字下げした二行目"),
+        QString(),
+        QStringLiteral("  空行の後"),
+    }
+        .join(QStringLiteral("\r\n"));
 
 SpreadDef Compiled(const QString& source) {
   const SpreadCompileResult result = CompileSpreadSource(source);
@@ -170,7 +171,8 @@ TEST(SpreadCompiler, EveryFieldLandsWhereTheProgramReadsIt) {
   QString loadedVersion;
   const AppDirectory appDir = dir.appDirectory();
   SpreadDef s;
-  ASSERT_EQ(messages.tell(ReadSpreadFile({appDir, loadedVersion}, 7, QSize(1000, 700), 0, s)), SpreadFileResult::Loaded);
+  ASSERT_EQ(messages.tell(ReadSpreadFile({appDir, loadedVersion}, 7, QSize(1000, 700), 0, s)),
+            SpreadFileResult::Loaded);
   EXPECT_EQ(loadedVersion, QStringLiteral("1.3"));
 
   EXPECT_EQ(s.FileName, QStringLiteral("テスト十字"));
@@ -290,7 +292,7 @@ TEST(SpreadCompiler, CompiledFileDumpsAndCompilesToTheSameBytes) {
 TEST(SpreadCompiler, DumpNotesWhatTheSourceFormCannotCarry) {
   QStringList fields = SpreadFileFields(Compiled(kCanonical));
   fields[2] = QStringLiteral("0400");  // CardX of position 1 with a leading zero
-  fields[763] = QStringLiteral("2");  // a line that is there but not drawn
+  fields[763] = QStringLiteral("2");   // a line that is there but not drawn
   fields[736 + 2] = QStringLiteral("3");
   const SpreadDump dump = DumpSpreadFile(testing::Bracketed(fields));
   ASSERT_EQ(dump.notes.size(), 3) << dump.notes.join(u'\n').toStdString();
@@ -306,8 +308,8 @@ TEST(SpreadCompiler, DumpNotesWhatTheSourceFormCannotCarry) {
   EXPECT_TRUE(old.notes[1].startsWith(QStringLiteral("field 0 (version): the file holds \"1.0\"")));
 
   // The same fields one per line read alike; only the layout differs.
-  const SpreadDump lined = DumpSpreadFile(
-      testing::Bracketed(SpreadFileFields(Compiled(kCanonical))).replace(QStringLiteral("]["), QStringLiteral("]\r\n[")));
+  const SpreadDump lined = DumpSpreadFile(testing::Bracketed(SpreadFileFields(Compiled(kCanonical)))
+                                              .replace(QStringLiteral("]["), QStringLiteral("]\r\n[")));
   EXPECT_EQ(lined.source, kCanonical);
   ASSERT_EQ(lined.notes.size(), 1);
   EXPECT_TRUE(lined.notes[0].contains(QStringLiteral("laid out differently")));
@@ -380,9 +382,10 @@ TEST(SpreadCompiler, EveryErrorNamesItsLine) {
 
 TEST(SpreadCompiler, AFailedCompileSaysWhereAndWritesNothing) {
   TempAppDir dir;
-  WriteUtf8(dir, QStringLiteral("bad.spread"), QStringLiteral("kind: tarot\ndeck: all\nposition 1: card 1 1\nprogram: 99\n"));
-  const ToolRun run = RunTool({QStringLiteral("compile"), dir.path(QStringLiteral("bad.spread")),
-                           dir.path(QStringLiteral("DATA/SP1.DAT"))});
+  WriteUtf8(dir, QStringLiteral("bad.spread"),
+            QStringLiteral("kind: tarot\ndeck: all\nposition 1: card 1 1\nprogram: 99\n"));
+  const ToolRun run = RunTool(
+      {QStringLiteral("compile"), dir.path(QStringLiteral("bad.spread")), dir.path(QStringLiteral("DATA/SP1.DAT"))});
   EXPECT_EQ(run.code, 1);
   EXPECT_TRUE(run.err.contains(dir.path(QStringLiteral("bad.spread")) + QStringLiteral(":4: error: action code 99")))
       << run.err.toStdString();
@@ -398,8 +401,10 @@ TEST(SpreadCompiler, CompileAllNamesFilesBySlotAndRefusesClashes) {
     QStringList written;
     QString fragment;
   } cases[] = {
-      {{"001-one.spread", valid, "12-two.spread", valid, "250-last.spread", valid, "notes.txt", invalid}, 0,
-       {"SP1.DAT", "SP12.DAT", "SP250.DAT"}, "wrote 3 spread files"},
+      {{"001-one.spread", valid, "12-two.spread", valid, "250-last.spread", valid, "notes.txt", invalid},
+       0,
+       {"SP1.DAT", "SP12.DAT", "SP250.DAT"},
+       "wrote 3 spread files"},
       {{"003-a.spread", valid, "3-b.spread", valid}, 1, {}, "slot 3 is taken by"},
       {{"one.spread", valid}, 1, {}, "NNN-name.spread"},
       {{"251-late.spread", valid}, 1, {}, "slot 1-250"},
@@ -411,8 +416,8 @@ TEST(SpreadCompiler, CompileAllNamesFilesBySlotAndRefusesClashes) {
     for (qsizetype i = 0; i < c.sources.size(); i += 2) {
       WriteUtf8(dir, QStringLiteral("spreads/") + c.sources[i], c.sources[i + 1]);
     }
-    const ToolRun run =
-        RunTool({QStringLiteral("compile-all"), dir.path(QStringLiteral("spreads")), dir.path(QStringLiteral("out/DATA"))});
+    const ToolRun run = RunTool(
+        {QStringLiteral("compile-all"), dir.path(QStringLiteral("spreads")), dir.path(QStringLiteral("out/DATA"))});
     EXPECT_EQ(run.code, c.code) << c.sources.join(u' ').toStdString();
     EXPECT_TRUE((run.out + run.err).contains(c.fragment)) << run.out.toStdString() << run.err.toStdString();
     EXPECT_EQ(dir.entries(QStringLiteral("out/DATA")), c.written);
@@ -463,7 +468,7 @@ TEST(CardsCommand, WritesEveryCardFileThatTheProgramReadsBack) {
   WriteUtf8(dir, QStringLiteral("tarot.txt"), CardSource(kTarotCards, magician));
   WriteUtf8(dir, QStringLiteral("rune.txt"), CardSource(kRuneCards, magician));
   const ToolRun run = RunTool({QStringLiteral("cards"), dir.path(QStringLiteral("tarot.txt")),
-                           dir.path(QStringLiteral("rune.txt")), dir.path(QStringLiteral("out"))});
+                               dir.path(QStringLiteral("rune.txt")), dir.path(QStringLiteral("out"))});
   ASSERT_EQ(run.code, 0) << run.err.toStdString();
 
   ScriptedMessageBoxes messages;
@@ -635,7 +640,8 @@ TEST(SettingsCommand, SourceErrorsNameTheirLine) {
       {QStringLiteral("LabelColours.Tint = 1"), 1, QStringLiteral("unknown member \"LabelColours.Tint\"")},
       {QStringLiteral("fontnames[1] = x"), 1, QStringLiteral("did you mean FontNames")},
       {QStringLiteral("FontNames[21] = x"), 1, QStringLiteral("index 21 is outside FontNames[0] to FontNames[20]")},
-      {QStringLiteral("SpreadNames[0] = x"), 1, QStringLiteral("index 0 is outside SpreadNames[1] to SpreadNames[250]")},
+      {QStringLiteral("SpreadNames[0] = x"), 1,
+       QStringLiteral("index 0 is outside SpreadNames[1] to SpreadNames[250]")},
       {QStringLiteral("SpreadNames = x"), 1, QStringLiteral("needs an index")},
       {QStringLiteral("StartMessage[1] = x"), 1, QStringLiteral("is not an array")},
       {QStringLiteral("ImageSet = 5"), 1, QStringLiteral("ImageSet must be 0 to 4, not 5")},
@@ -662,7 +668,8 @@ TEST(SettingsCommand, AnUnknownMemberStopsTheToolWithoutWriting) {
   const ToolRun run =
       RunTool({QStringLiteral("settings"), dir.path(QStringLiteral("TAROT.txt")), dir.path(QStringLiteral("out"))});
   EXPECT_EQ(run.code, 1);
-  EXPECT_TRUE(run.err.contains(QStringLiteral("TAROT.txt:2: error: unknown member \"Colour\""))) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(QStringLiteral("TAROT.txt:2: error: unknown member \"Colour\"")))
+      << run.err.toStdString();
   EXPECT_FALSE(dir.exists(QStringLiteral("out/DATA/TAROT.DAT")));
 }
 

@@ -52,11 +52,10 @@ std::optional<ParsedWav> Parse(const QByteArray& bytes) {
     return std::nullopt;
   }
   const char* raw = bytes.constData();
-  ParsedWav wav{qFromLittleEndian<quint32>(raw + 4),  qFromLittleEndian<quint16>(raw + 20),
-                qFromLittleEndian<quint16>(raw + 22), qFromLittleEndian<quint32>(raw + 24),
-                qFromLittleEndian<quint32>(raw + 28), qFromLittleEndian<quint16>(raw + 32),
-                qFromLittleEndian<quint16>(raw + 34), qFromLittleEndian<quint32>(raw + 40),
-                {}};
+  ParsedWav wav{
+      qFromLittleEndian<quint32>(raw + 4),  qFromLittleEndian<quint16>(raw + 20), qFromLittleEndian<quint16>(raw + 22),
+      qFromLittleEndian<quint32>(raw + 24), qFromLittleEndian<quint32>(raw + 28), qFromLittleEndian<quint16>(raw + 32),
+      qFromLittleEndian<quint16>(raw + 34), qFromLittleEndian<quint32>(raw + 40), {}};
   if (qFromLittleEndian<quint32>(raw + 16) != 16) return std::nullopt;
   for (qsizetype offset = 44; offset + 1 < bytes.size(); offset += 2) {
     wav.samples.push_back(qFromLittleEndian<qint16>(raw + offset));

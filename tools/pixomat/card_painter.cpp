@@ -103,8 +103,8 @@ void PaintFaceField(QImage& image, const DeckStyle& style, int number) {
         const double dx = (x - kWidth / 2.0) / (kWidth / 2.0);
         const double dy = (y - kHeight / 2.0) / (kHeight / 2.0);
         const double edge = std::pow(std::min(1.0, std::sqrt(dx * dx * 0.6 + dy * dy * 0.6)), 3);
-        const double grain = ValueNoise(x, y, 9, seed) * 0.5 + ValueNoise(x, y, 3, seed + 1) * 0.25 +
-                             Hash01(x, y, seed + 2) * 0.1;
+        const double grain =
+            ValueNoise(x, y, 9, seed) * 0.5 + ValueNoise(x, y, 3, seed + 1) * 0.25 + Hash01(x, y, seed + 2) * 0.1;
         return Blend(style.fieldTop, style.fieldBottom, edge * 0.9 + grain * 0.45);
       });
       break;
@@ -200,10 +200,10 @@ void PaintBorder(QPainter& p, const DeckStyle& style) {
       QPainterPath band;
       band.addRect(card);
       const qreal i = 5;
-      band.addPolygon(QPolygonF({QPointF(i + 4, i), QPointF(kWidth - i - 4, i), QPointF(kWidth - i, i + 4),
-                                 QPointF(kWidth - i, kHeight - i - 4), QPointF(kWidth - i - 4, kHeight - i),
-                                 QPointF(i + 4, kHeight - i), QPointF(i, kHeight - i - 4), QPointF(i, i + 4),
-                                 QPointF(i + 4, i)}));
+      band.addPolygon(
+          QPolygonF({QPointF(i + 4, i), QPointF(kWidth - i - 4, i), QPointF(kWidth - i, i + 4),
+                     QPointF(kWidth - i, kHeight - i - 4), QPointF(kWidth - i - 4, kHeight - i),
+                     QPointF(i + 4, kHeight - i), QPointF(i, kHeight - i - 4), QPointF(i, i + 4), QPointF(i + 4, i)}));
       Shape(p, band, style.frame, QColor(), 0);
       QPainterPath edge;
       edge.addRect(card.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -235,9 +235,7 @@ void PaintBand(QPainter& p, const DeckStyle& style, const QRectF& band) {
 
 // ---- faces ----
 
-QColor SuitColour(const DeckStyle& style, Suit suit) {
-  return style.suitColours[size_t(int(suit) - 1)];
-}
+QColor SuitColour(const DeckStyle& style, Suit suit) { return style.suitColours[size_t(int(suit) - 1)]; }
 
 QPointF PipOffset(int rank, int index) {
   constexpr qreal kColumn = 17;
@@ -251,8 +249,8 @@ QPointF PipOffset(int rank, int index) {
       {4, {QPointF(-kColumn, -24), QPointF(kColumn, -24), QPointF(-kColumn, 24), QPointF(kColumn, 24)}},
       {5, {QPointF(-kColumn, -24), QPointF(kColumn, -24), QPointF(0, 0), QPointF(-kColumn, 24), QPointF(kColumn, 24)}},
       {6,
-       {QPointF(-kColumn, -28), QPointF(kColumn, -28), QPointF(-kColumn, 0), QPointF(kColumn, 0),
-        QPointF(-kColumn, 28), QPointF(kColumn, 28)}},
+       {QPointF(-kColumn, -28), QPointF(kColumn, -28), QPointF(-kColumn, 0), QPointF(kColumn, 0), QPointF(-kColumn, 28),
+        QPointF(kColumn, 28)}},
       {7,
        {QPointF(-kColumn, -28), QPointF(kColumn, -28), QPointF(0, -14), QPointF(-kColumn, 0), QPointF(kColumn, 0),
         QPointF(-kColumn, 28), QPointF(kColumn, 28)}},
@@ -378,19 +376,21 @@ void ClassicBack(QPainter& p, const DeckStyle& style) {
     const QPointF dir(std::cos(angle), std::sin(angle));
     const qreal w = qDegreesToRadians(7.0);
     Shape(p,
-          PolygonPath({centre + QPointF(std::cos(angle - w), std::sin(angle - w)) * 8,
-                       centre + dir * (i % 2 ? 13 : 17), centre + QPointF(std::cos(angle + w), std::sin(angle + w)) * 8}),
+          PolygonPath({centre + QPointF(std::cos(angle - w), std::sin(angle - w)) * 8, centre + dir * (i % 2 ? 13 : 17),
+                       centre + QPointF(std::cos(angle + w), std::sin(angle + w)) * 8}),
           style.frame, QColor(), 0);
   }
   Shape(p, CirclePath(centre, 7.5), style.frameLine, style.frame, 1.1);
-  for (const QPointF& at : {QPointF(40, 24), QPointF(40, kHeight - 24.0)}) Shape(p, StarPath(at, 8, 6, 2.2), style.frame, QColor(), 0);
+  for (const QPointF& at : {QPointF(40, 24), QPointF(40, kHeight - 24.0)})
+    Shape(p, StarPath(at, 8, 6, 2.2), style.frame, QColor(), 0);
 }
 
 void ParchmentBack(QImage& image, const DeckStyle& style) {
   const QColor dark(0x4a, 0x2e, 0x16);
   const QColor light(0x6e, 0x48, 0x26);
   PaintPixels(image, [&](int x, int y) {
-    return Blend(dark, light, SymmetricNoise(x, y, 7, style.seed) * 0.8 + SymmetricNoise(x, y, 2, style.seed + 5) * 0.3);
+    return Blend(dark, light,
+                 SymmetricNoise(x, y, 7, style.seed) * 0.8 + SymmetricNoise(x, y, 2, style.seed + 5) * 0.3);
   });
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -448,8 +448,9 @@ void CrimsonBack(QPainter& p, const DeckStyle& style) {
   for (int i = 0; i < 24; i += 2) {
     const qreal a = qDegreesToRadians(i * 15.0);
     const qreal b = qDegreesToRadians((i + 1) * 15.0);
-    Shape(p, PolygonPath({centre, centre + QPointF(std::cos(a), std::sin(a)) * 120,
-                          centre + QPointF(std::cos(b), std::sin(b)) * 120}),
+    Shape(p,
+          PolygonPath({centre, centre + QPointF(std::cos(a), std::sin(a)) * 120,
+                       centre + QPointF(std::cos(b), std::sin(b)) * 120}),
           QColor(0x6a, 0x08, 0x14), QColor(), 0);
   }
   p.restore();
@@ -493,8 +494,9 @@ void PastelBack(QImage& image, const DeckStyle& style) {
   Stroke(p, flower, style.frame, 1.1);
   Stroke(p, CirclePath(centre, 23), style.frame, 1.4);
   Stroke(p, CirclePath(centre, 27), style.frameLine, 1.1);
-  for (const QPointF& at : {QPointF(40, 22), QPointF(40, kHeight - 22.0), QPointF(18, 40), QPointF(kWidth - 18.0, kHeight - 40.0),
-                            QPointF(kWidth - 18.0, 40), QPointF(18, kHeight - 40.0)}) {
+  for (const QPointF& at :
+       {QPointF(40, 22), QPointF(40, kHeight - 22.0), QPointF(18, 40), QPointF(kWidth - 18.0, kHeight - 40.0),
+        QPointF(kWidth - 18.0, 40), QPointF(18, kHeight - 40.0)}) {
     Shape(p, StarPath(at, 6, 4, 1.8, -90), style.frameLine, QColor(), 0);
   }
   PaintBorder(p, style);

@@ -29,7 +29,8 @@ int CardNumberOf(const QString& text) {
 void AddSource(SourceMap& sources, int number, const QString& path, const QString& label, ConvertResult& result) {
   const auto [it, added] = sources.emplace(number, path);
   if (!added) {
-    result.skipped.append(label + QStringLiteral(": カード %1 は %2 を使います").arg(number).arg(QFileInfo(it->second).fileName()));
+    result.skipped.append(
+        label + QStringLiteral(": カード %1 は %2 を使います").arg(number).arg(QFileInfo(it->second).fileName()));
   }
 }
 

@@ -7,11 +7,11 @@
 namespace quillory::pixomat {
 
 struct ConvertResult {
-  QStringList written;  // paths relative to the output folder
-  QList<int> converted; // card numbers whose four pictures were written, ascending
-  QList<int> missing;   // card numbers 1-79 that got no picture, ascending
-  QStringList skipped;  // source files or map lines not used, each with the reason
-  QString error;        // set when the conversion could not start at all
+  QStringList written;   // paths relative to the output folder
+  QList<int> converted;  // card numbers whose four pictures were written, ascending
+  QList<int> missing;    // card numbers 1-79 that got no picture, ascending
+  QStringList skipped;   // source files or map lines not used, each with the reason
+  QString error;         // set when the conversion could not start at all
 
   bool ok() const { return error.isEmpty() && !converted.isEmpty(); }
 };

@@ -27,8 +27,8 @@ struct DeckStyle {
   QColor frame;      // the border band
   QColor frameLine;  // the fine line inside it
   QColor text;
-  QColor band;       // behind the numeral and the name
-  Ink ink;           // emblems
+  QColor band;                        // behind the numeral and the name
+  Ink ink;                            // emblems
   std::array<QColor, 4> suitColours;  // swords, wands, cups, coins
   QString nameFont;
   QString numeralFont;

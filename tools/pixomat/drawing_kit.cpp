@@ -40,10 +40,9 @@ double ValueNoise(double x, double y, double cell, quint32 seed) {
 
 QColor Blend(const QColor& a, const QColor& b, double t) {
   t = qBound(0.0, t, 1.0);
-  return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                          float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                          float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                          float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+  return QColor::fromRgbF(
+      float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+      float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 QPainterPath StarPath(QPointF centre, int points, qreal outer, qreal inner, qreal rotationDegrees) {
@@ -93,8 +92,8 @@ QFont FixedFont(const QString& family, int pixelSize, bool bold) {
   return font;
 }
 
-void DrawFittedText(QPainter& painter, const QRectF& box, const QString& text, const QString& family,
-                    int maxPixels, int minPixels, const QColor& colour, bool bold) {
+void DrawFittedText(QPainter& painter, const QRectF& box, const QString& text, const QString& family, int maxPixels,
+                    int minPixels, const QColor& colour, bool bold) {
   QFont font = FixedFont(family, maxPixels, bold);
   for (int size = maxPixels; size >= minPixels; --size) {
     font = FixedFont(family, size, bold);

@@ -29,8 +29,8 @@ QFont FixedFont(const QString& family, int pixelSize, bool bold = false);
 
 // Draws text centred in box with the largest pixel size from maxPixels down to minPixels that
 // fits the box's width.
-void DrawFittedText(QPainter& painter, const QRectF& box, const QString& text, const QString& family,
-                    int maxPixels, int minPixels, const QColor& colour, bool bold = false);
+void DrawFittedText(QPainter& painter, const QRectF& box, const QString& text, const QString& family, int maxPixels,
+                    int minPixels, const QColor& colour, bool bold = false);
 
 // Fill and outline with round joins; an invalid fill leaves the inside open, width 0 no outline.
 void Shape(QPainter& painter, const QPainterPath& path, const QColor& fill, const QColor& line, qreal width);

@@ -102,8 +102,8 @@ void DrawSwordShape(QPainter& painter, const QColor& blade, const QColor& hilt, 
 }
 
 void DrawWandShape(QPainter& painter, const QColor& wood, const QColor& leaf, const QColor& line, qreal width) {
-  for (const auto& [x, y, angle] : {std::tuple{-3.6, -11.2, -40.0}, std::tuple{3.6, -11.2, 40.0},
-                                    std::tuple{0.0, -13.2, 0.0}}) {
+  for (const auto& [x, y, angle] :
+       {std::tuple{-3.6, -11.2, -40.0}, std::tuple{3.6, -11.2, 40.0}, std::tuple{0.0, -13.2, 0.0}}) {
     painter.save();
     painter.translate(x, y);
     painter.rotate(angle);
@@ -450,8 +450,7 @@ void Tower(QPainter& p, const Ink& ink) {
   p.save();
   p.translate(24, -30);
   p.rotate(28);
-  Shape(p, PolygonPath({{-9, 4}, {-11, -6}, {-5, -1}, {0, -9}, {5, -1}, {11, -6}, {9, 4}}), ink.accent, ink.line,
-        2);
+  Shape(p, PolygonPath({{-9, 4}, {-11, -6}, {-5, -1}, {0, -9}, {5, -1}, {11, -6}, {9, 4}}), ink.accent, ink.line, 2);
   p.restore();
   Shape(p, PolygonPath({{44, -50}, {16, -28}, {26, -26}, {2, -10}, {30, -30}, {20, -32}, {38, -50}}), ink.accent,
         ink.line, 1.8);
@@ -579,8 +578,8 @@ void World(QPainter& p, const Ink& ink) {
 void DrawMajorEmblem(QPainter& painter, int arcana, const Ink& ink) {
   using Emblem = void (*)(QPainter&, const Ink&);
   static constexpr Emblem kEmblems[kMajorCount] = {
-      Fool,   Magician, Priestess, Empress, Emperor, Hierophant, Lovers,    Chariot, Strength, Hermit,    Wheel,
-      Justice, HangedMan, Death,   Temperance, Devil, Tower,     Star,      Moon,    Sun,      Judgement, World};
+      Fool,    Magician,  Priestess, Empress,    Emperor, Hierophant, Lovers, Chariot, Strength, Hermit,    Wheel,
+      Justice, HangedMan, Death,     Temperance, Devil,   Tower,      Star,   Moon,    Sun,      Judgement, World};
   if (arcana < 0 || arcana >= kMajorCount) return;
   painter.save();
   kEmblems[arcana](painter, ink);
@@ -609,8 +608,18 @@ void DrawCourtMark(QPainter& p, int rank, const Ink& ink) {
     }
     case 12: {  // knight: a horse's head
       Shape(p,
-            PolygonPath({{-14, 22}, {-6, 8}, {-12, 6}, {-22, 3}, {-25, -4}, {-15, -14}, {-6, -20}, {-2, -29},
-                         {3, -18}, {13, -10}, {17, 6}, {16, 22}}),
+            PolygonPath({{-14, 22},
+                         {-6, 8},
+                         {-12, 6},
+                         {-22, 3},
+                         {-25, -4},
+                         {-15, -14},
+                         {-6, -20},
+                         {-2, -29},
+                         {3, -18},
+                         {13, -10},
+                         {17, 6},
+                         {16, 22}}),
             ink.fill, ink.line, kLine);
       Shape(p, CirclePath({-10, -9}, 2.2), ink.line, ink.line, 0);
       QPainterPath base;
@@ -629,8 +638,8 @@ void DrawCourtMark(QPainter& p, int rank, const Ink& ink) {
       crown.lineTo(22, 10);
       crown.closeSubpath();
       Shape(p, crown, ink.fill, ink.line, kLine);
-      for (const QPointF& pearl : {QPointF(-22, -9), QPointF(-11, -15), QPointF(0, -19), QPointF(11, -15),
-                                   QPointF(22, -9)}) {
+      for (const QPointF& pearl :
+           {QPointF(-22, -9), QPointF(-11, -15), QPointF(0, -19), QPointF(11, -15), QPointF(22, -9)}) {
         Shape(p, CirclePath(pearl, 3.4), ink.accent, ink.line, 1.6);
       }
       QPainterPath band;
@@ -649,8 +658,7 @@ void DrawCourtMark(QPainter& p, int rank, const Ink& ink) {
       for (int x : {-14, 0, 14}) Shape(p, CirclePath({qreal(x), 11}, 2.8), ink.accent, ink.line, 1.2);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   p.restore();
 }

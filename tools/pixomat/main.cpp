@@ -22,16 +22,19 @@ void Print(FILE* stream, const QString& text) {
 }
 
 int Usage() {
-  Print(stderr, QStringLiteral(
-                    "使い方:\n"
-                    "  pixomat generate OUTDIR\n"
-                    "      五つのタロット画像セット、ルーン、背景 (BACK01-10)、BAR_U、BAR_D、WAKU、MENU_BK を OUTDIR に描きます\n"
-                    "  pixomat convert SRCFOLDER OUTDIR --set N [--map FILE]\n"
-                    "      SRCFOLDER のカード画像 (1.png … 78.png、裏面 79.png、または対応表 FILE) を画像セット N (1-5) に変換します\n"
-                    "  pixomat splash FILE.png\n"
-                    "      起動画面の画像 (600x444) を描きます\n"
-                    "  pixomat icon OUTDIR\n"
-                    "      プログラムのアイコンを 16、24、32、48、64、128、256 ピクセルで OUTDIR に描きます"));
+  Print(
+      stderr,
+      QStringLiteral(
+          "使い方:\n"
+          "  pixomat generate OUTDIR\n"
+          "      五つのタロット画像セット、ルーン、背景 (BACK01-10)、BAR_U、BAR_D、WAKU、MENU_BK を OUTDIR に描きます\n"
+          "  pixomat convert SRCFOLDER OUTDIR --set N [--map FILE]\n"
+          "      SRCFOLDER のカード画像 (1.png … 78.png、裏面 79.png、または対応表 FILE) を画像セット N (1-5) "
+          "に変換します\n"
+          "  pixomat splash FILE.png\n"
+          "      起動画面の画像 (600x444) を描きます\n"
+          "  pixomat icon OUTDIR\n"
+          "      プログラムのアイコンを 16、24、32、48、64、128、256 ピクセルで OUTDIR に描きます"));
   return 2;
 }
 
@@ -80,7 +83,8 @@ int Convert(const QStringList& arguments) {
   }
   for (const QString& skipped : result.skipped) Print(stderr, skipped);
   for (const QString& path : result.written) Print(stdout, path);
-  Print(stdout, QStringLiteral("画像セット %1 に %2 枚のカードを書き出しました").arg(imageSet).arg(result.converted.size()));
+  Print(stdout,
+        QStringLiteral("画像セット %1 に %2 枚のカードを書き出しました").arg(imageSet).arg(result.converted.size()));
   if (!result.missing.isEmpty()) {
     Print(stdout, QStringLiteral("画像の無いカード番号: ") + Numbers(result.missing));
   }

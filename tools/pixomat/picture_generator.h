@@ -11,7 +11,7 @@ QList<int> NumbersUpTo(int count);
 
 // What to draw; by default everything the program can ask for.
 struct PictureSelection {
-  QList<int> imageSets = NumbersUpTo(5);    // tarot image sets 1-5
+  QList<int> imageSets = NumbersUpTo(5);      // tarot image sets 1-5
   QList<int> tarotNumbers = NumbersUpTo(79);  // faces 1-78, back 79
   QList<int> runeNumbers = NumbersUpTo(26);   // faces 1-25, back 26
   bool tablePictures = true;                  // BACK01-10, BAR_U, BAR_D, WAKU, MENU_BK

@@ -55,7 +55,8 @@ struct Box {
     qint64 sum[3] = {0, 0, 0};
     qint64 total = 0;
     for (const ColourCount& entry : colours) {
-      for (int channel = 0; channel < 3; ++channel) sum[channel] += qint64(Channel(entry.colour, channel)) * entry.count;
+      for (int channel = 0; channel < 3; ++channel)
+        sum[channel] += qint64(Channel(entry.colour, channel)) * entry.count;
       total += entry.count;
     }
     return qRgb(int((sum[0] + total / 2) / total), int((sum[1] + total / 2) / total),
@@ -68,7 +69,8 @@ struct Box {
 void ClearLinePadding(QImage& image) {
   const qsizetype used = (qsizetype(image.width()) * image.depth() + 7) / 8;
   if (used >= image.bytesPerLine()) return;
-  for (int y = 0; y < image.height(); ++y) std::memset(image.scanLine(y) + used, 0, size_t(image.bytesPerLine() - used));
+  for (int y = 0; y < image.height(); ++y)
+    std::memset(image.scanLine(y) + used, 0, size_t(image.bytesPerLine() - used));
 }
 
 }  // namespace
@@ -91,7 +93,8 @@ QImage ToIndexed8(const QImage& image) {
   std::vector<ColourCount> colours;
   colours.reserve(size_t(counts.size()));
   for (auto it = counts.cbegin(); it != counts.cend(); ++it) colours.push_back({it.key(), it.value()});
-  std::sort(colours.begin(), colours.end(), [](const ColourCount& a, const ColourCount& b) { return a.colour < b.colour; });
+  std::sort(colours.begin(), colours.end(),
+            [](const ColourCount& a, const ColourCount& b) { return a.colour < b.colour; });
 
   std::vector<Box> boxes(1);
   boxes[0].colours = std::move(colours);

@@ -60,8 +60,8 @@ QImage DrawProgramIcon(int size) {
 
   // The crescent moon, top right.
   const QPointF moon(196, 62);
-  Shape(p, CirclePath(moon, 34).subtracted(CirclePath(moon + QPointF(14, -10), 29)), QColor(0xfb, 0xee, 0xc4),
-        QColor(), 0);
+  Shape(p, CirclePath(moon, 34).subtracted(CirclePath(moon + QPointF(14, -10), 29)), QColor(0xfb, 0xee, 0xc4), QColor(),
+        0);
   return image;
 }
 

@@ -193,8 +193,7 @@ QImage ParchmentMap() {
   const SmoothField stain(kBackgroundSize, [](int x, int y) { return Clouds(x, y, 220, 501, 4); });
   FillPixels(image, [&](int x, int y) {
     const double tone = stain.at(x, y);
-    return Scaled(Mixed(qRgb(0xee, 0xdf, 0xba), qRgb(0xc8, 0xa8, 0x70), tone * 0.8),
-                  Vignette(x, y, W, H, 0.5));
+    return Scaled(Mixed(qRgb(0xee, 0xdf, 0xba), qRgb(0xc8, 0xa8, 0x70), tone * 0.8), Vignette(x, y, W, H, 0.5));
   });
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -386,8 +385,8 @@ QImage DrawMeaningFrame() {
     const QPointF at = corner + inward * 9;
     QPainterPath fan;
     fan.moveTo(at);
-    fan.arcTo(QRectF(at - QPointF(22, 22), QSizeF(44, 44)), corner.x() ? (corner.y() ? 90 : 180) : (corner.y() ? 0 : 270),
-              90);
+    fan.arcTo(QRectF(at - QPointF(22, 22), QSizeF(44, 44)),
+              corner.x() ? (corner.y() ? 90 : 180) : (corner.y() ? 0 : 270), 90);
     fan.closeSubpath();
     Shape(p, fan, indigo, gold, 1);
     Shape(p, StarPath(at + inward * 9, 4, 6, 1.8, 0), gold, QColor(), 0);
@@ -448,8 +447,8 @@ QImage DrawSplash() {
   glow.setColorAt(0, QColor(0xf8, 0xe8, 0xb0, 90));
   glow.setColorAt(1, QColor(0xf8, 0xe8, 0xb0, 0));
   p.fillRect(image.rect(), glow);
-  Shape(p, CirclePath(moon, 30).subtracted(CirclePath(moon + QPointF(12, -8), 26)), QColor(0xfb, 0xee, 0xc4),
-        QColor(), 0);
+  Shape(p, CirclePath(moon, 30).subtracted(CirclePath(moon + QPointF(12, -8), 26)), QColor(0xfb, 0xee, 0xc4), QColor(),
+        0);
 
   // A fan of card backs below the title.
   const QImage back = DrawTarotPicture(StyleOfImageSet(1), 79);

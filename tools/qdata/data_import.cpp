@@ -220,8 +220,14 @@ int SurveyDataFolder(const QString& dataFolder, QTextStream& out, QTextStream& e
     TarotMeaningTable tarot;
     RuneMeaningTable rune;
     const int k = static_cast<int>(kind);
-    if (messages.tell(ReadTarotMeanings(files, kind, tarot)) == CardFileResult::Done) ++cardsRead; else cardProblems << QStringLiteral("CARD%1.DAT").arg(k);
-    if (messages.tell(ReadRuneMeanings(files, kind, rune)) == CardFileResult::Done) ++cardsRead; else cardProblems << QStringLiteral("RUNE%1.DAT").arg(k);
+    if (messages.tell(ReadTarotMeanings(files, kind, tarot)) == CardFileResult::Done)
+      ++cardsRead;
+    else
+      cardProblems << QStringLiteral("CARD%1.DAT").arg(k);
+    if (messages.tell(ReadRuneMeanings(files, kind, rune)) == CardFileResult::Done)
+      ++cardsRead;
+    else
+      cardProblems << QStringLiteral("RUNE%1.DAT").arg(k);
   }
   problems += int(cardProblems.size());
   out << "  card texts  " << cardsRead << " of 8 read";
@@ -379,9 +385,8 @@ int ImportWindowsData(const ImportRequest& given, QTextStream& out, QTextStream&
       ++tally.same;
       continue;
     }
-    const FileBytes installed = request.defaultsDir.isEmpty()
-                                    ? FileBytes{{FileFault::Missing, ENOENT}, {}}
-                                    : ReadRegularFile(defaults.path(relative), limit);
+    const FileBytes installed = request.defaultsDir.isEmpty() ? FileBytes{{FileFault::Missing, ENOENT}, {}}
+                                                              : ReadRegularFile(defaults.path(relative), limit);
     const bool stillDefault = !installed.problem && installed.bytes == there.bytes;
     if (!stillDefault && !request.replace) {
       ++tally.kept;
@@ -401,9 +406,8 @@ int ImportWindowsData(const ImportRequest& given, QTextStream& out, QTextStream&
     }
   }
   out << "files: " << tally.copied << " copied, " << tally.defaultsReplaced << " installed defaults replaced, "
-      << tally.yoursReplaced << " of yours replaced, " << tally.same << " already the same, " << tally.kept
-      << " kept, " << tally.failed << " failed, " << tally.skipped << " skipped, " << tally.conflicts
-      << " in conflict\n";
+      << tally.yoursReplaced << " of yours replaced, " << tally.same << " already the same, " << tally.kept << " kept, "
+      << tally.failed << " failed, " << tally.skipped << " skipped, " << tally.conflicts << " in conflict\n";
   out << "reading every file of " << Shown(request.dataFolder) << ":\n";
   const int problems = SurveyDataFolder(request.dataFolder, out, err);
   const bool allImported = tally.failed == 0 && tally.skipped == 0 && tally.conflicts == 0;

@@ -6,10 +6,10 @@
 namespace quillory::qdata {
 
 struct ImportRequest {
-  QString source;       // the Windows program's folder, holding DATA, RUNE, PICT and WAV in any letter case
-  QString dataFolder;   // the data folder the program reads
-  QString defaultsDir;  // the installed defaults: a file still equal to its default is not the user's
-  bool replace = false; // replace the user's own files too
+  QString source;        // the Windows program's folder, holding DATA, RUNE, PICT and WAV in any letter case
+  QString dataFolder;    // the data folder the program reads
+  QString defaultsDir;   // the installed defaults: a file still equal to its default is not the user's
+  bool replace = false;  // replace the user's own files too
 };
 
 // Copies the four data folders of a Windows installation into the data folder. A file already

@@ -249,7 +249,8 @@ SettingsSourceResult ApplySettingsSource(QStringView source, Settings& settings)
     if (member == nullptr) {
       QString hint;
       for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
-        if (it.key().compare(name, Qt::CaseInsensitive) == 0) hint = QStringLiteral(" (did you mean %1?)").arg(it.key());
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+          hint = QStringLiteral(" (did you mean %1?)").arg(it.key());
       }
       error(QStringLiteral("unknown member \"%1\"%2").arg(name, hint));
       continue;

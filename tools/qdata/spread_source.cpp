@@ -5,9 +5,9 @@
 
 #include <set>
 
+#include "datafiles/action_names.h"
 #include "datafiles/field_numbers.h"
 #include "datafiles/spread_field_map.h"
-#include "datafiles/action_names.h"
 
 namespace quillory::qdata {
 namespace {
@@ -100,9 +100,7 @@ class SpreadCompiler {
   };
 
   void error(const QString& message, int line = -1) { result_.errors.append({line < 0 ? line_ : line, message}); }
-  void warning(const QString& message, int line = -1) {
-    result_.warnings.append({line < 0 ? line_ : line, message});
-  }
+  void warning(const QString& message, int line = -1) { result_.warnings.append({line < 0 ? line_ : line, message}); }
 
   void closeBlock() {
     if (!block_) return;
@@ -177,10 +175,10 @@ class SpreadCompiler {
       return;
     }
     static const QStringList single = {
-        QStringLiteral("name"),         QStringLiteral("kind"),        QStringLiteral("design"),
-        QStringLiteral("deck"),         QStringLiteral("message"),     QStringLiteral("start"),
+        QStringLiteral("name"),         QStringLiteral("kind"),         QStringLiteral("design"),
+        QStringLiteral("deck"),         QStringLiteral("message"),      QStringLiteral("start"),
         QStringLiteral("meaning"),      QStringLiteral("meaning-card"), QStringLiteral("significator"),
-        QStringLiteral("key-card"),     QStringLiteral("line-width"),  QStringLiteral("program"),
+        QStringLiteral("key-card"),     QStringLiteral("line-width"),   QStringLiteral("program"),
         QStringLiteral("description1"), QStringLiteral("description2")};
     if (!single.contains(key)) {
       error(QStringLiteral("unknown key \"%1\"").arg(key));
@@ -533,7 +531,8 @@ class SpreadCompiler {
     }
     std::set<int> seen;
     for (const int card : cards) {
-      if (!seen.insert(card).second) error(QStringLiteral("card %1 is in the deck twice").arg(TwoDigits(card)), deckLine_);
+      if (!seen.insert(card).second)
+        error(QStringLiteral("card %1 is in the deck twice").arg(TwoDigits(card)), deckLine_);
     }
     if (cards.isEmpty()) error(QStringLiteral("the deck is empty"), deckLine_);
     if (cards.size() < s.PositionCount) {
@@ -579,7 +578,8 @@ void AppendBlock(QStringList& out, const QString& key, const QString& text) {
   out.append(key + QStringLiteral(": |"));
   if (text.isEmpty()) return;
   static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-  for (const QString& line : text.split(lineBreak)) out.append(line.isEmpty() ? QString() : QStringLiteral("  ") + line);
+  for (const QString& line : text.split(lineBreak))
+    out.append(line.isEmpty() ? QString() : QStringLiteral("  ") + line);
 }
 
 // "key: value", or "key:" alone, so no line ends in a blank.
@@ -696,15 +696,18 @@ SpreadDump DumpSpreadFile(const QString& fileText) {
     const bool inSource = f < wanted.size();
     if (inFile && inSource && fields[f] == wanted[f]) continue;
     if (++differing > kMaxNotes) continue;
-    const QString held = inFile ? QStringLiteral("\"%1\"").arg(EscapeText(fields[f], false)) : QStringLiteral("nothing");
-    const QString given = inSource ? QStringLiteral("\"%1\"").arg(EscapeText(wanted[f], false)) : QStringLiteral("nothing");
+    const QString held =
+        inFile ? QStringLiteral("\"%1\"").arg(EscapeText(fields[f], false)) : QStringLiteral("nothing");
+    const QString given =
+        inSource ? QStringLiteral("\"%1\"").arg(EscapeText(wanted[f], false)) : QStringLiteral("nothing");
     dump.notes.append(QStringLiteral("field %1 (%2): the file holds %3, the source gives %4")
                           .arg(f)
                           .arg(SpreadFieldName(static_cast<int>(f)), held, given));
   }
   if (differing > kMaxNotes) dump.notes.append(QStringLiteral("… and %1 more fields").arg(differing - kMaxNotes));
   if (differing == 0 && fileText != PackFields(wanted)) {
-    dump.notes.append(QStringLiteral("the fields agree but the file is laid out differently; compiling writes them packed"));
+    dump.notes.append(
+        QStringLiteral("the fields agree but the file is laid out differently; compiling writes them packed"));
   }
   return dump;
 }

@@ -23,8 +23,15 @@ std::function<double(double)> Decaying(double decay) {
 std::vector<std::int16_t> CardPlaced() {
   Signal s = Silence(0.080);
   AddGlide(s, 0.0, {.fromHz = 170, .toHz = 105, .glideTime = 0.015, .amplitude = 1.0, .decay = 0.016});
-  AddFilteredNoise(s, 0.0, {.length = 0.080, .seed = 101, .output = FilterOutput::LowPass, .fromHz = 1400,
-                            .toHz = 700, .q = 0.7, .amplitude = 0.9, .envelope = Decaying(0.010)});
+  AddFilteredNoise(s, 0.0,
+                   {.length = 0.080,
+                    .seed = 101,
+                    .output = FilterOutput::LowPass,
+                    .fromHz = 1400,
+                    .toHz = 700,
+                    .q = 0.7,
+                    .amplitude = 0.9,
+                    .envelope = Decaying(0.010)});
   return Finish(s, kEffectPeak, 0.001, 0.010);
 }
 
@@ -38,19 +45,40 @@ std::vector<std::int16_t> CardSlid() {
     if (x < 0.35) return std::sin(std::numbers::pi / 2 * x / 0.35);
     return std::pow(std::cos(std::numbers::pi / 2 * (x - 0.35) / 0.65), 1.5);
   };
-  AddFilteredNoise(s, 0.0, {.length = kLength, .seed = 202, .output = FilterOutput::BandPass, .fromHz = 900,
-                            .toHz = 3800, .q = 1.2, .amplitude = 1.0, .envelope = swell});
+  AddFilteredNoise(s, 0.0,
+                   {.length = kLength,
+                    .seed = 202,
+                    .output = FilterOutput::BandPass,
+                    .fromHz = 900,
+                    .toHz = 3800,
+                    .q = 1.2,
+                    .amplitude = 1.0,
+                    .envelope = swell});
   return Finish(s, kEffectPeak, 0.004, 0.015);
 }
 
 // Card turned: the snap of the edge leaving the fingers, then the card settling face up.
 std::vector<std::int16_t> CardTurned() {
   Signal s = Silence(0.100);
-  AddFilteredNoise(s, 0.0, {.length = 0.030, .seed = 303, .output = FilterOutput::HighPass, .fromHz = 2500,
-                            .toHz = 2500, .q = 0.8, .amplitude = 1.0, .envelope = Decaying(0.004)});
+  AddFilteredNoise(s, 0.0,
+                   {.length = 0.030,
+                    .seed = 303,
+                    .output = FilterOutput::HighPass,
+                    .fromHz = 2500,
+                    .toHz = 2500,
+                    .q = 0.8,
+                    .amplitude = 1.0,
+                    .envelope = Decaying(0.004)});
   AddPartial(s, 0.0, {.frequency = 2600, .amplitude = 0.25, .decay = 0.006, .attack = 0.0005});
-  AddFilteredNoise(s, 0.048, {.length = 0.050, .seed = 304, .output = FilterOutput::LowPass, .fromHz = 1200,
-                              .toHz = 800, .q = 0.7, .amplitude = 0.9, .envelope = Decaying(0.008)});
+  AddFilteredNoise(s, 0.048,
+                   {.length = 0.050,
+                    .seed = 304,
+                    .output = FilterOutput::LowPass,
+                    .fromHz = 1200,
+                    .toHz = 800,
+                    .q = 0.7,
+                    .amplitude = 0.9,
+                    .envelope = Decaying(0.008)});
   AddGlide(s, 0.048, {.fromHz = 260, .toHz = 180, .glideTime = 0.010, .amplitude = 0.35, .decay = 0.010});
   return Finish(s, kEffectPeak, 0.001, 0.010);
 }
@@ -60,8 +88,13 @@ std::vector<std::int16_t> Bells() {
   Signal s = Silence(2.6);
   const int notes[] = {7, 3, 10};  // E5, C5, G5
   for (int i = 0; i < 3; ++i) {
-    AddFmTone(s, 0.32 * i, {.carrierHz = NoteHz(notes[i]), .ratio = 1.4, .index = 4.0, .indexDecay = 0.35,
-                            .amplitude = 1.0, .decay = 0.75});
+    AddFmTone(s, 0.32 * i,
+              {.carrierHz = NoteHz(notes[i]),
+               .ratio = 1.4,
+               .index = 4.0,
+               .indexDecay = 0.35,
+               .amplitude = 1.0,
+               .decay = 0.75});
   }
   return Finish(s, kActionPeak, 0.002, 0.25);
 }
@@ -87,13 +120,29 @@ std::vector<std::int16_t> Gong() {
   constexpr double kBase = 92.0;
   const double ratios[] = {1.0, 1.48, 1.93, 2.52, 2.99, 3.61, 4.27, 5.13};
   for (int i = 0; i < 8; ++i) {
-    AddPartial(s, 0.0, {.frequency = kBase * ratios[i], .amplitude = 1.0 / (1.0 + 0.35 * i),
-                        .decay = 1.6 - 0.13 * i, .attack = 0.01 + 0.05 * i});
+    AddPartial(s, 0.0,
+               {.frequency = kBase * ratios[i],
+                .amplitude = 1.0 / (1.0 + 0.35 * i),
+                .decay = 1.6 - 0.13 * i,
+                .attack = 0.01 + 0.05 * i});
   }
-  AddFmTone(s, 0.0, {.carrierHz = kBase * 2, .ratio = 1.41, .index = 3.0, .indexDecay = 0.5,
-                     .amplitude = 0.3, .decay = 1.0, .attack = 0.01});
-  AddFilteredNoise(s, 0.0, {.length = 0.4, .seed = 404, .output = FilterOutput::LowPass, .fromHz = 400,
-                            .toHz = 200, .q = 0.7, .amplitude = 1.2, .envelope = Decaying(0.06)});
+  AddFmTone(s, 0.0,
+            {.carrierHz = kBase * 2,
+             .ratio = 1.41,
+             .index = 3.0,
+             .indexDecay = 0.5,
+             .amplitude = 0.3,
+             .decay = 1.0,
+             .attack = 0.01});
+  AddFilteredNoise(s, 0.0,
+                   {.length = 0.4,
+                    .seed = 404,
+                    .output = FilterOutput::LowPass,
+                    .fromHz = 400,
+                    .toHz = 200,
+                    .q = 0.7,
+                    .amplitude = 1.2,
+                    .envelope = Decaying(0.06)});
   return Finish(s, kActionPeak, 0.003, 0.6);
 }
 
@@ -122,8 +171,8 @@ std::vector<std::int16_t> HarpGlissando() {
     const double f = NoteHz(-9 + 12 * (note / 5) + scale[note % 5]);  // from C4
     const double start = 0.07 * note;
     for (int h = 1; h <= 6; ++h) {
-      AddPartial(s, start, {.frequency = f * h, .amplitude = 0.5 / std::pow(h, 1.4), .decay = 0.9 / h,
-                            .attack = 0.002});
+      AddPartial(s, start,
+                 {.frequency = f * h, .amplitude = 0.5 / std::pow(h, 1.4), .decay = 0.9 / h, .attack = 0.002});
     }
   }
   return Finish(s, kActionPeak, 0.002, 0.4);
@@ -152,13 +201,20 @@ std::vector<std::int16_t> SoftDrum() {
   const double starts[] = {0.0, 0.38};
   const double levels[] = {1.0, 0.7};
   for (int i = 0; i < 2; ++i) {
-    AddGlide(s, starts[i], {.fromHz = 140, .toHz = 78, .glideTime = 0.05, .amplitude = levels[i],
-                            .decay = 0.2, .attack = 0.004});
-    AddGlide(s, starts[i], {.fromHz = 225, .toHz = 125, .glideTime = 0.04, .amplitude = levels[i] * 0.3,
-                            .decay = 0.09, .attack = 0.004});
-    AddFilteredNoise(s, starts[i], {.length = 0.1, .seed = std::uint32_t(707 + i),
-                                    .output = FilterOutput::LowPass, .fromHz = 900, .toHz = 500, .q = 0.7,
-                                    .amplitude = levels[i] * 0.6, .envelope = Decaying(0.015)});
+    AddGlide(s, starts[i],
+             {.fromHz = 140, .toHz = 78, .glideTime = 0.05, .amplitude = levels[i], .decay = 0.2, .attack = 0.004});
+    AddGlide(
+        s, starts[i],
+        {.fromHz = 225, .toHz = 125, .glideTime = 0.04, .amplitude = levels[i] * 0.3, .decay = 0.09, .attack = 0.004});
+    AddFilteredNoise(s, starts[i],
+                     {.length = 0.1,
+                      .seed = std::uint32_t(707 + i),
+                      .output = FilterOutput::LowPass,
+                      .fromHz = 900,
+                      .toHz = 500,
+                      .q = 0.7,
+                      .amplitude = levels[i] * 0.6,
+                      .envelope = Decaying(0.015)});
   }
   return Finish(s, kActionPeak, 0.002, 0.15);
 }
@@ -172,9 +228,15 @@ std::vector<std::int16_t> Sparkle() {
     AddPartial(s, 0.045 * i, {.frequency = f, .amplitude = 0.8, .decay = 0.22, .attack = 0.001});
     AddPartial(s, 0.045 * i, {.frequency = f * 3.0, .amplitude = 0.12, .decay = 0.08, .attack = 0.001});
   }
-  AddFilteredNoise(s, 0.0, {.length = 1.2, .seed = 808, .output = FilterOutput::HighPass, .fromHz = 6000,
-                            .toHz = 8000, .q = 0.7, .amplitude = 0.12,
-                            .envelope = [](double t) { return std::sin(std::numbers::pi * t / 1.2); }});
+  AddFilteredNoise(s, 0.0,
+                   {.length = 1.2,
+                    .seed = 808,
+                    .output = FilterOutput::HighPass,
+                    .fromHz = 6000,
+                    .toHz = 8000,
+                    .q = 0.7,
+                    .amplitude = 0.12,
+                    .envelope = [](double t) { return std::sin(std::numbers::pi * t / 1.2); }});
   return Finish(s, kActionPeak, 0.002, 0.2);
 }
 
@@ -186,8 +248,8 @@ std::vector<std::int16_t> LowDrone() {
   const double levels[] = {1.0, 0.6, 0.35, 0.2, 0.1};
   for (int i = 0; i < 5; ++i) {
     AddPartial(s, 0.0, {.frequency = kBase * harmonics[i], .amplitude = levels[i], .decay = 0, .attack = 0});
-    AddPartial(s, 0.0, {.frequency = kBase * harmonics[i] * 1.003, .amplitude = levels[i] * 0.5, .decay = 0,
-                        .attack = 0});
+    AddPartial(s, 0.0,
+               {.frequency = kBase * harmonics[i] * 1.003, .amplitude = levels[i] * 0.5, .decay = 0, .attack = 0});
   }
   AddPartial(s, 0.0, {.frequency = kBase * 1.5, .amplitude = 0.3, .decay = 0, .attack = 0});
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -213,12 +275,12 @@ std::vector<std::int16_t> TwoNoteCall() {
 
 std::vector<SoundFile> SynthesizeAllSounds() {
   return {
-      {QStringLiteral("EF01.WAV"), CardPlaced()},    {QStringLiteral("EF02.WAV"), CardSlid()},
-      {QStringLiteral("EF03.WAV"), CardTurned()},    {QStringLiteral("SD01.WAV"), Bells()},
-      {QStringLiteral("SD02.WAV"), Chimes()},        {QStringLiteral("SD03.WAV"), Gong()},
-      {QStringLiteral("SD04.WAV"), SingingBowl()},   {QStringLiteral("SD05.WAV"), HarpGlissando()},
-      {QStringLiteral("SD06.WAV"), WindChimes()},    {QStringLiteral("SD07.WAV"), SoftDrum()},
-      {QStringLiteral("SD08.WAV"), Sparkle()},       {QStringLiteral("SD09.WAV"), LowDrone()},
+      {QStringLiteral("EF01.WAV"), CardPlaced()},  {QStringLiteral("EF02.WAV"), CardSlid()},
+      {QStringLiteral("EF03.WAV"), CardTurned()},  {QStringLiteral("SD01.WAV"), Bells()},
+      {QStringLiteral("SD02.WAV"), Chimes()},      {QStringLiteral("SD03.WAV"), Gong()},
+      {QStringLiteral("SD04.WAV"), SingingBowl()}, {QStringLiteral("SD05.WAV"), HarpGlissando()},
+      {QStringLiteral("SD06.WAV"), WindChimes()},  {QStringLiteral("SD07.WAV"), SoftDrum()},
+      {QStringLiteral("SD08.WAV"), Sparkle()},     {QStringLiteral("SD09.WAV"), LowDrone()},
       {QStringLiteral("SD10.WAV"), TwoNoteCall()},
   };
 }

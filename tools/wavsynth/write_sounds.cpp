@@ -19,8 +19,7 @@ bool WriteSounds(const QString& outDir, QString& error) {
     const QString path = QDir(folder).filePath(sound.name);
     // A half-written sound would still be played: the file appears only once it is whole.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(EncodeWav(sound.samples, kSampleRate)) < 0 ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(EncodeWav(sound.samples, kSampleRate)) < 0 || !file.commit()) {
       error = QStringLiteral("cannot write %1").arg(path);
       return false;
     }
