@@ -251,8 +251,12 @@ FileReport WriteTextFile(const QString& text, const QString& path) {
   const std::optional<QByteArray> bytes = TryEncodeCp932(text);
   const FileProblem problem = bytes ? ReplaceFile(path, *bytes) : Problem(FileFault::System, errno != 0 ? errno : EIO);
   if (!problem) return {true, {}};
-  return {false, QStringLiteral("ファイル書込みエラー\r\nERROR CODE = ") + QString::number(problem.error) +
-                     QStringLiteral("\r\n") + ShownName(path) + FileProblemReason(problem)};
+  return {false, WriteFailureMessage(path, problem)};
+}
+
+QString WriteFailureMessage(const QString& path, const FileProblem& problem) {
+  return QStringLiteral("ファイル書込みエラー\r\nERROR CODE = ") + QString::number(problem.error) +
+         QStringLiteral("\r\n") + ShownName(path) + FileProblemReason(problem);
 }
 
 }  // namespace quillory

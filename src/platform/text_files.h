@@ -48,6 +48,9 @@ TextFileRead ReadTextFileReported(const QString& path);
 // The whole file as code page 932 text; empty when it cannot be opened or read.
 QString ReadTextFile(const QString& path);
 
+// "ファイル書込みエラー" CR LF "ERROR CODE = " + errno CR LF and the file's name with the reason.
+QString WriteFailureMessage(const QString& path, const FileProblem& problem);
+
 // Replaces the file with the text in code page 932 (see ReplaceFile). A failure reports
 // "ファイル書込みエラー" CR LF "ERROR CODE = " + errno CR LF and the file's name with the reason.
 FileReport WriteTextFile(const QString& text, const QString& path);

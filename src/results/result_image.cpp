@@ -2,10 +2,13 @@
 
 #include <QPainter>
 
+#include <cerrno>
 #include <vector>
 
 #include "display/table_scene.h"
 #include "platform/bitmap_files.h"
+#include "platform/message_boxes.h"
+#include "platform/text_files.h"
 #include "results/result_html.h"
 #include "session/app_context.h"
 
@@ -55,10 +58,13 @@ void SaveResultImage(AppContext& context, TableScene& table) {
   const QImage picture = TablePicture(table, true);
   for (const auto& [item, wasVisible] : hidden) item->setVisible(wasVisible);
 
-  // A picture that cannot be saved leaves the old one in place; the page still follows.
-  if (!picture.isNull()) SaveBitmapFile(context.appDir.path(u"結果.BMP"), picture);
+  // A picture that cannot be saved leaves the old one in place and is told; the page still follows,
+  // but without the picture, so it never shows an older reading's table.
+  const QString path = context.appDir.path(u"結果.BMP");
+  const int error = picture.isNull() ? EINVAL : SaveBitmapFile(path, picture);
+  if (error != 0) context.messages.inform(WriteFailureMessage(path, FileProblem{FileFault::System, error}));
   if (context.settings.ExportResultHtml == 1) {
-    context.state.ImageJustSaved = true;
+    context.state.ImageJustSaved = error == 0;
     WriteResultHtml(context, table);
   }
 }

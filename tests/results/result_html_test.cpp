@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -131,6 +132,17 @@ TEST_F(ResultPageTest, TheSavedPictureComesWithAMapOfDescendingAreasWhereTheCard
   // The next page, from the results window, goes without the picture even though one exists.
   ASSERT_TRUE(WriteResultHtml(context, table));
   EXPECT_EQ(writtenPage(), expectedPage(false));
+}
+
+TEST_F(ResultPageTest, APictureThatCannotBeSavedIsToldAndThePageGoesWithoutIt) {
+  record();
+  context.settings.ExportResultHtml = 1;
+  ASSERT_TRUE(QDir().mkpath(dir.path(QStringLiteral("結果.BMP"))));
+  SaveResultImage(context, table);
+  ASSERT_EQ(messages.shown.size(), 1);
+  EXPECT_TRUE(messages.shown.front().startsWith(QStringLiteral("ファイル書込みエラー\r\nERROR CODE = ")));
+  EXPECT_TRUE(messages.shown.front().contains(QStringLiteral("結果.BMP ]")));
+  EXPECT_EQ(writtenPage(), expectedPage(false)) << "no picture of an older reading on the page";
 }
 
 TEST_F(ResultPageTest, ThePictureLeavesOutTheStripsAndTheMeaningDisplayAndPutsLaterPositionsOnTop) {
