@@ -94,10 +94,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
   refusal_ = new QLabel(this);
+  refusal_->setTextFormat(Qt::PlainText);
   refusal_->setContentsMargins(6, 3, 6, 3);
   refusal_->hide();
   layout->addWidget(refusal_);
   dataFolder_ = new QLabel(this);
+  dataFolder_->setTextFormat(Qt::PlainText);
   dataFolder_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   dataFolder_->setContentsMargins(6, 3, 6, 3);
   dataFolder_->hide();

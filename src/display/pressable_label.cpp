@@ -94,7 +94,11 @@ QColor MarkColour(const QPalette& palette, QPalette::ColorRole fore, QPalette::C
 
 }  // namespace
 
-PressableLabel::PressableLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+PressableLabel::PressableLabel(const QString& caption, QWidget* parent) : QLabel(parent) {
+  // Captions come from data files and the user: a tag in one must never be read as markup (an
+  // <img> would make Qt load a file). Set before the text so it is never laid out as rich text.
+  setTextFormat(Qt::PlainText);
+  setText(caption);
   // Tab only: a click must not take the focus from a text being edited elsewhere in the window.
   setFocusPolicy(Qt::TabFocus);
   // Installing the same factory again is a no-op.

@@ -47,6 +47,7 @@ CardSettingsWindow::CardSettingsWindow(AppContext& context, QWidget* parent) : S
   setAutoFillBackground(true);
 
   prompt_ = new QLabel(QStringLiteral("編集するカードを選択して下さい。"), this);
+  prompt_->setTextFormat(Qt::PlainText);
   prompt_->setObjectName(QStringLiteral("Label12"));
   prompt_->setAlignment(Qt::AlignCenter);
   PlaceTwips(prompt_, 3780, 30, 3195, 225);
@@ -61,12 +62,14 @@ CardSettingsWindow::CardSettingsWindow(AppContext& context, QWidget* parent) : S
   pictureFrame_->setObjectName(QStringLiteral("Picture1"));
   PlaceTwips(pictureFrame_, 7110, 2520, 3075, 3825);
   picture_ = new QLabel(pictureFrame_);
+  picture_->setTextFormat(Qt::PlainText);
   picture_->setObjectName(QStringLiteral("Picture2"));
 
   const char16_t* const sizeCaptions[] = {u"", u"", u"横", u"縦"};
   const int sizeLefts[] = {8040, 9270, 7740, 8970};
   for (int k = 0; k < 4; ++k) {
     auto* label = new QLabel(QString::fromUtf16(sizeCaptions[k]), this);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QStringLiteral("Label2_%1").arg(k));
     PlaceTwips(label, sizeLefts[k], 2190, k < 2 ? 855 : 315, 225);
     sizeLabels_[k] = label;

@@ -96,6 +96,7 @@ SettingsParametersPage::SettingsParametersPage(QWidget* parent) : FramedWindow(p
 
   for (int n = 0; n < NumberCount; ++n) {
     auto* caption = new QLabel(QString::fromUtf16(kNumberCaptions[n]), this);
+    caption->setTextFormat(Qt::PlainText);
     PlaceTwips(caption, 210, kNumberTops[n], 2100, 225);
     numberCaptions_[n] = caption;
     auto* box = new QLineEdit(this);
@@ -105,6 +106,7 @@ SettingsParametersPage::SettingsParametersPage(QWidget* parent) : FramedWindow(p
     PlaceTwips(box, 2400, kNumberTops[n], 1725, 225);
     numbers_[n] = box;
     auto* limit = new QLabel(QString::fromUtf16(kLimitCaptions[n]), this);
+    limit->setTextFormat(Qt::PlainText);
     PlaceTwips(limit, 4290, kNumberTops[n], 1800, 225);
     limits_[n] = limit;
   }
@@ -137,6 +139,7 @@ SettingsParametersPage::SettingsParametersPage(QWidget* parent) : FramedWindow(p
   PlaceTwips(reduceMotion_, 240, 690, 5500, 240);
 
   messageCaption_ = new QLabel(QStringLiteral("起動時のメッセージ"), this);
+  messageCaption_->setTextFormat(Qt::PlainText);
   messageCaption_->setAlignment(Qt::AlignCenter);
   PlaceTwips(messageCaption_, 6390, 2790, 3900, 225);
   startMessageBox_ = new QTextEdit(this);

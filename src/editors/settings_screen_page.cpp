@@ -199,6 +199,7 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
   const QPoint headingPlaces[] = {{3150, 30}, {3150, 3000}, {5640, 3360}, {9240, 3360}};
   for (int k = 0; k < 4; ++k) {
     auto* heading = new QLabel(QString::fromUtf16(headings[k]), this);
+    heading->setTextFormat(Qt::PlainText);
     heading->setObjectName(QStringLiteral("Label16_%1").arg(k));
     PlaceTwips(heading, headingPlaces[k].x(), headingPlaces[k].y(), k < 2 ? 2400 : 1200, 240);
     headings_[k] = heading;
@@ -215,6 +216,7 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
   sampleBox_->setObjectName(QStringLiteral("Picture3"));
   PlaceTwips(sampleBox_, 6030, 390, 3705, 795);
   sampleText_ = new QLabel(QStringLiteral("テスト文字"), sampleBox_);
+  sampleText_->setTextFormat(Qt::PlainText);
   sampleText_->setObjectName(QStringLiteral("Label8"));
   sampleText_->setAlignment(Qt::AlignCenter);
   PlaceTwips(sampleText_, 1230, 360, 1245, 300);
@@ -253,8 +255,10 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
   });
 
   currentFontLabel_ = new QLabel(this);
+  currentFontLabel_->setTextFormat(Qt::PlainText);
   currentFontLabel_->setObjectName(QStringLiteral("Label11"));
   sizeLabel_ = new QLabel(this);
+  sizeLabel_->setTextFormat(Qt::PlainText);
   sizeLabel_->setObjectName(QStringLiteral("Label12"));
   for (QLabel* box : {currentFontLabel_, sizeLabel_}) {
     box->setAutoFillBackground(true);
@@ -288,6 +292,7 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
   connect(survey_, &BevelButton::clicked, this, &SettingsScreenPage::surveyFonts);
 
   fontSample_ = new QLabel(QStringLiteral("テスト文字　ABC.abc"), this);
+  fontSample_->setTextFormat(Qt::PlainText);
   fontSample_->setObjectName(QStringLiteral("Label10"));
   fontSample_->move(TwipsToPixels(4380), TwipsToPixels(5790));
   fontSample_->adjustSize();

@@ -61,6 +61,7 @@ SettingsSpreadPage::SettingsSpreadPage(AppContext& context, TableScene& table, Q
   }
 
   heading_ = new QLabel(QStringLiteral("スプレッド名称"), this);
+  heading_->setTextFormat(Qt::PlainText);
   heading_->setObjectName(QStringLiteral("Label1_0"));
   heading_->setAlignment(Qt::AlignCenter);
   PlaceTwips(heading_, 4620, 330, 1515, 225);
@@ -83,6 +84,7 @@ SettingsSpreadPage::SettingsSpreadPage(AppContext& context, TableScene& table, Q
     });
     labels_[i - 1] = label;
     auto* number = new QLabel(QString::number(i), this);
+    number->setTextFormat(Qt::PlainText);
     number->setObjectName(QStringLiteral("Label7_%1").arg(i - 1));
     number->hide();
     numbers_[i - 1] = number;

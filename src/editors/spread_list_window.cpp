@@ -77,6 +77,7 @@ SpreadListWindow::SpreadListWindow(AppContext& context, TableScene& table, Sprea
     const int r = (i - 1) / 5;
     const int c = (i - 1) % 5 + 1;
     auto* number = new QLabel(this);
+    number->setTextFormat(Qt::PlainText);
     number->setAlignment(Qt::AlignCenter);
     QPalette yellow = number->palette();
     yellow.setColor(QPalette::WindowText, Qt::yellow);

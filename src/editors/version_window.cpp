@@ -66,11 +66,13 @@ VersionWindow::VersionWindow(AppContext& context, QWidget* parent) : SubWindow(p
   setOuterSizeTwips(kWidth, kHeight);
 
   icon_ = new QLabel(this);
+  icon_->setTextFormat(Qt::PlainText);
   icon_->setObjectName(QStringLiteral("Image1"));
   PlaceTwips(icon_, 240, 180, 480, 480);
   icon_->setPixmap(ProgramIcon(icon_->width()));
 
   text_ = new QLabel(this);
+  text_->setTextFormat(Qt::PlainText);
   text_->setObjectName(QStringLiteral("Label1"));
   text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   PlaceTwips(text_, 1050, 240, 4215, 1905);

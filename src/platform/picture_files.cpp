@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <system_error>
 
 namespace quillory {
@@ -12,7 +13,18 @@ QImage Decode(const QString& path) {
   QImageReader reader(path);
   // The file's contents decide the format, so a JPEG saved as .GIF still shows.
   reader.setDecideFormatFromContent(true);
+  // Scaled while decoding, so a huge picture never takes its full size in memory.
+  const QSize size = reader.size();
+  if (size.width() > PictureFiles::kMaxSide || size.height() > PictureFiles::kMaxSide) {
+    reader.setScaledSize(
+        size.scaled(PictureFiles::kMaxSide, PictureFiles::kMaxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+  }
   return reader.read();
+}
+
+qsizetype Bytes(const QPixmap& picture) {
+  // Even an empty entry counts, so failures cannot pile up without bound either.
+  return std::max<qsizetype>(1, qsizetype(picture.width()) * picture.height() * picture.depth() / 8);
 }
 
 }  // namespace
@@ -21,8 +33,9 @@ QPixmap PictureFiles::load(const QString& path) {
   const QFileInfo info(path);
   if (!info.isFile() || info.size() == 0) return QPixmap();
   const QDateTime modified = info.lastModified();
-  const auto cached = cache_.constFind(path);
-  if (cached != cache_.constEnd() && cached->modified == modified && cached->size == info.size()) {
+  // object() also marks it as the most recently used.
+  if (const Entry* cached = cache_.object(path);
+      cached != nullptr && cached->modified == modified && cached->size == info.size()) {
     return cached->picture;
   }
   ++decodes_;
@@ -33,15 +46,16 @@ QPixmap PictureFiles::load(const QString& path) {
   }
   if (image.isNull()) image = Decode(path);
   QPixmap picture = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
-  cache_.insert(path, Entry{modified, info.size(), picture});
+  // A picture over the whole bound is not kept (the cache deletes it at once).
+  cache_.insert(path, new Entry{modified, info.size(), picture}, Bytes(picture));
   return picture;
 }
 
 void PictureFiles::decodeAhead(const QString& path) {
   const QFileInfo info(path);
   if (!info.isFile() || info.size() == 0 || ahead_.count(path) != 0) return;
-  const auto cached = cache_.constFind(path);
-  if (cached != cache_.constEnd() && cached->modified == info.lastModified() && cached->size == info.size()) return;
+  const Entry* cached = cache_.object(path);
+  if (cached != nullptr && cached->modified == info.lastModified() && cached->size == info.size()) return;
   try {
     std::future<QImage> image = std::async(std::launch::async, Decode, path);
     ahead_.emplace(path, Ahead{info.lastModified(), info.size(), std::move(image)});

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
+
 #include "platform/picture_files.h"
 #include "support/temp_app_dir.h"
 
@@ -121,6 +123,74 @@ TEST(PictureFiles, AFileDecodedAheadIsTakenOnlyWhileItIsUnchanged) {
   EXPECT_EQ(second.size(), QSize(20, 10));
   EXPECT_EQ(CentreColour(second), QColor(Qt::blue));
   EXPECT_TRUE(pictures.load(broken).isNull());
+  EXPECT_EQ(pictures.decodeCount(), 3);
+}
+
+// Many distinct pictures never hold more than the bound, and the one shown last is kept over the
+// one shown longest ago.
+TEST(PictureFiles, TheCacheStaysWithinItsBoundAndDropsTheLeastRecentlyUsed) {
+  TempAppDir dir;
+  const auto path = [&](int n) { return dir.path(QStringLiteral("PICT/C%1.BMP").arg(n)); };
+  for (int n = 0; n < 12; ++n) {
+    dir.writeBytes(QStringLiteral("PICT/C%1.BMP").arg(n), Encoded({32, 24}, QColor::fromHsv(n * 30, 255, 255), "BMP"));
+  }
+  PictureFiles measure;
+  measure.load(path(0));
+  const qsizetype one = measure.cachedBytes();
+  ASSERT_GE(one, 32 * 24);
+
+  PictureFiles pictures(3 * one);
+  EXPECT_EQ(pictures.cacheLimit(), 3 * one);
+  for (int n = 0; n < 12; ++n) {
+    EXPECT_EQ(pictures.load(path(n)).size(), QSize(32, 24));
+    EXPECT_LE(pictures.cachedBytes(), pictures.cacheLimit()) << n;
+  }
+  EXPECT_EQ(pictures.cachedBytes(), 3 * one);
+
+  // Held now: 9, 10, 11. Showing 9 again makes 10 the oldest, so 0 pushes out 10, not 9.
+  const int decodes = pictures.decodeCount();
+  pictures.load(path(9));
+  EXPECT_EQ(pictures.decodeCount(), decodes);
+  pictures.load(path(0));
+  EXPECT_EQ(pictures.decodeCount(), decodes + 1);
+  pictures.load(path(9));
+  EXPECT_EQ(pictures.decodeCount(), decodes + 1) << "the one used last is kept";
+  pictures.load(path(10));
+  EXPECT_EQ(pictures.decodeCount(), decodes + 2) << "the one used longest ago is dropped";
+}
+
+// A picture wider or higher than any table is decoded scaled down into the largest side, keeping
+// its shape, whether it is loaded at once or decoded ahead.
+TEST(PictureFiles, AHugePictureComesBackScaledWithItsAspectRatio) {
+  TempAppDir dir;
+  const QSize huge(PictureFiles::kMaxSide + 1904, 100);
+  const QSize tall(90, PictureFiles::kMaxSide * 2);
+  dir.writeBytes(QStringLiteral("PICT/WIDE.PNG"), Encoded(huge, Qt::red, "PNG"));
+  dir.writeBytes(QStringLiteral("PICT/TALL.PNG"), Encoded(tall, Qt::blue, "PNG"));
+  dir.writeBytes(QStringLiteral("PICT/AHEAD.PNG"), Encoded(huge, Qt::green, "PNG"));
+
+  PictureFiles pictures;
+  pictures.decodeAhead(dir.path(QStringLiteral("PICT/AHEAD.PNG")));
+  const struct {
+    const char* name;
+    QSize original;
+    QColor colour;
+  } cases[] = {
+      {"PICT/WIDE.PNG", huge, Qt::red},
+      {"PICT/TALL.PNG", tall, Qt::blue},
+      {"PICT/AHEAD.PNG", huge, Qt::green},
+  };
+  for (const auto& c : cases) {
+    const QPixmap picture = pictures.load(dir.path(QString::fromLatin1(c.name)));
+    ASSERT_FALSE(picture.isNull()) << c.name;
+    EXPECT_EQ(std::max(picture.width(), picture.height()), PictureFiles::kMaxSide) << c.name;
+    // The short side is the long side's share, to the pixel.
+    const double expected = double(PictureFiles::kMaxSide) * std::min(c.original.width(), c.original.height()) /
+                            std::max(c.original.width(), c.original.height());
+    EXPECT_NEAR(std::min(picture.width(), picture.height()), expected, 1.0) << c.name;
+    EXPECT_EQ(picture.width() > picture.height(), c.original.width() > c.original.height()) << c.name;
+    EXPECT_EQ(CentreColour(picture), c.colour) << c.name;
+  }
   EXPECT_EQ(pictures.decodeCount(), 3);
 }
 
