@@ -4,9 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <cerrno>
 
 #include "platform/text_files.h"
@@ -34,12 +32,7 @@ RenameResult RenameOver(const QString& from, const QString& to) {
   if (::rename(QFile::encodeName(from).constData(), target.constData()) != 0) {
     return errno == ENOENT ? RenameResult::SourceMissing : RenameResult::Failed;
   }
-  const QByteArray folder = QFile::encodeName(QFileInfo(to).absolutePath());
-  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+  SyncFolderOf(to);
   return RenameResult::Renamed;
 }
 

@@ -259,4 +259,6 @@ QString WriteFailureMessage(const QString& path, const FileProblem& problem) {
          QStringLiteral("\r\n") + ShownName(path) + FileProblemReason(problem);
 }
 
+void SyncFolderOf(const QString& file) { SyncFolderOf(QFile::encodeName(file)); }
+
 }  // namespace quillory

@@ -67,6 +67,10 @@ FileProblem ReplaceFile(const QString& path, const QByteArray& bytes);
 // ReplaceFile as an errno: 0 on success.
 int ReplaceFileContents(const QString& path, const QByteArray& bytes);
 
+// Makes a rename or creation in the file's folder reach the disk; a failure loses nothing that was
+// there before, so it is not reported.
+void SyncFolderOf(const QString& file);
+
 // What ReplaceFileContents names its temporary file beside path: path + this + a random suffix.
 inline constexpr char kTemporarySuffix[] = ".tmp-";
 
