@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "display/shown_text.h"
+
 namespace quillory {
 namespace {
 
@@ -98,12 +100,14 @@ PressableLabel::PressableLabel(const QString& caption, QWidget* parent) : QLabel
   // Captions come from data files and the user: a tag in one must never be read as markup (an
   // <img> would make Qt load a file). Set before the text so it is never laid out as rich text.
   setTextFormat(Qt::PlainText);
-  setText(caption);
+  PressableLabel::setText(caption);
   // Tab only: a click must not take the focus from a text being edited elsewhere in the window.
   setFocusPolicy(Qt::TabFocus);
   // Installing the same factory again is a no-op.
   QAccessible::installFactory(&PressableLabelAccessible);
 }
+
+void PressableLabel::setText(const QString& caption) { QLabel::setText(CutForShowing(caption, kMaxLabelLength)); }
 
 QString PressableLabel::spokenName() const { return accessibleName().isEmpty() ? text() : accessibleName(); }
 

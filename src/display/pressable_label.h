@@ -23,6 +23,10 @@ class PressableLabel : public QLabel {
   // press action come here.
   virtual void click() = 0;
 
+  // In place of QLabel's: a label lays out its whole caption, so one beyond kMaxLabelLength is
+  // cut. Captions set through a QLabel pointer bypass this; the program sets them here.
+  void setText(const QString& caption);
+
   // Makes the label a toggle whose state a screen reader reads; empty makes it a plain button.
   void setCheckedState(std::function<bool()> isOn) { isOn_ = std::move(isOn); }
   bool checkable() const { return static_cast<bool>(isOn_); }

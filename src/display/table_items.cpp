@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "display/shown_text.h"
 #include "platform/fonts.h"
 
 namespace quillory {
@@ -95,7 +96,8 @@ TableLabel::TableLabel(QGraphicsItem* parent)
 }
 
 void TableLabel::setCaption(const QString& caption) {
-  caption_ = caption;
+  // Measured and drawn whole on every paint: a caption of megabytes would freeze the table.
+  caption_ = CutForShowing(caption, kMaxLabelLength);
   resizeToCaption();
   update();
 }

@@ -245,7 +245,23 @@ void CardSettingsWindow::drawSelection() {
   }
 }
 
-QString CardSettingsWindow::textAreaContents() const { return FromTextArea(text_->toPlainText()); }
+QString CardSettingsWindow::textAreaContents() const {
+  if (uncutText_ && !text_->document()->isModified()) return *uncutText_;
+  return FromTextArea(text_->toPlainText());
+}
+
+void CardSettingsWindow::setTextArea(const QString& text) {
+  const bool cut = SetCentredText(text_, text);
+  uncutText_ = cut ? std::optional<QString>(text) : std::nullopt;
+  text_->setReadOnly(cut);
+}
+
+void CardSettingsWindow::replaceTextArea(const QString& text) {
+  uncutText_.reset();
+  text_->setReadOnly(false);
+  text_->setPlainText(ForTextArea(text));
+  text_->document()->setModified(true);
+}
 
 void CardSettingsWindow::showCardText() {
   QString text;
@@ -255,7 +271,7 @@ void CardSettingsWindow::showCardText() {
   } else if (editorKind_ == 1 && selectedCard_ >= 1 && selectedCard_ <= kRuneCards) {
     text = TextOfKind(context_.cards.Rune[selectedCard_], kind);
   }
-  SetCentredText(text_, text);
+  setTextArea(text);
 }
 
 void CardSettingsWindow::showCardPicture() {
@@ -344,21 +360,14 @@ void CardSettingsWindow::toggleKind() {
   }
   showCardPicture();
   drawSelection();
-  text_->clear();
-  text_->document()->setModified(false);
+  setTextArea(QString());
 }
 
 void CardSettingsWindow::runTextCommand(int k) {
   switch (k) {
-    case PasteText:
-      text_->setPlainText(ForTextArea(ClipboardText()));
-      text_->document()->setModified(true);
-      break;
+    case PasteText: replaceTextArea(ClipboardText()); break;
     case CopyText: SetClipboardText(textAreaContents()); break;
-    case ClearText:
-      text_->clear();
-      text_->document()->setModified(true);
-      break;
+    case ClearText: replaceTextArea(QString()); break;
     case SaveText: saveText(); break;
     default: break;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QImage>
 
 #include <array>
@@ -83,6 +85,9 @@ class CardSettingsWindow : public SubWindow {
 
   // The card's text of the selected kind into the text area (empty for a back).
   void showCardText();
+  // Shows a stored text (cut and read only when too long); replaces it with the user's own.
+  void setTextArea(const QString& text);
+  void replaceTextArea(const QString& text);
   void showCardPicture();
   void setShownPicture(const QImage& picture);
   void centrePicture();
@@ -123,6 +128,9 @@ class CardSettingsWindow : public SubWindow {
   QLabel* picture_ = nullptr;
   QLabel* prompt_ = nullptr;
   QTextEdit* text_ = nullptr;
+  // The whole text of a meaning too long to show: the area holds it cut and read only, and a save
+  // while it is so keeps the whole text.
+  std::optional<QString> uncutText_;
   QLineEdit* tarotEditor_ = nullptr;
   QLineEdit* runeEditor_ = nullptr;
   QImage shown_;

@@ -93,9 +93,16 @@ void DescriptionWindow::showSpreadDescriptions() {
   setSectionText(2, context_.spread.Description2);
 }
 
-void DescriptionWindow::setSectionText(int section, const QString& text) { SetCentredText(sectionText(section), text); }
+void DescriptionWindow::setSectionText(int section, const QString& text) {
+  QTextEdit* edit = sectionText(section);
+  const bool cut = SetCentredText(edit, text);
+  uncutTexts_.at(section - 1) = cut ? std::optional<QString>(text) : std::nullopt;
+  edit->setReadOnly(cut);
+}
 
 QString DescriptionWindow::sectionContents(int section) const {
+  const std::optional<QString>& uncut = uncutTexts_.at(section - 1);
+  if (uncut && !sectionText(section)->document()->isModified()) return *uncut;
   return FromTextArea(sectionText(section)->toPlainText());
 }
 
@@ -136,6 +143,8 @@ void DescriptionWindow::copySection() { SetClipboardText(sectionContents(shown_)
 void DescriptionWindow::pasteIntoSection() {
   // Pasted at the cursor, as typing would; the area's undo takes it back.
   QTextEdit* edit = sectionText(shown_);
+  // A section shown cut takes no paste: saving it would drop the part not shown.
+  if (edit->isReadOnly()) return;
   edit->insertPlainText(ForTextArea(ClipboardText()));
 }
 

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <array>
+#include <optional>
 
 #include "display/barred_window.h"
 
@@ -59,6 +60,9 @@ class DescriptionWindow : public BarredWindow {
 
   AppContext& context_;
   std::array<QTextEdit*, 2> texts_{};
+  // The whole text of a section too long to show: its area holds it cut and read only, and a
+  // save keeps the whole text while the area is untouched.
+  std::array<std::optional<QString>, 2> uncutTexts_{};
   std::array<BevelButton*, 2> tabs_{};
   std::array<BevelButton*, 5> buttons_{};
   int shown_ = 1;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/text_files.h"
+
 namespace quillory {
 namespace {
 
@@ -30,8 +32,8 @@ qsizetype Bytes(const QPixmap& picture) {
 }  // namespace
 
 QPixmap PictureFiles::load(const QString& path) {
+  if (!IsReadableMediaFile(path)) return QPixmap();
   const QFileInfo info(path);
-  if (!info.isFile() || info.size() == 0) return QPixmap();
   const QDateTime modified = info.lastModified();
   // object() also marks it as the most recently used.
   if (const Entry* cached = cache_.object(path);
@@ -52,8 +54,8 @@ QPixmap PictureFiles::load(const QString& path) {
 }
 
 void PictureFiles::decodeAhead(const QString& path) {
+  if (!IsReadableMediaFile(path) || ahead_.count(path) != 0) return;
   const QFileInfo info(path);
-  if (!info.isFile() || info.size() == 0 || ahead_.count(path) != 0) return;
   const Entry* cached = cache_.object(path);
   if (cached != nullptr && cached->modified == info.lastModified() && cached->size == info.size()) return;
   try {

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include "platform/text_files.h"
+
 namespace quillory {
 namespace {
 
@@ -25,12 +27,10 @@ QByteArray ReadAt(QFile& file, qint64 offset, qint64 length) {
 
 }  // namespace
 
-bool IsPlayableSoundFile(const QString& path) {
-  const QFileInfo info(path);
-  return info.isFile() && info.size() > 0;
-}
+bool IsPlayableSoundFile(const QString& path) { return IsReadableMediaFile(path); }
 
 std::optional<std::chrono::milliseconds> WavDuration(const QString& path) {
+  if (!IsReadableMediaFile(path)) return std::nullopt;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   const qint64 fileSize = file.size();

@@ -261,4 +261,9 @@ QString WriteFailureMessage(const QString& path, const FileProblem& problem) {
 
 void SyncFolderOf(const QString& file) { SyncFolderOf(QFile::encodeName(file)); }
 
+bool IsReadableMediaFile(const QString& path) {
+  const QFileInfo info(path);
+  return info.isFile() && info.size() > 0 && info.size() <= kMaxMediaFileBytes;
+}
+
 }  // namespace quillory

@@ -9,6 +9,12 @@ namespace quillory {
 
 // Files larger than this are not data files of ours; they are refused instead of filling memory.
 inline constexpr qint64 kMaxTextFileBytes = 64 * 1024 * 1024;
+// The same for pictures and sounds, which are decoded or played whole.
+inline constexpr qint64 kMaxMediaFileBytes = 128 * 1024 * 1024;
+
+// A picture or sound the program may open: a regular file (a link to one is followed) of at least
+// one byte and at most kMaxMediaFileBytes. A pipe or a device would block the reader.
+bool IsReadableMediaFile(const QString& path);
 
 // What kept a file from being read or written.
 enum class FileFault { None, Missing, Folder, NotRegular, SymbolicLink, TooLarge, ReadOnly, System };

@@ -6,6 +6,7 @@
 
 #include "datafiles/card_kind.h"
 #include "datafiles/field_numbers.h"
+#include "display/shown_text.h"
 #include "results/reading_rules.h"
 #include "session/app_context.h"
 
@@ -19,6 +20,9 @@ constexpr int kPositionFields = 6;
 constexpr int kTailFields = 18;
 
 QString Number(int value) { return QString::number(value); }
+
+// Each field on its own, so one huge field leaves the other sections readable.
+QString Field(const QString& text) { return CutForShowing(text, kMaxShownFieldLength); }
 
 void AppendCard(QStringList& fields, const DeckState& deck, const SpreadDef& spread, int slot) {
   fields << Number(deck.SlotCard[slot]) << Number(spread.Positions[slot].ReadingMode)
@@ -55,14 +59,16 @@ QString Section(const AppContext& context, const ReadingResult& result, const QS
                 bool special) {
   const CardMeaning& texts = ResultCardTexts(context, result.CardKind, card.CardNo);
   QString section = kCrLf + kSeparator + kCrLf + kCrLf;
-  section += QStringLiteral("[  ") + title + QStringLiteral("  ]") + kCrLf + kCrLf;
-  section += texts.Name + kCrLf + (special ? QString() : kCrLf);
+  section += QStringLiteral("[  ") + Field(title) + QStringLiteral("  ]") + kCrLf + kCrLf;
+  section += Field(texts.Name) + kCrLf + (special ? QString() : kCrLf);
   switch (EffectiveReading(result, card)) {
-    case CardReading::Upright: section += QStringLiteral("<  正位置  >") + kCrLf + kCrLf + texts.Upright + kCrLf; break;
-    case CardReading::Reversed:
-      section += QStringLiteral("<  逆位置  >") + kCrLf + kCrLf + texts.Reversed + kCrLf;
+    case CardReading::Upright:
+      section += QStringLiteral("<  正位置  >") + kCrLf + kCrLf + Field(texts.Upright) + kCrLf;
       break;
-    case CardReading::Common: section += texts.Common + kCrLf; break;
+    case CardReading::Reversed:
+      section += QStringLiteral("<  逆位置  >") + kCrLf + kCrLf + Field(texts.Reversed) + kCrLf;
+      break;
+    case CardReading::Common: section += Field(texts.Common) + kCrLf; break;
     case CardReading::None: break;
   }
   return section;
@@ -163,8 +169,8 @@ bool LoadHistoryEntry(AppContext& context, int slot) {
 void ComposeResultText(AppContext& context) {
   ReadingHistory& history = context.history;
   const ReadingResult& r = history.DisplayedResult;
-  QString text =
-      kCrLf + kCrLf + context.state.Title + kCrLf + kCrLf + r.DateText + kCrLf + kCrLf + r.SpreadName + kCrLf + kCrLf;
+  QString text = kCrLf + kCrLf + Field(context.state.Title) + kCrLf + kCrLf + Field(r.DateText) + kCrLf + kCrLf +
+                 Field(r.SpreadName) + kCrLf + kCrLf;
   if (IsTarot(r.CardKind) || IsRune(r.CardKind)) {
     text += QStringLiteral("使用カード枚数  %1 / %2").arg(r.CardsInUse).arg(IsRune(r.CardKind) ? 25 : 78) + kCrLf;
   }
@@ -180,6 +186,8 @@ void ComposeResultText(AppContext& context) {
   }
   for (const ResultPosition& p : r.Positions) {
     if (context.run.StopRequested) return;
+    // Every section is cut on its own, but together they could still reach gigabytes.
+    if (text.size() > kMaxShownTextLength) break;
     if (p.Excluded == 0) text += Section(context, r, p.Label, p.Card, false);
   }
   if (r.MeaningCardUsed == 1) text += Section(context, r, QStringLiteral("意味札"), r.MeaningCard, true);

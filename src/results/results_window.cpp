@@ -5,6 +5,7 @@
 
 #include "display/bevel_button.h"
 #include "display/colour_value.h"
+#include "display/shown_text.h"
 #include "display/text_area.h"
 #include "platform/clipboard.h"
 #include "platform/message_boxes.h"
@@ -125,8 +126,10 @@ void ResultsWindow::open() {
 void ResultsWindow::showComposedText() { showText(context_.history.ResultText); }
 
 void ResultsWindow::showText(const QString& text) {
-  SetCentredText(text_, text);
-  context_.state.ShownText = text;
+  // Printed and copied as shown, so a cut text prints as cut rather than for thousands of pages.
+  const QString shown = CutForShowing(text, kMaxShownTextLength);
+  SetCentredText(text_, shown);
+  context_.state.ShownText = shown;
 }
 
 QString ResultsWindow::textAreaContents() const { return FromTextArea(text_->toPlainText()); }

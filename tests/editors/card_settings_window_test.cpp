@@ -12,6 +12,7 @@
 #include "datafiles/settings_file.h"
 #include "display/bevel_button.h"
 #include "display/image_sets.h"
+#include "display/shown_text.h"
 #include "editors/card_settings_window.h"
 #include "platform/clipboard.h"
 #include "platform/screen_units.h"
@@ -186,6 +187,32 @@ TEST_F(CardSettingsWindowTest, SavingAReversedMeaningRewritesItsFileAndReadsItBa
   RuneMeaningTable runes;
   ASSERT_EQ(ReadRuneMeanings(files, CardTextKind::Reversed, runes), CardFileResult::Done);
   EXPECT_EQ(runes[4].Reversed, QStringLiteral("ルーンの新しい意味"));
+}
+
+TEST_F(CardSettingsWindowTest, AMeaningTooLongToShowIsShownCutReadOnlyAndSavedWhole) {
+  const QString huge = QString(kMaxShownTextLength, QLatin1Char('x')) + QStringLiteral("末尾");
+  context.cards.Tarot[5].Reversed = huge;
+  window.open();
+  Click(window.tarotButton(5));
+  Click(window.textTab(2));
+  EXPECT_TRUE(window.textArea()->isReadOnly());
+  EXPECT_TRUE(window.textArea()->toPlainText().endsWith(CutMarker().trimmed()));
+  // Saved as it stands: the part not shown is kept.
+  Click(window.textCommand(CardSettingsWindow::SaveText));
+  TarotMeaningTable read;
+  QString version;
+  const AppDirectory appDir = dir.appDirectory();
+  const DataFileContext files{appDir, version};
+  ASSERT_EQ(ReadTarotMeanings(files, CardTextKind::Reversed, read), CardFileResult::Done);
+  EXPECT_EQ(read[5].Reversed, huge);
+
+  // Replacing it by a paste makes the area the user's again.
+  SetClipboardText(QStringLiteral("短い意味"));
+  Click(window.textCommand(CardSettingsWindow::PasteText));
+  EXPECT_FALSE(window.textArea()->isReadOnly());
+  EXPECT_EQ(window.textAreaContents(), QStringLiteral("短い意味"));
+  Click(window.tarotButton(6));
+  EXPECT_FALSE(window.textArea()->isReadOnly());
 }
 
 TEST_F(CardSettingsWindowTest, SavingTheMeaningOfABackDoesNothing) {

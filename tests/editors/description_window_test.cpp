@@ -7,6 +7,7 @@
 #include "datafiles/spread_file.h"
 #include "datafiles/spread_file_writer.h"
 #include "display/bevel_button.h"
+#include "display/shown_text.h"
 #include "editors/description_window.h"
 #include "editors/spread_template.h"
 #include "platform/clipboard.h"
@@ -239,6 +240,35 @@ TEST_F(DescriptionWindowTest, SaveStoresBothSectionsAndKeepsEveryOtherFieldAsRea
   ASSERT_EQ(ReadSpreadFile(context.dataFiles(), 9, QSize(800, 600), 0, again), SpreadFileResult::Loaded);
   EXPECT_EQ(again.Description2, QStringLiteral("\r\n[括弧]と］ で始まる改行"));
   EXPECT_EQ(again.Positions[1].CardX, 120);
+}
+
+TEST_F(DescriptionWindowTest, ASectionTooLongToShowIsShownCutReadOnlyAndSavedWhole) {
+  SpreadDef spread = CelticSpread();
+  spread.Description1 = QString(kMaxShownTextLength, QLatin1Char('x')) + QStringLiteral("末尾");
+  spread.Description2 = QStringLiteral("二");
+  loadSpread(9, spread);
+  window.open();
+  QTextEdit* first = window.sectionText(1);
+  EXPECT_TRUE(first->isReadOnly());
+  EXPECT_LE(first->toPlainText().size(), kMaxShownTextLength + CutMarker().size());
+  EXPECT_FALSE(window.sectionText(2)->isReadOnly());
+  // No paste into the cut text; the other section takes its edit and both are saved.
+  SetClipboardText(QStringLiteral("貼"));
+  window.showSection(1);
+  Click(window.button(DescriptionWindow::Paste));
+  EXPECT_FALSE(first->document()->isModified());
+  type(2, QStringLiteral("追加"));
+  Click(window.button(DescriptionWindow::Save));
+  const FieldFile written = ParseFields(ReadTextFile(dir.path(SpreadFilePath(9))));
+  ASSERT_EQ(written.size(), 887);
+  EXPECT_EQ(written[792], spread.Description1);
+  EXPECT_EQ(written[876], QStringLiteral("二追加"));
+
+  // The template replaces it and makes it the user's to edit again.
+  window.showSection(1);
+  Click(window.button(DescriptionWindow::Template));
+  EXPECT_FALSE(first->isReadOnly());
+  EXPECT_NE(window.sectionContents(1), spread.Description1);
 }
 
 TEST_F(DescriptionWindowTest, SaveCompletesAShortFileToTheFullLayout) {

@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 #include "display/bevel_button.h"
+#include "display/shown_text.h"
 #include "display/table_scene.h"
 #include "platform/clipboard.h"
 #include "platform/screen_units.h"
@@ -119,6 +120,31 @@ TEST_P(HistoryButtonTest, AButtonCountsBackFromTheNewestOnThePress) {
 INSTANTIATE_TEST_SUITE_P(Slots, HistoryButtonTest,
                          ::testing::Values(HistoryCase{3, 10, 4}, HistoryCase{0, 1, 10}, HistoryCase{5, 0, 5},
                                            HistoryCase{5, 2, 3}, HistoryCase{10, 10, 0}));
+
+// One position read upright, with every field the record and the card texts hold made huge.
+QString HugeRecord(const QString& huge, int n) {
+  QString record = QStringLiteral("[13,Dec,2026][%1%2][78][1][0][%1][0][1][1][0][0]\r\n").arg(huge).arg(n);
+  for (int f = 0; f < 18; ++f) record += QStringLiteral("[0]");
+  return record;
+}
+
+TEST_F(ResultsWindowTest, HugeFieldsAreCutEachOnItsOwnAndNoSlotShowsMoreThanTheBound) {
+  const QString huge(3 * 1024 * 1024, QLatin1Char('x'));
+  context.cards.Tarot[1].Name = huge;
+  context.cards.Tarot[1].Upright = huge;
+  for (int slot = 0; slot < kHistorySlots; ++slot) context.history.Entries[size_t(slot)] = HugeRecord(huge, slot);
+  context.history.HistoryIndex = 0;
+  window.open();
+  for (int n = 0; n < kHistorySlots; ++n) {
+    Click(window.historyButton(n));
+    const QString text = shown();
+    EXPECT_LE(text.size(), kMaxShownTextLength + CutMarker().size()) << "button " << n;
+    EXPECT_LE(context.state.ShownText.size(), kMaxShownTextLength + CutMarker().size());
+    // The spread name is cut where it is, so the counts after it still show.
+    EXPECT_TRUE(text.contains(QStringLiteral("スプレッドカード枚数  1"))) << "button " << n;
+    EXPECT_TRUE(text.contains(CutMarker().trimmed()));
+  }
+}
 
 TEST_F(ResultsWindowTest, AnEmptySlotShowsNothingAndTheShownReadingStaysForThePage) {
   fillHistory(4);

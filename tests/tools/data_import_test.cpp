@@ -248,6 +248,21 @@ TEST_F(DataImportTest, LinksDevicesPipesPathsInNamesAndHugeFilesAreSkippedAndLis
   EXPECT_EQ(FilesOf(temp_.path()).filter(QStringLiteral("escaped")), QStringList{QStringLiteral("escaped.txt")});
 }
 
+TEST_F(DataImportTest, TheCheckNamesPicturesAndSoundsTooLargeOrEmptyWithoutReadingThem) {
+  ASSERT_TRUE(SeedDataFolder(defaults(), home()).failure.isEmpty());
+  WriteSparse(home() + "/PICT/HUGE.BMP", kMaxMediaFileBytes + 1);
+  Write(home() + "/PICT/EMPTY.GIF", "");
+  WriteSparse(home() + "/WAV/HUGE.WAV", kMaxMediaFileBytes + 1);
+  const ToolRun run = RunTool({QStringLiteral("check"), home()});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_TRUE(run.out.contains(QStringLiteral(
+      "  pictures    1 read; unreadable: PICT/EMPTY.GIF (empty), PICT/HUGE.BMP (larger than 128 MiB)\n")))
+      << run.out.toStdString();
+  EXPECT_TRUE(
+      run.out.contains(QStringLiteral("  sounds      1 read; not WAV files: WAV/HUGE.WAV (larger than 128 MiB)\n")))
+      << run.out.toStdString();
+}
+
 // Names that differ only in letter case are one file on Windows: where the source or the data
 // folder has two of them, neither wins in silence.
 TEST_F(DataImportTest, NamesThatDifferOnlyInLetterCaseAreAConflict) {

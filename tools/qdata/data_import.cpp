@@ -62,7 +62,6 @@ struct Tally {
 // 8K by 4K is 128 MiB, beyond anything a table shows and within what Qt decodes (256 MiB); the
 // sounds are effects of seconds, where a minute of CD sound is 10 MiB. One file is in memory at a
 // time.
-constexpr qint64 kMaxPictureOrSoundBytes = 128 * 1024 * 1024;
 
 bool IsSound(const QString& name) { return QFileInfo(name).suffix().compare(u"wav", Qt::CaseInsensitive) == 0; }
 
@@ -199,6 +198,15 @@ class TargetFolder {
   QHash<QString, QStringList> listings_;
 };
 
+// Why a picture or sound was not even opened, after its name; empty for a file that was.
+QString MediaFileProblem(const QString& path) {
+  if (IsReadableMediaFile(path)) return {};
+  const QFileInfo info(path);
+  if (!info.isFile()) return QStringLiteral(" (not a regular file)");
+  if (info.size() == 0) return QStringLiteral(" (empty)");
+  return QStringLiteral(" (larger than %1 MiB)").arg(kMaxMediaFileBytes / (1024 * 1024));
+}
+
 }  // namespace
 
 int SurveyDataFolder(const QString& dataFolder, QTextStream& out, QTextStream& err) {
@@ -265,7 +273,12 @@ int SurveyDataFolder(const QString& dataFolder, QTextStream& out, QTextStream& e
   for (const QString& folder : {QStringLiteral("PICT"), QStringLiteral("RUNE")}) {
     for (const QString& relative : FilesBelow(dataFolder, folder)) {
       if (!IsPicture(relative)) continue;
-      QImageReader reader(QDir(dataFolder).filePath(relative));
+      const QString path = QDir(dataFolder).filePath(relative);
+      if (!IsReadableMediaFile(path)) {
+        badPictures << relative + MediaFileProblem(path);
+        continue;
+      }
+      QImageReader reader(path);
       if (reader.read().isNull()) {
         badPictures << relative;
       } else {
@@ -282,10 +295,11 @@ int SurveyDataFolder(const QString& dataFolder, QTextStream& out, QTextStream& e
   QStringList badSounds;
   for (const QString& relative : FilesBelow(dataFolder, QStringLiteral("WAV"))) {
     if (QFileInfo(relative).suffix().compare(QStringLiteral("wav"), Qt::CaseInsensitive) != 0) continue;
-    if (WavDuration(QDir(dataFolder).filePath(relative))) {
+    const QString path = QDir(dataFolder).filePath(relative);
+    if (WavDuration(path)) {
       ++sounds;
     } else {
-      badSounds << relative;
+      badSounds << relative + MediaFileProblem(path);
     }
   }
   problems += int(badSounds.size());
@@ -340,7 +354,7 @@ int ImportWindowsData(const ImportRequest& given, QTextStream& out, QTextStream&
       continue;
     }
     const QString& relative = group.front().relative;
-    const qint64 limit = IsPicture(relative) || IsSound(relative) ? kMaxPictureOrSoundBytes : kMaxTextFileBytes;
+    const qint64 limit = IsPicture(relative) || IsSound(relative) ? kMaxMediaFileBytes : kMaxTextFileBytes;
     const FileBytes from = ReadRegularFile(group.front().path, limit, LinkPolicy::Refuse);
     if (from.problem) {
       if (from.problem.fault == FileFault::System) {
