@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 #include <vector>
@@ -68,7 +70,13 @@ class JournalStore {
   QSqlDatabase database() const;
 
  private:
-  FileReport inTransaction(const std::function<QString()>& work);
+  QString prepare(QSqlDatabase& db);
+  QString refreshSearchIndex(QSqlDatabase& db);
+  // Runs work in one transaction; its error text, empty when it worked, decides commit or rollback.
+  FileReport inTransaction(const std::function<QString(QSqlDatabase&)>& work);
+  // A change of one reading with its search index row made again.
+  FileReport change(qint64 id, const std::function<QString(QSqlDatabase&)>& edit);
+  FileReport readQuery(QSqlQuery& q, const QString& sql, const QVariantList& values);
   FileReport fail(const QString& what, const QString& reason) const;
 
   QString connection_;
