@@ -137,9 +137,10 @@ HistoryImportReport ImportHistory(JournalStore& store, const AppDirectory& logsF
     if (!info.exists()) continue;
     QString record;
     const FileReport read = ReadLog(files, n, record);
-    if (!read || ParseFields(record).isEmpty()) {
-      // An empty slot of the history is no damage; anything else that does not read is told.
-      if (info.size() > 0) {
+    // An empty slot of the history is no damage; anything else that does not read is told.
+    if (read && record.trimmed().isEmpty()) continue;
+    if (!read || ParseFields(record).size() < 2) {
+      if (read || info.size() > 0) {
         ++report.unreadable;
         report.problems << QDir::toNativeSeparators(path) + QStringLiteral(": ") +
                                (read.message.isEmpty() ? QStringLiteral("no reading record") : read.message);

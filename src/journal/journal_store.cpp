@@ -61,9 +61,14 @@ QStringList SplitJoined(const QVariant& value) {
 qint64 Millis(const QDateTime& at) { return at.isValid() ? at.toMSecsSinceEpoch() : 0; }
 QDateTime FromMillis(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms); }
 
-// Runs one prepared statement; the error text, empty when it worked.
+// Runs one prepared statement; the error text, empty when it worked. A null QString would bind as
+// NULL: text columns take empty text, and only a null QVariant is NULL.
 QString Run(QSqlQuery& q, const QVariantList& values = {}) {
-  for (qsizetype i = 0; i < values.size(); ++i) q.bindValue(int(i), values[i]);
+  for (qsizetype i = 0; i < values.size(); ++i) {
+    const QVariant& v = values[i];
+    const bool nullText = !v.isNull() && v.typeId() == QMetaType::QString && v.toString().isNull();
+    q.bindValue(int(i), nullText ? QVariant(QStringLiteral("")) : v);
+  }
   return q.exec() ? QString() : q.lastError().text();
 }
 
