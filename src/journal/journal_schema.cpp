@@ -15,9 +15,12 @@ QString FirstSchema(QSqlDatabase& db) {
                          "id INTEGER PRIMARY KEY, made_at INTEGER NOT NULL, spread_slot INTEGER NOT NULL DEFAULT 0,"
                          "spread_name TEXT NOT NULL DEFAULT '', card_kind INTEGER NOT NULL DEFAULT 0,"
                          "image_set INTEGER NOT NULL DEFAULT 0, source INTEGER NOT NULL DEFAULT 0,"
-                         "question TEXT NOT NULL DEFAULT '', notes TEXT NOT NULL DEFAULT '', record_key TEXT)"),
+                         "question TEXT NOT NULL DEFAULT '', notes TEXT NOT NULL DEFAULT '', record_key TEXT,"
+                         "made_day INTEGER NOT NULL DEFAULT 0)"),
           QStringLiteral("CREATE INDEX readings_made_at ON readings(made_at)"),
           QStringLiteral("CREATE INDEX readings_spread ON readings(spread_name, made_at)"),
+          // yyyymmdd of the local day it was made: the months of the statistics without a time zone per row.
+          QStringLiteral("CREATE INDEX readings_day ON readings(made_day)"),
           QStringLiteral(
               "CREATE UNIQUE INDEX readings_record_key ON readings(record_key) WHERE record_key IS NOT NULL"),
           // Long texts and the picture live apart, so lists and counts never page through them.
@@ -35,8 +38,8 @@ QString FirstSchema(QSqlDatabase& db) {
               "card_kind INTEGER NOT NULL, card_no INTEGER NOT NULL, card_name TEXT NOT NULL DEFAULT '',"
               "reversed INTEGER NOT NULL DEFAULT 0, excluded INTEGER NOT NULL DEFAULT 0,"
               "meaning_id INTEGER REFERENCES meanings(id), PRIMARY KEY(reading_id, role, ord)) WITHOUT ROWID"),
-          // Covers the statistics: they count by card without reading the rows.
-          QStringLiteral("CREATE INDEX positions_card ON positions(card_kind, card_no, excluded, reversed)"),
+          // Covers the statistics, which count by card without reading the rows, and the card filter.
+          QStringLiteral("CREATE INDEX positions_card ON positions(card_no, card_kind, excluded, reversed)"),
           QStringLiteral("CREATE TABLE tags(reading_id INTEGER NOT NULL REFERENCES readings(id) ON DELETE CASCADE,"
                          "ord INTEGER NOT NULL, tag TEXT NOT NULL, PRIMARY KEY(reading_id, ord),"
                          "UNIQUE(reading_id, tag)) WITHOUT ROWID"),

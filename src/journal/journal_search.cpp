@@ -90,20 +90,23 @@ QString SearchQuery(const QString& words) {
       term = Quoted(p.tokens.join(u' '));
     } else {
       term = Quoted(p.tokens.front());
-      // A single Japanese character starts a pair; the last word may be unfinished.
-      if (p.japanese || last) term += QLatin1Char('*');
+      // A single Japanese character starts a pair; the last word may be unfinished. A pair is a
+      // whole token already, and looking it up as one is much faster.
+      if (p.japanese ? p.tokens.front().size() == 1 : last) term += QLatin1Char('*');
     }
     terms << term;
   }
   return terms.join(QStringLiteral(" AND "));
 }
 
+// The sets of words, cards and tags are tested as the newest readings are walked through ("+" keeps
+// SQLite from fetching every member of a large set by its id and sorting them all for one page).
 FilterSql FilterCondition(const JournalFilter& filter) {
   FilterSql sql;
   QStringList parts;
   const QString query = SearchQuery(filter.text);
   if (!query.isEmpty()) {
-    parts << QStringLiteral("r.id IN (SELECT rowid FROM search WHERE search MATCH ?)");
+    parts << QStringLiteral("+r.id IN (SELECT rowid FROM search WHERE search MATCH ?)");
     sql.values << query;
   }
   if (filter.from) {
@@ -123,11 +126,17 @@ FilterSql FilterCondition(const JournalFilter& filter) {
     sql.values << *filter.cardKind;
   }
   if (filter.cardNo) {
-    parts << QStringLiteral("EXISTS (SELECT 1 FROM positions p WHERE p.reading_id = r.id AND p.card_no = ?)");
-    sql.values << *filter.cardNo;
+    // The card's index entries name their readings: no reading is visited to find them.
+    if (filter.cardKind) {
+      parts << QStringLiteral("+r.id IN (SELECT reading_id FROM positions WHERE card_no = ? AND card_kind = ?)");
+      sql.values << *filter.cardNo << *filter.cardKind;
+    } else {
+      parts << QStringLiteral("+r.id IN (SELECT reading_id FROM positions WHERE card_no = ?)");
+      sql.values << *filter.cardNo;
+    }
   }
   if (!filter.tag.isEmpty()) {
-    parts << QStringLiteral("EXISTS (SELECT 1 FROM tags t WHERE t.reading_id = r.id AND t.tag = ?)");
+    parts << QStringLiteral("+r.id IN (SELECT reading_id FROM tags WHERE tag = ?)");
     sql.values << filter.tag;
   }
   sql.where = parts.isEmpty() ? QStringLiteral("1") : parts.join(QStringLiteral(" AND "));

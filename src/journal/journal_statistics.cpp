@@ -58,11 +58,11 @@ FileReport ComputeJournalStatistics(const JournalStore& store, const JournalFilt
   const QString cards = everything
                             ? QStringLiteral(
                                   "SELECT card_kind, card_no, count(*) - total(reversed), total(reversed), "
-                                  "max(reading_id) FROM positions WHERE excluded = 0 GROUP BY card_kind, card_no")
+                                  "max(reading_id) FROM positions WHERE excluded = 0 GROUP BY card_no, card_kind")
                             : QStringLiteral(
                                   "SELECT p.card_kind, p.card_no, count(*) - total(p.reversed), total(p.reversed), "
                                   "max(p.reading_id) FROM positions p JOIN readings r ON r.id = p.reading_id "
-                                  "WHERE p.excluded = 0 AND (%1) GROUP BY p.card_kind, p.card_no")
+                                  "WHERE p.excluded = 0 AND (%1) GROUP BY p.card_no, p.card_kind")
                                   .arg(where.where);
   if (!run(cards)) return failed(q);
   std::vector<qint64> newest;
@@ -98,14 +98,15 @@ FileReport ComputeJournalStatistics(const JournalStore& store, const JournalFilt
   std::stable_sort(out.cards.begin(), out.cards.end(),
                    [](const CardTally& a, const CardTally& b) { return a.total() > b.total(); });
 
-  if (!run(QStringLiteral("SELECT strftime('%Y-%m', r.made_at / 1000, 'unixepoch', 'localtime') AS month, count(*) "
-                          "FROM readings r WHERE %1 GROUP BY month ORDER BY month")
+  if (!run(QStringLiteral("SELECT r.made_day / 100 AS month, count(*) FROM readings r WHERE (%1) AND r.made_day > 0 "
+                          "GROUP BY month ORDER BY month")
                .arg(where.where))) {
     return failed(q);
   }
   while (q.next()) {
-    const QDate month = QDate::fromString(q.value(0).toString() + QStringLiteral("-01"), Qt::ISODate);
-    if (month.isValid()) out.months.push_back({month, q.value(1).toInt()});
+    const int month = q.value(0).toInt();
+    const QDate first(month / 100, month % 100, 1);
+    if (first.isValid()) out.months.push_back({first, q.value(1).toInt()});
   }
   return {true, {}};
 }

@@ -18,6 +18,7 @@ namespace {
 const QString kNewLine = QStringLiteral("\r\n");
 // Changes whenever SearchIndexText cuts differently; the index is made again then.
 constexpr int kSearchCut = 1;
+constexpr qint64 kWholeCheckBytes = 64 * 1024 * 1024;
 
 enum Role { kPlace = 0, kMeaningCard = 1, kSignificator = 2, kKeyCard = 3 };
 
@@ -59,6 +60,10 @@ QStringList SplitJoined(const QVariant& value) {
 }
 
 qint64 Millis(const QDateTime& at) { return at.isValid() ? at.toMSecsSinceEpoch() : 0; }
+int LocalDay(const QDateTime& at) {
+  const QDate day = at.toLocalTime().date();
+  return day.isValid() ? day.year() * 10000 + day.month() * 100 + day.day() : 0;
+}
 QDateTime FromMillis(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms); }
 
 // Runs one prepared statement; the error text, empty when it worked. A null QString would bind as
@@ -122,7 +127,8 @@ class ReadingWriter {
         text_(db) {
     prepared_ =
         reading_.prepare(QStringLiteral("INSERT INTO readings(made_at, spread_slot, spread_name, card_kind, image_set,"
-                                        " source, question, notes, record_key) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
+                                        " source, question, notes, record_key, made_day)"
+                                        " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
         position_.prepare(QStringLiteral(
             "INSERT INTO positions(reading_id, role, ord, label, card_kind, card_no, card_name, reversed,"
             " excluded, meaning_id) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
@@ -137,8 +143,9 @@ class ReadingWriter {
   QString add(const JournalReading& r, qint64& id) {
     if (!prepared_) return reading_.lastError().text();
     QString error =
-        Run(reading_, {Millis(r.madeAt), r.spreadSlot, r.spreadName, r.cardKind, r.imageSet, int(r.source), r.question,
-                       r.notes, r.recordKey.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : r.recordKey});
+        Run(reading_,
+            {Millis(r.madeAt), r.spreadSlot, r.spreadName, r.cardKind, r.imageSet, int(r.source), r.question, r.notes,
+             r.recordKey.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : r.recordKey, LocalDay(r.madeAt)});
     if (!error.isEmpty()) return error;
     id = reading_.lastInsertId().toLongLong();
     for (const JournalPosition& p : r.positions) {
@@ -250,9 +257,18 @@ QString JournalStore::prepare(QSqlDatabase& db) {
   if (q.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
     return QStringLiteral("ファイルまたはフォルダに書き込めません。");
   }
-  if (!q.exec(QStringLiteral("PRAGMA synchronous = NORMAL")) || !q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
+  // Pages are read through the mapped file and a larger cache, so lists and searches make few calls.
+  if (!q.exec(QStringLiteral("PRAGMA synchronous = NORMAL")) || !q.exec(QStringLiteral("PRAGMA foreign_keys = ON")) ||
+      !q.exec(QStringLiteral("PRAGMA mmap_size = 268435456")) || !q.exec(QStringLiteral("PRAGMA cache_size = -16384")))
     return ReasonOf(q.lastError());
-  if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) return ReasonOf(q.lastError());
+  // The whole check reads every page; on a journal of years of pictures that would hold up every
+  // start, so there the readings, which every list reads, are checked and damage elsewhere is told by
+  // the first query that meets it.
+  const bool whole = QFileInfo(path_).size() <= kWholeCheckBytes;
+  if (!q.exec(whole ? QStringLiteral("PRAGMA quick_check") : QStringLiteral("PRAGMA quick_check(readings)")) ||
+      !q.next()) {
+    return ReasonOf(q.lastError());
+  }
   if (q.value(0).toString() != u"ok") return QStringLiteral("ファイルが壊れています。");
   q.finish();
   const MigrationOutcome migrated = MigrateJournal(db, JournalMigrations());
@@ -419,12 +435,14 @@ FileReport JournalStore::list(const JournalFilter& filter, int limit, int offset
   QSqlQuery q(database());
   const FileReport report = readQuery(
       q,
+      // The page is chosen first, so the cards and tags are gathered for its readings alone.
       QStringLiteral("SELECT r.id, r.made_at, r.spread_name, r.card_kind, r.source, r.question,"
                      " (SELECT group_concat(tag, %1) FROM (SELECT tag FROM tags WHERE reading_id = r.id ORDER BY ord)),"
                      " (SELECT group_concat(card_name, %1) FROM (SELECT card_name FROM positions"
                      "   WHERE reading_id = r.id AND role = 0 ORDER BY ord)),"
                      " EXISTS (SELECT 1 FROM pictures WHERE reading_id = r.id)"
-                     " FROM readings r WHERE %2 ORDER BY r.made_at DESC, r.id DESC LIMIT ? OFFSET ?")
+                     " FROM (SELECT r.id FROM readings r WHERE %2 ORDER BY r.made_at DESC, r.id DESC LIMIT ? OFFSET ?)"
+                     " AS page JOIN readings r ON r.id = page.id ORDER BY r.made_at DESC, r.id DESC")
           .arg(kJoin, where.where),
       where.values + QVariantList{limit, offset});
   out.clear();

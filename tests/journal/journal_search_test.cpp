@@ -194,7 +194,7 @@ TEST(SearchQuery, EveryTermIsQuoted) {
     const char16_t* query;
   } cases[] = {
       {u"恋愛運", u"\"恋愛 愛運\""},  {u"塔", u"\"塔\"*"}, {u"NEAR AND", u"\"near\" AND \"and\"*"},
-      {u"a\"b", u"\"a\" AND \"b\"*"}, {u"\"  * ( )", u""}, {u"剣の１０", u"\"剣の\"* AND \"10\"*"},
+      {u"a\"b", u"\"a\" AND \"b\"*"}, {u"\"  * ( )", u""}, {u"剣の１０", u"\"剣の\" AND \"10\"*"},
   };
   for (const auto& c : cases) EXPECT_EQ(SearchQuery(QString::fromUtf16(c.words)), QString::fromUtf16(c.query));
 }
