@@ -16,8 +16,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kSeparator = QString(45, QLatin1Char('-'));
 constexpr int kHeadFields = 5;
-constexpr int kPositionFields = 6;
-constexpr int kTailFields = 18;
 
 QString Number(int value) { return QString::number(value); }
 
@@ -28,31 +26,6 @@ void AppendCard(QStringList& fields, const DeckState& deck, const SpreadDef& spr
   fields << Number(deck.SlotCard[slot]) << Number(spread.Positions[slot].ReadingMode)
          << Number(deck.SlotOrientation[slot]) << Number(spread.Positions[slot].Placement);
 }
-
-// Reads the fields of a record in order; a missing or non-numeric field reads as 0.
-class FieldReader {
- public:
-  explicit FieldReader(const QStringList& fields) : fields_(fields) {}
-  QString text() { return at_ < fields_.size() ? fields_[at_++] : (++at_, QString()); }
-  qint16 number() {
-    qint16 value = 0;
-    if (!StoreNumberField(text(), value)) value = 0;
-    return value;
-  }
-  ResultCard card() {
-    ResultCard c;
-    c.CardNo = number();
-    c.ReadingMode = number();
-    c.Orientation = number();
-    c.Placement = number();
-    return c;
-  }
-  qsizetype left() const { return std::max<qsizetype>(0, fields_.size() - at_); }
-
- private:
-  const QStringList& fields_;
-  qsizetype at_ = 0;
-};
 
 // One card's section: the separator, the bracketed title, the name and the meaning as it is read.
 QString Section(const AppContext& context, const ReadingResult& result, const QString& title, const ResultCard& card,
@@ -124,38 +97,6 @@ bool SerialiseReading(AppContext& context, const QDateTime& when) {
   history.HistoryIndex = (history.HistoryIndex + 1) % kHistorySlots;
   history.Entries[static_cast<size_t>(history.HistoryIndex)] = *record;
   return true;
-}
-
-ReadingResult ParseResultRecord(const QString& record) {
-  const QStringList fields = ParseFields(record);
-  FieldReader read(fields);
-  ReadingResult r;
-  r.DateText = read.text();
-  r.SpreadName = read.text();
-  r.CardsInUse = read.number();
-  const qint16 positions = read.number();
-  r.MeaningCardUsed = read.number();
-  // A damaged record shows the positions it holds, never more.
-  const qsizetype room = std::max<qsizetype>(0, (read.left() - kTailFields) / kPositionFields);
-  const int count = static_cast<int>(std::clamp<qsizetype>(positions, 0, std::min<qsizetype>(room, kMaxPositions)));
-  for (int i = 0; i < count; ++i) {
-    ResultPosition p;
-    p.Label = read.text();
-    p.Excluded = read.number();
-    p.Card = read.card();
-    r.Positions.push_back(p);
-  }
-  r.PositionCount = static_cast<qint16>(count);
-  r.MeaningCard = read.card();
-  r.CommonMeaning = read.number();
-  r.CardKind = read.number();
-  r.UprightCount = read.number();
-  r.ReversedCount = read.number();
-  r.Significator = read.card();
-  r.SignificatorUsed = read.number();
-  r.KeyCard = read.card();
-  r.KeyCardUsed = read.number();
-  return r;
 }
 
 bool LoadHistoryEntry(AppContext& context, int slot) {

@@ -5,6 +5,9 @@
 
 #include <optional>
 
+// ParseResultRecord
+#include "datafiles/result_record.h"
+
 namespace quillory {
 
 class AppContext;
@@ -22,9 +25,6 @@ std::optional<QString> ResultRecord(const AppContext& context, const QDateTime& 
 
 // History slot 0-10 into the displayed result; false, and nothing changed, for an empty slot.
 bool LoadHistoryEntry(AppContext& context, int slot);
-
-// A record text read back; fields that are no number read as 0.
-ReadingResult ParseResultRecord(const QString& record);
 
 // The displayed result as plain text, with the counts worked out again; the names and meanings
 // come from the card texts as they are now.

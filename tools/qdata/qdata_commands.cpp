@@ -13,6 +13,7 @@
 #include "data_import.h"
 #include "datafiles/card_meaning_files.h"
 #include "datafiles/settings_file.h"
+#include "journal_commands.h"
 #include "platform/app_directory.h"
 #include "platform/data_location.h"
 #include "platform/text_files.h"
@@ -289,11 +290,17 @@ int RunQdata(const QStringList& args, QTextStream& out, QTextStream& err) {
       err << kUsage;
       code = 1;
     }
+  } else if (name == u"journal") {
+    code = RunJournalCommand(args, out, err);
+    if (code < 0) {
+      err << kUsage << kJournalUsage;
+      code = 1;
+    }
   } else if (name == u"help" || name == u"--help" || name == u"-h") {
-    out << kUsage;
+    out << kUsage << kJournalUsage;
     code = 0;
   } else {
-    err << kUsage;
+    err << kUsage << kJournalUsage;
     code = 1;
   }
   out.flush();

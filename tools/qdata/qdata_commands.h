@@ -21,7 +21,8 @@ class StreamMessageBoxes final : public MessageBoxes {
 
 // The whole command line of quillory-data after the program name:
 //   compile SOURCE.spread OUT.DAT | compile-all SPREADDIR OUTDIR/DATA | dump SPn.DAT |
-//   fields FILE | cards TAROT.txt RUNE.txt OUTDIR | settings SETTINGS.txt OUTDIR
+//   fields FILE | cards TAROT.txt RUNE.txt OUTDIR | settings SETTINGS.txt OUTDIR |
+//   import ... | check ... | journal import|list|show|export|stats ...
 // Results go to out, problems to err; returns the exit code, 0 or 1.
 int RunQdata(const QStringList& args, QTextStream& out, QTextStream& err);
 

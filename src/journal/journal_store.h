@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <vector>
+
+#include "journal/journal_filter.h"
+#include "journal/journal_reading.h"
+#include "platform/file_report.h"
+
+namespace quillory {
+
+class AppDirectory;
+
+// "DATA/journal.sqlite" of the data folder (the DATA folder in any letter case).
+QString JournalPath(const AppDirectory& appDir);
+
+// The reading journal: one SQLite file that keeps every reading for good. Each instance has a
+// connection of its own, so two stores (a window and an import) may be open on one file. Every
+// call reports whether it worked and, when not, the text to show; nothing is shown here.
+class JournalStore {
+ public:
+  // The schema this program writes; a file of a newer one is refused, never downgraded.
+  static int schemaVersion();
+
+  JournalStore();
+  ~JournalStore();
+  JournalStore(const JournalStore&) = delete;
+  JournalStore& operator=(const JournalStore&) = delete;
+
+  // Opens or creates the file and brings its schema up to date. Not ok, with
+  // "ジャーナルを開けませんでした。" + the file + the reason, when the file is locked, damaged, no
+  // database, of a newer program, or its folder cannot be written; the program then goes on
+  // without the journal.
+  FileReport open(const QString& path);
+  void close();
+  bool isOpen() const;
+  QString path() const { return path_; }
+
+  // A new reading (its id and the follow-ups' ids are ignored); id receives the new id.
+  FileReport add(const JournalReading& reading, qint64* id = nullptr);
+  // Many readings in one transaction: all are kept or none.
+  FileReport addAll(const std::vector<JournalReading>& readings, std::vector<qint64>* ids = nullptr);
+  // Whether a reading made from this history record is kept already.
+  FileReport hasRecordKey(const QString& key, bool& found);
+
+  // The whole reading with its picture; not ok when there is no such reading.
+  FileReport reading(qint64 id, JournalReading& out);
+  FileReport picture(qint64 id, QByteArray& png);
+  // Newest first.
+  FileReport list(const JournalFilter& filter, int limit, int offset, std::vector<JournalSummary>& out);
+  FileReport count(const JournalFilter& filter, qint64& out);
+  // Ids of the matching readings, newest first (for exports of a filter).
+  FileReport ids(const JournalFilter& filter, std::vector<qint64>& out);
+
+  FileReport setQuestion(qint64 id, const QString& question);
+  FileReport setNotes(qint64 id, const QString& notes);
+  FileReport setTags(qint64 id, const QStringList& tags);
+  FileReport addFollowUp(qint64 id, const QString& text, const QDateTime& at, qint64* followUpId = nullptr);
+  FileReport remove(const std::vector<qint64>& ids);
+
+  // For the journal's own query files (statistics): the open connection.
+  QSqlDatabase database() const;
+
+ private:
+  QString prepare(QSqlDatabase& db);
+  QString refreshSearchIndex(QSqlDatabase& db);
+  // Runs work in one transaction; its error text, empty when it worked, decides commit or rollback.
+  FileReport inTransaction(const std::function<QString(QSqlDatabase&)>& work);
+  // A change of one reading with its search index row made again.
+  FileReport change(qint64 id, const std::function<QString(QSqlDatabase&)>& edit);
+  FileReport readQuery(QSqlQuery& q, const QString& sql, const QVariantList& values);
+  FileReport fail(const QString& what, const QString& reason) const;
+
+  QString connection_;
+  QString path_;
+};
+
+}  // namespace quillory

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <optional>
+#include <vector>
+
+#include "datafiles/field_file.h"
+#include "journal/journal_reading.h"
+#include "journal/journal_store.h"
+
+namespace quillory::testing {
+
+// A journal file in a fresh folder, open.
+class TempJournal {
+ public:
+  TempJournal() { opened_ = store_.open(path()); }
+  JournalStore& store() { return store_; }
+  const FileReport& opened() const { return opened_; }
+  QString folder() const { return dir_.path(); }
+  QString path() const { return dir_.filePath(QStringLiteral("journal.sqlite")); }
+
+ private:
+  QTemporaryDir dir_;
+  JournalStore store_;
+  FileReport opened_;
+};
+
+inline JournalPosition Place(int order, const QString& label, int cardNo, const QString& name, bool reversed = false,
+                             bool excluded = false) {
+  JournalPosition p;
+  p.order = order;
+  p.label = label;
+  p.cardNo = cardNo;
+  p.cardName = name;
+  p.reversed = reversed;
+  p.excluded = excluded;
+  p.meaning = name + (reversed ? QStringLiteral("の逆位置の意味") : QStringLiteral("の正位置の意味"));
+  return p;
+}
+
+inline JournalReading Reading(const QDateTime& at, const QString& spread, int kind,
+                              std::vector<JournalPosition> positions) {
+  JournalReading r;
+  r.madeAt = at;
+  r.spreadName = spread;
+  r.cardKind = kind;
+  r.positions = std::move(positions);
+  return r;
+}
+
+inline QDateTime At(int year, int month, int day, int hour = 12, int minute = 0) {
+  return QDateTime(QDate(year, month, day), QTime(hour, minute));
+}
+
+// One card of a history record as the program writes it.
+struct RecordCard {
+  int card = 0;
+  int mode = 0;  // 0 as it lies, 1 upright, 2 reversed
+  int orientation = 0;
+  int placement = 0;
+};
+struct RecordPlace {
+  QString label;
+  int excluded = 0;
+  RecordCard card;
+};
+struct RecordSpec {
+  QString date;
+  QString spread;
+  int kind = 0;
+  std::vector<RecordPlace> places;
+  std::optional<RecordCard> meaningCard, significator, keyCard;
+  int common = 0;
+};
+
+// The record text of a reading, field by field as the program's history holds it.
+inline QString HistoryRecord(const RecordSpec& spec) {
+  const auto number = [](int n) { return QString::number(n); };
+  const auto card = [&](QStringList& fields, const RecordCard& c) {
+    fields << number(c.card) << number(c.mode) << number(c.orientation) << number(c.placement);
+  };
+  const int specials = (spec.meaningCard ? 1 : 0) + (spec.significator ? 1 : 0);
+  QStringList head{spec.date, spec.spread, number(int(spec.places.size()) + specials), number(int(spec.places.size())),
+                   number(spec.meaningCard ? 1 : 0)};
+  int upright = 0;
+  int reversed = 0;
+  for (const RecordPlace& p : spec.places) {
+    head << p.label << number(p.excluded);
+    card(head, p.card);
+    if (p.excluded == 0) (p.card.orientation == 0 ? upright : reversed) += 1;
+  }
+  QStringList tail;
+  card(tail, spec.meaningCard.value_or(RecordCard{}));
+  tail << number(spec.common) << number(spec.kind) << number(upright) << number(reversed);
+  card(tail, spec.significator.value_or(RecordCard{}));
+  tail << number(spec.significator ? 1 : 0);
+  card(tail, spec.keyCard.value_or(RecordCard{}));
+  tail << number(spec.keyCard ? 1 : 0);
+  return PackFields(head) + QStringLiteral("\r\n") + PackFields(tail);
+}
+
+}  // namespace quillory::testing

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "datafiles/card_meaning_files.h"
+#include "datafiles/log_files.h"
+#include "journal/journal_fixture.h"
+#include "journal/journal_store.h"
+#include "support/temp_app_dir.h"
+#include "tool_run.h"
+
+namespace quillory::qdata {
+namespace {
+
+using quillory::testing::HistoryRecord;
+using quillory::testing::RecordSpec;
+using quillory::testing::TempAppDir;
+
+// A data folder with card texts and three readings in its history: two tarot, one rune.
+class JournalTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString version;
+    const DataFileContext files{dir_.appDirectory(), version};
+    TarotMeaningTable tarot;
+    RuneMeaningTable rune;
+    for (int n = 1; n <= kTarotCards; ++n) tarot[size_t(n)].Name = QStringLiteral("タロット%1").arg(n);
+    for (int n = 1; n <= kRuneCards; ++n) rune[size_t(n)].Name = QStringLiteral("ルーン%1").arg(n);
+    tarot[1].Name = QStringLiteral("魔術師");
+    ASSERT_TRUE(WriteTarotMeanings(files, CardTextKind::Name, tarot));
+    ASSERT_TRUE(WriteRuneMeanings(files, CardTextKind::Name, rune));
+    const struct {
+      const char* date;
+      const char16_t* spread;
+      int kind;
+      int card;
+      int orientation;
+    } readings[] = {{"01,Mar,2026 / Sunday 10:00 AM", u"ワンオラクル", 0, 1, 0},
+                    {"02,Mar,2026 / Monday 10:00 AM", u"スリーカード", 0, 30, 1},
+                    {"03,Apr,2026 / Friday 10:00 PM", u"ルーン一枚", 1, 4, 1}};
+    for (int i = 0; i < 3; ++i) {
+      RecordSpec spec;
+      spec.date = QString::fromLatin1(readings[i].date);
+      spec.spread = QString::fromUtf16(readings[i].spread);
+      spec.kind = readings[i].kind;
+      spec.places = {{QStringLiteral("答え"), 0, {readings[i].card, 0, readings[i].orientation, 0}}};
+      ASSERT_TRUE(WriteLog(files, i, HistoryRecord(spec)));
+    }
+  }
+
+  ToolRun run(QStringList args) {
+    args.prepend(QStringLiteral("journal"));
+    args << QStringLiteral("--data") << dir_.root();
+    return RunTool(args);
+  }
+
+  QJsonArray listJson(const QStringList& filter) {
+    const ToolRun list =
+        run(QStringList{QStringLiteral("list"), QStringLiteral("--format"), QStringLiteral("json")} + filter);
+    EXPECT_EQ(list.code, 0) << list.err.toStdString();
+    return QJsonDocument::fromJson(list.out.toUtf8()).array();
+  }
+
+  TempAppDir dir_;
+};
+
+TEST_F(JournalTool, ImportTakesTheHistoryOnce) {
+  const ToolRun first = run({QStringLiteral("import")});
+  EXPECT_EQ(first.code, 0) << first.err.toStdString();
+  EXPECT_TRUE(first.out.contains(QStringLiteral("3 imported, 0 already in the journal, 0 unreadable")))
+      << first.out.toStdString();
+  const ToolRun second = run({QStringLiteral("import")});
+  EXPECT_EQ(second.code, 0);
+  EXPECT_TRUE(second.out.contains(QStringLiteral("0 imported, 3 already in the journal"))) << second.out.toStdString();
+  EXPECT_TRUE(QFile::exists(dir_.path(QStringLiteral("DATA/journal.sqlite"))));
+}
+
+TEST_F(JournalTool, ImportFromAnotherFolder) {
+  TempAppDir empty;
+  ASSERT_EQ(RunTool({QStringLiteral("journal"), QStringLiteral("import"), QStringLiteral("--data"), empty.root(),
+                     QStringLiteral("--from"), dir_.root()})
+                .code,
+            0);
+  ASSERT_EQ(run({QStringLiteral("import"), QStringLiteral("--from"), empty.root()}).code, 0);
+  const ToolRun list =
+      RunTool({QStringLiteral("journal"), QStringLiteral("list"), QStringLiteral("--data"), empty.root()});
+  EXPECT_TRUE(list.out.contains(QStringLiteral("3 of 3 readings"))) << list.out.toStdString();
+}
+
+TEST_F(JournalTool, ListFiltersAsTheWindowDoes) {
+  ASSERT_EQ(run({QStringLiteral("import")}).code, 0);
+  const struct {
+    QStringList filter;
+    QStringList spreads;  // newest first
+  } cases[] = {
+      {{}, {QStringLiteral("ルーン一枚"), QStringLiteral("スリーカード"), QStringLiteral("ワンオラクル")}},
+      {{QStringLiteral("--kind"), QStringLiteral("tarot")},
+       {QStringLiteral("スリーカード"), QStringLiteral("ワンオラクル")}},
+      {{QStringLiteral("--card"), QStringLiteral("魔術師")}, {QStringLiteral("ワンオラクル")}},
+      {{QStringLiteral("--card"), QStringLiteral("4"), QStringLiteral("--kind"), QStringLiteral("rune")},
+       {QStringLiteral("ルーン一枚")}},
+      {{QStringLiteral("--text"), QStringLiteral("タロット30")}, {QStringLiteral("スリーカード")}},
+      {{QStringLiteral("--from"), QStringLiteral("2026-03-02"), QStringLiteral("--to"), QStringLiteral("2026-03-31")},
+       {QStringLiteral("スリーカード")}},
+      {{QStringLiteral("--spread"), QStringLiteral("ワンオラクル")}, {QStringLiteral("ワンオラクル")}},
+      {{QStringLiteral("--tag"), QStringLiteral("none")}, {}},
+  };
+  for (const auto& c : cases) {
+    QStringList spreads;
+    for (const QJsonValue& r : listJson(c.filter)) spreads << r.toObject()[QStringLiteral("spreadName")].toString();
+    EXPECT_EQ(spreads, c.spreads) << c.filter.join(u' ').toStdString();
+  }
+  const ToolRun text = run({QStringLiteral("list"), QStringLiteral("--kind"), QStringLiteral("rune")});
+  EXPECT_TRUE(text.out.contains(QStringLiteral("ルーン一枚  (rune, history)"))) << text.out.toStdString();
+  EXPECT_TRUE(text.out.contains(QStringLiteral("ルーン4")));
+}
+
+TEST_F(JournalTool, ExportAndShow) {
+  ASSERT_EQ(run({QStringLiteral("import")}).code, 0);
+  const QString csv = dir_.path(QStringLiteral("out.csv"));
+  const ToolRun exported = run({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("csv"),
+                                QStringLiteral("--output"), csv, QStringLiteral("--kind"), QStringLiteral("tarot")});
+  EXPECT_EQ(exported.code, 0) << exported.err.toStdString();
+  EXPECT_TRUE(exported.out.contains(QStringLiteral("wrote 2 readings")));
+  QFile file(csv);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+  EXPECT_EQ(bytes.count("\r\n"), 3);
+  EXPECT_TRUE(QString::fromUtf8(bytes).contains(QStringLiteral("答え: タロット30（逆位置）")));
+
+  const QJsonArray all = listJson({});
+  ASSERT_EQ(all.size(), 3);
+  const QString id = QString::number(all[0].toObject()[QStringLiteral("id")].toInteger());
+  const ToolRun json =
+      run({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("--ids"), id});
+  EXPECT_EQ(QJsonDocument::fromJson(json.out.toUtf8()).array().size(), 1);
+  const ToolRun show = run({QStringLiteral("show"), id});
+  EXPECT_EQ(show.code, 0);
+  EXPECT_TRUE(show.out.contains(QStringLiteral("spread:   ルーン一枚"))) << show.out.toStdString();
+  EXPECT_TRUE(show.out.contains(QStringLiteral("1. 答え: ルーン4 (4) reversed")));
+}
+
+TEST_F(JournalTool, StatsAsTextAndJson) {
+  ASSERT_EQ(run({QStringLiteral("import")}).code, 0);
+  const ToolRun json = run({QStringLiteral("stats"), QStringLiteral("--format"), QStringLiteral("json")});
+  ASSERT_EQ(json.code, 0) << json.err.toStdString();
+  const QJsonObject s = QJsonDocument::fromJson(json.out.toUtf8()).object();
+  EXPECT_EQ(s[QStringLiteral("readings")].toInt(), 3);
+  EXPECT_EQ(s[QStringLiteral("tarot")].toObject()[QStringLiteral("cards")].toInt(), 2);
+  EXPECT_EQ(s[QStringLiteral("tarot")].toObject()[QStringLiteral("reversed")].toInt(), 1);
+  EXPECT_EQ(s[QStringLiteral("rune")].toObject()[QStringLiteral("reversed")].toInt(), 1);
+  EXPECT_EQ(s[QStringLiteral("tarotGroups")].toObject()[QStringLiteral("剣")].toInt(), 1);  // card 30
+  EXPECT_EQ(s[QStringLiteral("months")].toArray().size(), 2);
+  const ToolRun text = run({QStringLiteral("stats"), QStringLiteral("--kind"), QStringLiteral("tarot")});
+  EXPECT_TRUE(text.out.contains(QStringLiteral("readings: 2"))) << text.out.toStdString();
+  EXPECT_TRUE(text.out.contains(QStringLiteral("大アルカナ: 1 (50.0%)")));
+}
+
+TEST_F(JournalTool, BadCommandLinesAndFilesAreTold) {
+  const struct {
+    QStringList args;
+    const char16_t* message;
+  } cases[] = {
+      {{QStringLiteral("list"), QStringLiteral("--from"), QStringLiteral("yesterday")}, u"YYYY-MM-DD"},
+      {{QStringLiteral("list"), QStringLiteral("--kind"), QStringLiteral("cards")}, u"tarot or rune"},
+      {{QStringLiteral("list"), QStringLiteral("--card"), QStringLiteral("悪魔王")}, u"no card is named"},
+      {{QStringLiteral("list"), QStringLiteral("--bogus"), QStringLiteral("x")}, u"usage:"},
+      {{QStringLiteral("export")}, u"usage:"},  // export needs its format
+      {{QStringLiteral("show"), QStringLiteral("x")}, u"by its number"},
+      {{QStringLiteral("show"), QStringLiteral("42")}, u"ジャーナルを読めませんでした。"},
+      {{QStringLiteral("frobnicate")}, u"usage:"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun r = run(c.args);
+    EXPECT_EQ(r.code, 1) << c.args.join(u' ').toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf16(c.message))) << r.err.toStdString();
+  }
+  dir_.writeBytes(QStringLiteral("DATA/journal.sqlite"), QByteArray(3000, 'j'));
+  const ToolRun broken = run({QStringLiteral("list")});
+  EXPECT_EQ(broken.code, 1);
+  EXPECT_TRUE(broken.err.contains(QStringLiteral("ジャーナルを開けませんでした。"))) << broken.err.toStdString();
+  EXPECT_FALSE(broken.err.contains(u'\r'));
+}
+
+}  // namespace
+}  // namespace quillory::qdata

@@ -1,0 +1,369 @@
+#include "journal_commands.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <optional>
+
+#include "datafiles/card_kind.h"
+#include "journal/history_import.h"
+#include "journal/journal_export.h"
+#include "journal/journal_statistics.h"
+#include "journal/journal_store.h"
+#include "platform/app_directory.h"
+#include "platform/data_location.h"
+
+namespace quillory::qdata {
+
+const char* const kJournalUsage =
+    "  journal import [--from FOLDER]      the history (DATA/LOG0-10.DAT) of the data folder or of FOLDER,\n"
+    "                                      a Windows one too, into the journal; a reading is taken once\n"
+    "  journal list [FILTER] [--format text|csv|json] [--limit N] [--offset N]\n"
+    "                                      the readings of the journal, newest first\n"
+    "  journal show ID                     one reading whole\n"
+    "  journal export [FILTER] [--ids ID,...] --format csv|json [--output FILE]\n"
+    "  journal stats [FILTER] [--format text|json]\n"
+    "                                      how often each card came up, the suits, reversed cards, months\n"
+    "    FILTER: --text WORDS --from YYYY-MM-DD --to YYYY-MM-DD --spread NAME --card NO|NAME --tag TAG\n"
+    "            --kind tarot|rune; every journal command takes --data FOLDER (yours by default)\n";
+
+namespace {
+
+QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The store's messages are for a message box; on a stream they take one line.
+QString OneLine(const QString& text) {
+  return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), u' ');
+}
+
+QString KindName(int kind) {
+  if (IsTarot(kind)) return QStringLiteral("tarot");
+  if (IsRune(kind)) return QStringLiteral("rune");
+  return QString::number(kind);
+}
+
+QString Percent(int part, int whole) {
+  return whole == 0 ? QStringLiteral("-") : QString::number(100.0 * part / whole, 'f', 1) + QLatin1Char('%');
+}
+
+class JournalCommand {
+ public:
+  JournalCommand(QTextStream& out, QTextStream& err) : out_(out), err_(err) {}
+
+  // -1 when the command line does not fit.
+  int run(const QStringList& args) {
+    if (args.size() < 2) return -1;
+    const QString sub = args[1];
+    if (!parse(sub, args.mid(2))) return parseFailed_ ? 1 : -1;
+    if (sub == u"import" && positional_.isEmpty()) return import();
+    if (sub == u"list" && positional_.isEmpty()) return list();
+    if (sub == u"show" && positional_.size() == 1) return show(positional_[0]);
+    if (sub == u"export" && positional_.isEmpty() && format_) return exportReadings();
+    if (sub == u"stats" && positional_.isEmpty()) return stats();
+    return -1;
+  }
+
+ private:
+  // Options anywhere after the subcommand; false for an unknown one or one without its value.
+  bool parse(const QString& sub, const QStringList& args) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+      const QString& a = args[i];
+      if (!a.startsWith(u"--")) {
+        positional_ << a;
+        continue;
+      }
+      if (i + 1 >= args.size()) return false;
+      const QString value = args[++i];
+      if (a == u"--data") {
+        dataFolder_ = value;
+      } else if (a == u"--from" && sub == u"import") {
+        // The logs of another folder.
+        logsFrom_ = value;
+      } else if (a == u"--from") {
+        if (!setDate(value, filter_.from)) return false;
+      } else if (a == u"--to") {
+        if (!setDate(value, filter_.to)) return false;
+      } else if (a == u"--text") {
+        filter_.text = value;
+      } else if (a == u"--spread") {
+        filter_.spreadName = value;
+      } else if (a == u"--tag") {
+        filter_.tag = value;
+      } else if (a == u"--card") {
+        card_ = value;
+      } else if (a == u"--kind") {
+        if (value == u"tarot" || value == u"0") {
+          filter_.cardKind = 0;
+        } else if (value == u"rune" || value == u"1") {
+          filter_.cardKind = 1;
+        } else {
+          return refuse(QStringLiteral("--kind is tarot or rune, not ") + value);
+        }
+      } else if (a == u"--format") {
+        if (value == u"csv") {
+          format_ = JournalExportFormat::Csv;
+        } else if (value == u"json") {
+          format_ = JournalExportFormat::Json;
+        } else if (value == u"text") {
+          format_.reset();
+        } else {
+          return refuse(QStringLiteral("--format is text, csv or json, not ") + value);
+        }
+      } else if (a == u"--output") {
+        output_ = value;
+      } else if (a == u"--limit" || a == u"--offset") {
+        bool ok = false;
+        const int n = value.toInt(&ok);
+        if (!ok || n < 0) return refuse(a + QStringLiteral(" takes a number, not ") + value);
+        (a == u"--limit" ? limit_ : offset_) = n;
+      } else if (a == u"--ids") {
+        for (const QString& part : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+          bool ok = false;
+          const qint64 id = part.trimmed().toLongLong(&ok);
+          if (!ok) return refuse(QStringLiteral("--ids takes numbers, not ") + part);
+          ids_.push_back(id);
+        }
+      } else {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool setDate(const QString& value, std::optional<QDate>& date) {
+    const QDate d = QDate::fromString(value, Qt::ISODate);
+    if (!d.isValid()) return refuse(QStringLiteral("a date is written YYYY-MM-DD, not ") + value);
+    date = d;
+    return true;
+  }
+
+  bool refuse(const QString& message) {
+    err_ << message << '\n';
+    parseFailed_ = true;
+    return false;
+  }
+
+  QString dataFolder() const { return dataFolder_.isEmpty() ? UserDataFolder() : dataFolder_; }
+
+  // Opens the journal of the data folder; false, with the message told, when it cannot.
+  bool openStore() {
+    const QString folder = dataFolder();
+    if (!QFileInfo(folder).isDir()) {
+      err_ << Shown(folder) << ": no such folder\n";
+      return false;
+    }
+    const FileReport opened = store_.open(JournalPath(AppDirectory(folder)));
+    if (!opened) err_ << OneLine(opened.message) << '\n';
+    return opened.ok;
+  }
+
+  // --card as a number, or as a card's name in the data folder's card texts.
+  bool resolveCard() {
+    if (card_.isEmpty()) return true;
+    bool ok = false;
+    const int number = card_.toInt(&ok);
+    if (ok) {
+      filter_.cardNo = number;
+      return true;
+    }
+    const CardMeanings texts = ReadCardTexts(AppDirectory(dataFolder()));
+    for (const int kind : {0, 1}) {
+      if (filter_.cardKind && *filter_.cardKind != kind) continue;
+      const int count = kind == 0 ? kTarotCards : kRuneCards;
+      for (int n = 1; n <= count; ++n) {
+        const QString& name = kind == 0 ? texts.Tarot[size_t(n)].Name : texts.Rune[size_t(n)].Name;
+        if (name == card_) {
+          filter_.cardNo = n;
+          filter_.cardKind = kind;
+          return true;
+        }
+      }
+    }
+    err_ << "no card is named " << card_ << '\n';
+    return false;
+  }
+
+  bool fail(const FileReport& report) {
+    err_ << OneLine(report.message) << '\n';
+    return false;
+  }
+
+  int import() {
+    if (!openStore()) return 1;
+    const QString from = logsFrom_.isEmpty() ? dataFolder() : logsFrom_;
+    if (!QFileInfo(from).isDir()) {
+      err_ << Shown(from) << ": no such folder\n";
+      return 1;
+    }
+    QStringList problems;
+    const CardMeanings texts = ReadCardTexts(AppDirectory(dataFolder()), &problems);
+    for (const QString& p : problems) err_ << "note: " << OneLine(p) << '\n';
+    const HistoryImportReport report = ImportHistory(store_, AppDirectory(from), texts);
+    for (const QString& p : report.problems) err_ << OneLine(p) << '\n';
+    if (!report.ok) {
+      err_ << OneLine(report.message) << '\n';
+      return 1;
+    }
+    out_ << "history of " << Shown(from) << ": " << report.imported << " imported, " << report.alreadyThere
+         << " already in the journal, " << report.unreadable << " unreadable\n";
+    return report.unreadable == 0 ? 0 : 1;
+  }
+
+  int list() {
+    if (!resolveCard() || !openStore()) return 1;
+    if (format_) {
+      std::vector<qint64> ids;
+      std::vector<JournalSummary> page;
+      if (!checked(store_.list(filter_, limit_, offset_, page))) return 1;
+      for (const JournalSummary& s : page) ids.push_back(s.id);
+      std::vector<JournalReading> readings;
+      if (!checked(CollectJournalReadings(store_, ids, readings))) return 1;
+      out_ << QString::fromUtf8(JournalExportBytes(readings, *format_));
+      return 0;
+    }
+    std::vector<JournalSummary> page;
+    if (!checked(store_.list(filter_, limit_, offset_, page))) return 1;
+    for (const JournalSummary& s : page) {
+      out_ << s.id << "  " << s.madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")) << "  " << s.spreadName << "  ("
+           << KindName(s.cardKind) << ", " << JournalSourceName(s.source) << ")";
+      if (!s.question.isEmpty()) out_ << "  " << OneLine(s.question);
+      if (!s.tags.isEmpty()) out_ << "  #" << s.tags.join(QStringLiteral(" #"));
+      out_ << "\n    " << s.cardNames.join(QStringLiteral(" / ")) << '\n';
+    }
+    qint64 total = 0;
+    if (!checked(store_.count(filter_, total))) return 1;
+    out_ << page.size() << " of " << total << (total == 1 ? " reading\n" : " readings\n");
+    return 0;
+  }
+
+  int show(const QString& idText) {
+    bool ok = false;
+    const qint64 id = idText.toLongLong(&ok);
+    if (!ok) {
+      err_ << "a reading is named by its number, not " << idText << '\n';
+      return 1;
+    }
+    if (!openStore()) return 1;
+    JournalReading r;
+    if (!checked(store_.reading(id, r))) return 1;
+    out_ << "reading " << r.id << '\n'
+         << "made:     " << r.madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")) << '\n'
+         << "source:   " << JournalSourceName(r.source) << '\n'
+         << "spread:   " << r.spreadName
+         << (r.spreadSlot > 0 ? QStringLiteral(" (slot %1)").arg(r.spreadSlot) : QString()) << '\n'
+         << "kind:     " << KindName(r.cardKind) << '\n';
+    if (!r.question.isEmpty()) out_ << "question: " << r.question << '\n';
+    if (!r.tags.isEmpty()) out_ << "tags:     " << r.tags.join(QStringLiteral(", ")) << '\n';
+    for (const JournalPosition& p : r.positions) {
+      out_ << "  " << p.order << ". " << p.label << ": " << p.cardName << " (" << p.cardNo << ")"
+           << (p.reversed ? " reversed" : "") << (p.excluded ? " left out" : "") << '\n';
+    }
+    const std::pair<const std::optional<JournalPosition>*, const char*> specials[] = {
+        {&r.meaningCard, "meaning card"}, {&r.significator, "significator"}, {&r.keyCard, "key card"}};
+    for (const auto& [card, title] : specials) {
+      if (*card) out_ << "  " << title << ": " << (*card)->cardName << ((*card)->reversed ? " reversed\n" : "\n");
+    }
+    if (!r.notes.isEmpty()) out_ << "notes:\n" << r.notes << '\n';
+    for (const JournalFollowUp& f : r.followUps) {
+      out_ << "follow-up " << f.at.toString(QStringLiteral("yyyy-MM-dd HH:mm")) << ": " << f.text << '\n';
+    }
+    if (!r.tablePng.isEmpty()) out_ << "picture:  " << r.tablePng.size() << " bytes\n";
+    return 0;
+  }
+
+  int exportReadings() {
+    if (!resolveCard() || !openStore()) return 1;
+    std::vector<JournalReading> readings;
+    const FileReport collected = ids_.empty() ? CollectJournalReadings(store_, filter_, readings)
+                                              : CollectJournalReadings(store_, ids_, readings);
+    if (!checked(collected)) return 1;
+    if (output_.isEmpty()) {
+      out_ << QString::fromUtf8(JournalExportBytes(readings, *format_));
+      return 0;
+    }
+    if (!checked(WriteJournalExport(readings, *format_, output_))) return 1;
+    out_ << "wrote " << readings.size() << (readings.size() == 1 ? " reading to " : " readings to ") << Shown(output_)
+         << '\n';
+    return 0;
+  }
+
+  int stats() {
+    if (format_ == JournalExportFormat::Csv) return -1;
+    if (!resolveCard() || !openStore()) return 1;
+    JournalStatistics s;
+    if (!checked(ComputeJournalStatistics(store_, filter_, s))) return 1;
+    if (format_ == JournalExportFormat::Json) {
+      out_ << QString::fromUtf8(QJsonDocument(statsJson(s)).toJson(QJsonDocument::Indented));
+      return 0;
+    }
+    out_ << "readings: " << s.readings << '\n';
+    out_ << "tarot cards: " << s.tarot.cards << ", reversed " << s.tarot.reversed << " ("
+         << Percent(s.tarot.reversed, s.tarot.cards) << ")\n";
+    for (int g = 0; g < 5; ++g) {
+      out_ << "  " << TarotGroupName(TarotGroup(g)) << ": " << s.tarotGroups[size_t(g)] << " ("
+           << Percent(s.tarotGroups[size_t(g)], s.tarot.cards) << ")\n";
+    }
+    out_ << "rune cards: " << s.rune.cards << ", reversed " << s.rune.reversed << " ("
+         << Percent(s.rune.reversed, s.rune.cards) << ")\n";
+    out_ << "cards:\n";
+    for (const CardTally& c : s.cards) {
+      out_ << "  " << KindName(c.cardKind) << ' ' << c.cardNo << ' ' << c.cardName << ": " << c.total() << " (upright "
+           << c.upright << ", reversed " << c.reversed << ")\n";
+    }
+    out_ << "months:\n";
+    for (const MonthTally& m : s.months)
+      out_ << "  " << m.month.toString(QStringLiteral("yyyy-MM")) << ": " << m.readings << '\n';
+    return 0;
+  }
+
+  static QJsonObject statsJson(const JournalStatistics& s) {
+    QJsonObject groups;
+    for (int g = 0; g < 5; ++g) groups.insert(TarotGroupName(TarotGroup(g)), s.tarotGroups[size_t(g)]);
+    QJsonArray cards;
+    for (const CardTally& c : s.cards) {
+      cards << QJsonObject{{QStringLiteral("kind"), KindName(c.cardKind)}, {QStringLiteral("cardNo"), c.cardNo},
+                           {QStringLiteral("name"), c.cardName},           {QStringLiteral("upright"), c.upright},
+                           {QStringLiteral("reversed"), c.reversed},       {QStringLiteral("total"), c.total()}};
+    }
+    QJsonArray months;
+    for (const MonthTally& m : s.months) {
+      months << QJsonObject{{QStringLiteral("month"), m.month.toString(QStringLiteral("yyyy-MM"))},
+                            {QStringLiteral("readings"), m.readings}};
+    }
+    const auto kind = [](const KindTally& k) {
+      return QJsonObject{{QStringLiteral("cards"), k.cards}, {QStringLiteral("reversed"), k.reversed}};
+    };
+    return QJsonObject{{QStringLiteral("readings"), s.readings}, {QStringLiteral("tarot"), kind(s.tarot)},
+                       {QStringLiteral("rune"), kind(s.rune)},   {QStringLiteral("tarotGroups"), groups},
+                       {QStringLiteral("cards"), cards},         {QStringLiteral("months"), months}};
+  }
+
+  bool checked(const FileReport& report) { return report.ok || fail(report); }
+
+  QTextStream& out_;
+  QTextStream& err_;
+  JournalStore store_;
+  JournalFilter filter_;
+  QString card_;
+  QString dataFolder_;
+  QString logsFrom_;
+  QString output_;
+  std::optional<JournalExportFormat> format_;
+  std::vector<qint64> ids_;
+  int limit_ = 200;
+  int offset_ = 0;
+  QStringList positional_;
+  bool parseFailed_ = false;
+};
+
+}  // namespace
+
+int RunJournalCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+  JournalCommand command(out, err);
+  return command.run(args);
+}
+
+}  // namespace quillory::qdata
