@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "datafiles/card_kind.h"
 #include "datafiles/card_meaning_files.h"
 

@@ -19,6 +19,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <iterator>
 
 #include "datafiles/card_kind.h"
 #include "datafiles/settings_file.h"
