@@ -12,6 +12,7 @@
 
 #include "datafiles/card_meaning_files.h"
 #include "journalview/journal_filter_bar.h"
+#include "support/keyboard.h"
 
 namespace quillory {
 namespace {
@@ -23,6 +24,11 @@ CardMeanings Cards() {
   cards.Tarot[5].Name.clear();
   cards.Rune[3].Name = QStringLiteral("  ");
   return cards;
+}
+
+// Typed as a keyboard types it, one character at a time; QTest::keyClicks knows only ASCII.
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 void ExpectSameFilter(const JournalFilter& a, const JournalFilter& b) {
@@ -109,7 +115,7 @@ TEST_F(JournalFilterBarTest, EveryControlChangesTheFilterOnce) {
       {"return in the search box",
        [](JournalFilterBar& b) {
          b.searchBox()->setFocus();
-         QTest::keyClicks(b.searchBox(), QStringLiteral("  塔 "));
+         Type(b.searchBox(), QStringLiteral("  塔 "));
          QTest::keyClick(b.searchBox(), Qt::Key_Return);
        },
        [](const JournalFilter& f) { EXPECT_EQ(f.text, QStringLiteral("塔")); }},
@@ -142,13 +148,13 @@ TEST_F(JournalFilterBarTest, DatesCountOnlyWhileTheirBoxIsTicked) {
 TEST_F(JournalFilterBarTest, TypingIsToldOnceAfterAPauseAndReturnAtOnce) {
   QSignalSpy spy(&bar, &JournalFilterBar::filterChanged);
   bar.searchBox()->setFocus();
-  QTest::keyClicks(bar.searchBox(), QStringLiteral("星 月"));
+  Type(bar.searchBox(), QStringLiteral("星 月"));
   EXPECT_EQ(spy.count(), 0);
   EXPECT_TRUE(spy.wait(2000));
   EXPECT_EQ(spy.count(), 1);
   EXPECT_EQ(bar.filter().text, QStringLiteral("星 月"));
 
-  QTest::keyClicks(bar.searchBox(), QStringLiteral(" 太陽"));
+  Type(bar.searchBox(), QStringLiteral(" 太陽"));
   QTest::keyClick(bar.searchBox(), Qt::Key_Return);
   EXPECT_EQ(spy.count(), 2);
   // The pause that was running is over: nothing more is told.
@@ -215,16 +221,14 @@ TEST_F(JournalFilterBarTest, EveryControlIsNamedForScreenReadersAndTakesTheKeybo
     EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
     EXPECT_TRUE(w->focusPolicy() & Qt::TabFocus) << w->accessibleName().toStdString();
   }
-  // Tab walks from the search box through every control.
-  bar.show();
-  QWidget* at = bar.searchBox();
-  QSet<const QWidget*> reached;
-  for (int i = 0; i < 30; ++i) {
-    reached.insert(at);
-    at = at->nextInFocusChain();
-  }
+  // Tab walks from the search box through every control that is on.
+  ASSERT_TRUE(testing::ActivateForKeys(&bar));
+  const std::vector<QWidget*> walked = testing::TabWalk(bar.searchBox(), 12);
+  const QSet<const QWidget*> reached(walked.begin(), walked.end());
   for (const QWidget* w : controls) {
-    if (w->isEnabled()) EXPECT_TRUE(reached.contains(w)) << w->accessibleName().toStdString();
+    if (w->isEnabled()) {
+      EXPECT_TRUE(reached.contains(w)) << w->accessibleName().toStdString();
+    }
   }
 }
 

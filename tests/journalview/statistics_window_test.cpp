@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPieSeries>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -272,12 +273,16 @@ TEST_F(StatisticsWindowTest, AnEmptyOrFailingJournalIsToldInTheWindow) {
 TEST_F(StatisticsWindowTest, FollowsTheProgramsFonts) {
   addReadings();
   settings.FontSizes[0] = 15.0f;
-  settings.FontSizes[12] = 11.0f;
+  settings.FontSizes[12] = 12.0f;
   StatisticsWindow window(settings, cards, journal.store());
-  EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 15.0);
-  EXPECT_DOUBLE_EQ(window.filterBar()->searchBox()->font().pointSizeF(), 15.0);
-  EXPECT_DOUBLE_EQ(window.cardTable()->font().pointSizeF(), 11.0);
-  EXPECT_DOUBLE_EQ(window.cardChart()->chart()->titleFont().pointSizeF(), 15.0);
+  // Points at 96 dpi: 15 points draw at 20 pixels, 12 at 16.
+  EXPECT_EQ(window.font().pixelSize(), 20);
+  EXPECT_EQ(window.filterBar()->searchBox()->font().pixelSize(), 20);
+  EXPECT_EQ(window.cardTable()->font().pixelSize(), 16);
+  EXPECT_EQ(window.cardChart()->chart()->titleFont().pixelSize(), 20);
+  const auto* categories = qobject_cast<QBarCategoryAxis*>(window.cardSeries()->attachedAxes().value(0));
+  ASSERT_NE(categories, nullptr);
+  EXPECT_EQ(categories->labelsFont().pixelSize(), 20);
 }
 
 }  // namespace
