@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
+#include <QTest>
 
 #include "datafiles/card_meaning_files.h"
 #include "datafiles/settings_file.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
   window.show();
   for (int i = 0; i < window.tabs()->count(); ++i) {
     window.tabs()->setCurrentIndex(i);
-    QApplication::processEvents();
+    QTest::qWait(300);
     window.grab().save(out + QStringLiteral("/statistics-%1.png").arg(i));
   }
   JournalStore closed;
