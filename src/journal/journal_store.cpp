@@ -363,6 +363,13 @@ FileReport JournalStore::hasRecordKey(const QString& key, bool& found) {
   return report;
 }
 
+FileReport JournalStore::findRecordKey(const QString& key, qint64& id) {
+  QSqlQuery q(database());
+  const FileReport report = readQuery(q, QStringLiteral("SELECT id FROM readings WHERE record_key = ?"), {key});
+  id = report && q.next() ? q.value(0).toLongLong() : 0;
+  return report;
+}
+
 FileReport JournalStore::reading(qint64 id, JournalReading& out) {
   QSqlQuery q(database());
   FileReport report = readQuery(
@@ -506,6 +513,16 @@ FileReport JournalStore::setQuestion(qint64 id, const QString& question) {
 FileReport JournalStore::setNotes(qint64 id, const QString& notes) {
   return change(id, [&](QSqlDatabase& db) {
     return Run(db, QStringLiteral("UPDATE readings SET notes = ? WHERE id = ?"), {notes, id});
+  });
+}
+
+FileReport JournalStore::setPicture(qint64 id, const QByteArray& png) {
+  return change(id, [&](QSqlDatabase& db) {
+    QString error = Run(db, QStringLiteral("DELETE FROM pictures WHERE reading_id = ?"), {id});
+    if (error.isEmpty() && !png.isEmpty()) {
+      error = Run(db, QStringLiteral("INSERT INTO pictures(reading_id, png) VALUES(?, ?)"), {id, png});
+    }
+    return error;
   });
 }
 
