@@ -1,0 +1,178 @@
+#include "journalview/journal_page.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <cerrno>
+
+#include "datafiles/card_kind.h"
+#include "platform/file_operations.h"
+#include "platform/text_files.h"
+
+namespace quillory {
+namespace {
+
+// The picture keeps to the width of an A4 page's text in the PDF and of a narrow window on screen.
+constexpr int kPictureWidth = 640;
+
+// Texts are the user's: escaped, with their line breaks kept.
+QString Html(const QString& text) {
+  QString escaped = text.toHtmlEscaped();
+  escaped.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  escaped.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  escaped.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+  return escaped;
+}
+
+QString TimeText(const QDateTime& at) { return at.toString(QStringLiteral("yyyy/MM/dd HH:mm")); }
+
+QString PositionRow(const QString& label, const JournalPosition& p) {
+  QString card = Html(p.cardName.isEmpty() ? QStringLiteral("No.%1").arg(p.cardNo) : p.cardName);
+  if (p.excluded) card += QStringLiteral("（読まない）");
+  return QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
+      .arg(Html(label), card, p.reversed ? QStringLiteral("逆位置") : QStringLiteral("正位置"), Html(p.meaning));
+}
+
+QString Section(const QString& title, const QString& body) {
+  if (body.trimmed().isEmpty()) return {};
+  return QStringLiteral("<h3>%1</h3>\n<p>%2</p>\n").arg(title, Html(body));
+}
+
+QString ReadingHtml(const JournalReading& r, const QString& pictureFolder, bool pageBreak) {
+  QString html = pageBreak ? QStringLiteral("<h2 style=\"page-break-before: always\">") : QStringLiteral("<h2>");
+  html += Html(TimeText(r.madeAt)) + QStringLiteral("　") + Html(r.spreadName) + QStringLiteral("</h2>\n");
+  html += QStringLiteral("<p class=\"kind\">%1</p>\n")
+              .arg(IsRune(r.cardKind) ? QStringLiteral("ルーン") : QStringLiteral("タロット"));
+  html += Section(QStringLiteral("質問"), r.question);
+  html += QStringLiteral(
+      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
+      "<tr><th>位置</th><th>カード</th><th>向き</th><th>意味</th></tr>\n");
+  for (const JournalPosition& p : r.positions) {
+    html += PositionRow(p.label.isEmpty() ? QString::number(p.order) : p.label, p);
+  }
+  const std::pair<const std::optional<JournalPosition>*, QString> specials[] = {
+      {&r.meaningCard, QStringLiteral("意味札")},
+      {&r.significator, QStringLiteral("象徴札")},
+      {&r.keyCard, QStringLiteral("鍵札")}};
+  for (const auto& [card, title] : specials) {
+    if (*card) html += PositionRow(title, **card);
+  }
+  html += QStringLiteral("</table>\n");
+  if (!r.tablePng.isEmpty()) {
+    const QString name = JournalPictureName(r);
+    const QString source =
+        pictureFolder.isEmpty() ? name : QString::fromLatin1(QUrl::toPercentEncoding(pictureFolder)) + '/' + name;
+    int width = kPictureWidth;
+    if (const QImage picture = QImage::fromData(r.tablePng); !picture.isNull()) {
+      width = std::min(width, picture.width());
+    }
+    html += QStringLiteral("<p><img src=\"%1\" width=\"%2\" alt=\"%3\"></p>\n")
+                .arg(source.toHtmlEscaped())
+                .arg(width)
+                .arg(QStringLiteral("テーブルの絵"));
+  }
+  html += Section(QStringLiteral("メモ"), r.notes);
+  if (!r.tags.isEmpty()) html += Section(QStringLiteral("タグ"), r.tags.join(QStringLiteral("、")));
+  if (!r.followUps.empty()) {
+    html += QStringLiteral("<h3>その後</h3>\n<ul>\n");
+    for (const JournalFollowUp& f : r.followUps) {
+      html += QStringLiteral("<li>%1　%2</li>\n").arg(Html(TimeText(f.at)), Html(f.text));
+    }
+    html += QStringLiteral("</ul>\n");
+  }
+  html += Section(QStringLiteral("結果"), r.resultText);
+  return html;
+}
+
+FileReport WriteFailed(const QString& path, FileProblem problem) {
+  if (!problem) problem = {FileFault::System, EIO};
+  return {false, WriteFailureMessage(path, problem)};
+}
+
+// Removes what an export made before it failed, so nothing half done is left behind.
+struct Undo {
+  std::vector<QString> files;
+  QString folder;
+  bool done = false;
+  ~Undo() {
+    if (done) return;
+    for (const QString& file : files) RemoveFile(file);
+    if (!folder.isEmpty()) QDir().rmdir(folder);
+  }
+};
+
+}  // namespace
+
+QString JournalPictureName(const JournalReading& reading) { return QStringLiteral("reading-%1.png").arg(reading.id); }
+
+QString JournalPageHtml(const std::vector<JournalReading>& readings, const QString& pictureFolder, bool pageBreaks) {
+  QString html = QStringLiteral(
+      "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>占いの記録</title>\n"
+      "<style>\nbody { font-family: sans-serif; line-height: 1.5; }\n"
+      "table { border-collapse: collapse; margin: 0.5em 0; }\nth { background: #eee; }\n"
+      "img { max-width: 100%; height: auto; }\n.kind { color: #555; }\n</style>\n</head>\n<body>\n"
+      "<h1>占いの記録</h1>\n");
+  if (readings.empty()) html += QStringLiteral("<p>占いはありません。</p>\n");
+  for (size_t i = 0; i < readings.size(); ++i) html += ReadingHtml(readings[i], pictureFolder, pageBreaks && i > 0);
+  html += QStringLiteral("</body>\n</html>\n");
+  return html;
+}
+
+FileReport WriteJournalHtml(const std::vector<JournalReading>& readings, const QString& path) {
+  const QFileInfo page(path);
+  const QString folderName = page.completeBaseName() + QStringLiteral("_files");
+  const QString folder = page.absoluteDir().filePath(folderName);
+  Undo undo;
+  bool anyPicture = false;
+  for (const JournalReading& r : readings) anyPicture = anyPicture || !r.tablePng.isEmpty();
+  if (anyPicture && !QFileInfo(folder).isDir()) {
+    errno = 0;
+    if (!QDir().mkdir(folder)) return WriteFailed(folder, {FileFault::System, errno == 0 ? EACCES : errno});
+    undo.folder = folder;
+  }
+  for (const JournalReading& r : readings) {
+    if (r.tablePng.isEmpty()) continue;
+    const QString file = QDir(folder).filePath(JournalPictureName(r));
+    const bool isNew = !EntryExists(file);
+    if (const FileProblem problem = ReplaceFile(file, r.tablePng)) return WriteFailed(file, problem);
+    if (isNew) undo.files.push_back(file);
+  }
+  if (const FileProblem problem = ReplaceFile(path, JournalPageHtml(readings, folderName).toUtf8())) {
+    return WriteFailed(path, problem);
+  }
+  undo.done = true;
+  return {true, {}};
+}
+
+FileReport WriteJournalPdf(const std::vector<JournalReading>& readings, const QString& path) {
+  QTextDocument document;
+  for (const JournalReading& r : readings) {
+    if (r.tablePng.isEmpty()) continue;
+    const QImage picture = QImage::fromData(r.tablePng);
+    if (!picture.isNull()) document.addResource(QTextDocument::ImageResource, QUrl(JournalPictureName(r)), picture);
+  }
+  document.setHtml(JournalPageHtml(readings, {}, true));
+
+  // Made in memory and written at once, so a failed write leaves the old file or none.
+  QBuffer bytes;
+  bytes.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&bytes);
+    pdf.setTitle(QStringLiteral("占いの記録"));
+    pdf.setCreator(QStringLiteral("Quillory"));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                  QPageLayout::Millimeter));
+    document.print(&pdf);
+  }
+  if (const FileProblem problem = ReplaceFile(path, bytes.data())) return WriteFailed(path, problem);
+  return {true, {}};
+}
+
+}  // namespace quillory

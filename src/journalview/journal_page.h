@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "journal/journal_reading.h"
+#include "platform/file_report.h"
+
+namespace quillory {
+
+// One UTF-8 page of the chosen readings: date, spread, question, notes, tags, follow-ups, the cards
+// with their meanings and the table picture. The pictures go into "<page name>_files" beside the page
+// as "reading-<id>.png". The page is replaced whole or left as it was; on failure the message names
+// the file that could not be written.
+FileReport WriteJournalHtml(const std::vector<JournalReading>& readings, const QString& path);
+
+// The same readings as an A4 PDF, each reading from a new page.
+FileReport WriteJournalPdf(const std::vector<JournalReading>& readings, const QString& path);
+
+// The page's text; pictures are referenced as pictureFolder + "/reading-<id>.png", or by the bare
+// file name when pictureFolder is empty.
+QString JournalPageHtml(const std::vector<JournalReading>& readings, const QString& pictureFolder,
+                        bool pageBreaks = false);
+
+// "reading-<id>.png": the name of a reading's picture in the page's folder.
+QString JournalPictureName(const JournalReading& reading);
+
+}  // namespace quillory

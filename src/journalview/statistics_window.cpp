@@ -1,0 +1,373 @@
+#include "journalview/statistics_window.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
+#include <QHorizontalStackedBarSeries>
+#include <QLabel>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QSet>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+#include "datafiles/card_kind.h"
+#include "datafiles/settings_file.h"
+#include "display/sub_window.h"
+#include "journal/journal_choices.h"
+#include "journal/journal_store.h"
+#include "journalview/journal_filter_bar.h"
+
+namespace quillory {
+namespace {
+
+constexpr int kTopCards = 20;
+// Chart captions are cut here; the table beside the chart holds the whole name.
+constexpr int kCaptionChars = 14;
+constexpr int kButtonFont = 0;
+constexpr int kListFont = 12;
+
+const QColor kUprightColour(0x4a, 0x7a, 0xb5);
+const QColor kReversedColour(0xc0, 0x50, 0x4d);
+
+QString Percent(double share) { return QString::number(share * 100.0, 'f', 1) + QStringLiteral("%"); }
+
+QString KindName(int kind) {
+  if (IsTarot(kind)) return QStringLiteral("タロット");
+  if (IsRune(kind)) return QStringLiteral("ルーン");
+  return QString::number(kind);
+}
+
+QString CardName(const CardTally& t) {
+  return t.cardName.trimmed().isEmpty() ? QStringLiteral("No.%1").arg(t.cardNo) : t.cardName;
+}
+
+QTableWidgetItem* TextItem(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+QTableWidgetItem* NumberItem(int number) {
+  auto* item = TextItem({});
+  item->setData(Qt::DisplayRole, number);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+QTableWidgetItem* ShareItem(double share) {
+  auto* item = TextItem(Percent(share));
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+void SetRow(QTableWidget* table, int row, const std::vector<QTableWidgetItem*>& items) {
+  for (size_t column = 0; column < items.size(); ++column) table->setItem(row, int(column), items[column]);
+}
+
+// Chart texts are drawn as rich text by Qt Charts, so names from the journal are escaped; each
+// category must also be unique or the axis drops it.
+QStringList Captions(const QStringList& names) {
+  QStringList out;
+  QSet<QString> seen;
+  for (const QString& name : names) {
+    QString caption = name.size() > kCaptionChars ? name.left(kCaptionChars - 1) + QStringLiteral("…") : name;
+    for (int n = 2; seen.contains(caption); ++n)
+      caption = QStringLiteral("%1 (%2)").arg(name.left(kCaptionChars)).arg(n);
+    seen.insert(caption);
+    out << caption.toHtmlEscaped();
+  }
+  return out;
+}
+
+// Whole-number ticks of 1, 2 or 5 times a power of ten, about ten of them.
+QValueAxis* CountAxis(int largest, const QFont& font) {
+  auto* axis = new QValueAxis;
+  int step = 1;
+  for (int base = 1; largest / step > 10; base *= 10) {
+    for (const int factor : {1, 2, 5}) {
+      step = base * factor;
+      if (largest / step <= 10) break;
+    }
+  }
+  const int top = std::max(step, (largest + step - 1) / step * step);
+  axis->setRange(0, top);
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0);
+  axis->setTickInterval(step);
+  axis->setLabelFormat(QStringLiteral("%d"));
+  axis->setLabelsFont(font);
+  return axis;
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(const Settings& settings, const CardMeanings& cards, JournalStore& store,
+                                   QWidget* parent)
+    : QWidget(parent), store_(store) {
+  setWindowTitle(QStringLiteral("統計"));
+  setAccessibleName(QStringLiteral("統計"));
+  ApplySettingFont(settings, kButtonFont, this);
+
+  filterBar_ = new JournalFilterBar(cards, this);
+  summary_ = new QLabel(this);
+  summary_->setTextFormat(Qt::PlainText);
+  summary_->setAccessibleName(QStringLiteral("逆位置の割合"));
+  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  pages_ = new QStackedWidget(this);
+  message_ = new QLabel(pages_);
+  message_->setTextFormat(Qt::PlainText);
+  message_->setAlignment(Qt::AlignCenter);
+  message_->setWordWrap(true);
+  message_->setAccessibleName(QStringLiteral("お知らせ"));
+  tabs_ = new QTabWidget(pages_);
+  tabs_->addTab(chartPage(cardChart_, cardTable_,
+                          {QStringLiteral("種類"), QStringLiteral("No."), QStringLiteral("カード"),
+                           QStringLiteral("正位置"), QStringLiteral("逆位置"), QStringLiteral("合計")},
+                          QStringLiteral("カード")),
+                QStringLiteral("カード"));
+  tabs_->addTab(
+      chartPage(groupChart_, groupTable_, {QStringLiteral("区分"), QStringLiteral("枚数"), QStringLiteral("割合")},
+                QStringLiteral("大アルカナとスート")),
+      QStringLiteral("大アルカナとスート"));
+  tabs_->addTab(
+      chartPage(monthChart_, monthTable_, {QStringLiteral("月"), QStringLiteral("占いの数")}, QStringLiteral("月ごと")),
+      QStringLiteral("月ごと"));
+  tabs_->addTab(chartPage(runeChart_, runeTable_,
+                          {QStringLiteral("No."), QStringLiteral("ルーン"), QStringLiteral("正位置"),
+                           QStringLiteral("逆位置"), QStringLiteral("合計")},
+                          QStringLiteral("ルーン")),
+                QStringLiteral("ルーン"));
+  for (QTableWidget* table : {cardTable_, groupTable_, monthTable_, runeTable_}) {
+    ApplySettingFont(settings, kListFont, table);
+  }
+  pages_->addWidget(message_);
+  pages_->addWidget(tabs_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(filterBar_);
+  layout->addWidget(summary_);
+  layout->addWidget(pages_, 1);
+  resize(980, 700);
+
+  connect(filterBar_, &JournalFilterBar::filterChanged, this, &StatisticsWindow::refresh);
+  refresh();
+}
+
+QWidget* StatisticsWindow::chartPage(QChartView*& view, QTableWidget*& table, const QStringList& columns,
+                                     const QString& name) {
+  auto* page = new QSplitter(Qt::Horizontal);
+  view = new QChartView(page);
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setAccessibleName(name + QStringLiteral("のグラフ"));
+  view->setMinimumSize(360, 300);
+  table = new QTableWidget(0, int(columns.size()), page);
+  table->setHorizontalHeaderLabels(columns);
+  table->setAccessibleName(name + QStringLiteral("の表"));
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setAlternatingRowColors(true);
+  table->verticalHeader()->setVisible(false);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->setWordWrap(false);
+  page->addWidget(view);
+  page->addWidget(table);
+  page->setStretchFactor(0, 3);
+  page->setStretchFactor(1, 2);
+  page->setChildrenCollapsible(false);
+  return page;
+}
+
+bool StatisticsWindow::showsCharts() const { return pages_->currentWidget() == tabs_; }
+
+void StatisticsWindow::refresh() {
+  QStringList spreads;
+  QStringList tags;
+  if (JournalSpreadNames(store_, spreads) && JournalTags(store_, tags)) filterBar_->setChoices(spreads, tags);
+  const FileReport report = ComputeJournalStatistics(store_, filterBar_->filter(), statistics_);
+  if (!report) {
+    showMessage(report.message);
+  } else if (statistics_.readings == 0) {
+    showMessage(QStringLiteral("該当する占いはありません。"));
+  } else {
+    showStatistics();
+  }
+}
+
+void StatisticsWindow::showMessage(const QString& text) {
+  statistics_ = JournalStatistics();
+  message_->setText(text);
+  summary_->clear();
+  for (QTableWidget* table : {cardTable_, groupTable_, monthTable_, runeTable_}) table->setRowCount(0);
+  pages_->setCurrentWidget(message_);
+}
+
+void StatisticsWindow::showStatistics() {
+  const auto kindLine = [](const QString& kind, const KindTally& tally) {
+    if (tally.cards == 0) return kind + QStringLiteral("：カードなし");
+    return QStringLiteral("%1：%2枚のうち逆位置 %3枚（%4）")
+        .arg(kind)
+        .arg(tally.cards)
+        .arg(tally.reversed)
+        .arg(Percent(tally.reversedShare()));
+  };
+  summary_->setText(QStringLiteral("占いの数：%1件\n").arg(statistics_.readings) +
+                    kindLine(QStringLiteral("タロット"), statistics_.tarot) + QStringLiteral("\n") +
+                    kindLine(QStringLiteral("ルーン"), statistics_.rune));
+  showCards();
+  showGroups();
+  showMonths();
+  showRunes();
+  pages_->setCurrentWidget(tabs_);
+}
+
+QChart* StatisticsWindow::freshChart(QChartView* view, const QString& title) {
+  auto* chart = new QChart;
+  chart->setAnimationOptions(QChart::NoAnimation);
+  chart->setTitleFont(font());
+  chart->setTitle(title.toHtmlEscaped());
+  chart->legend()->setFont(font());
+  QChart* old = view->chart();
+  view->setChart(chart);
+  delete old;
+  return chart;
+}
+
+QHorizontalStackedBarSeries* StatisticsWindow::cardBars(QChartView* view, const std::vector<const CardTally*>& tallies,
+                                                        const QString& title) {
+  QChart* chart = freshChart(view, title);
+  auto* upright = new QBarSet(QStringLiteral("正位置"));
+  auto* reversed = new QBarSet(QStringLiteral("逆位置"));
+  upright->setColor(kUprightColour);
+  reversed->setColor(kReversedColour);
+  QStringList names;
+  int largest = 0;
+  // The first category lies at the bottom: the most frequent card goes last so it stands on top.
+  for (auto it = tallies.rbegin(); it != tallies.rend(); ++it) {
+    upright->append((*it)->upright);
+    reversed->append((*it)->reversed);
+    names << CardName(**it);
+    largest = std::max(largest, (*it)->total());
+  }
+  auto* series = new QHorizontalStackedBarSeries;
+  series->append(upright);
+  series->append(reversed);
+  series->setBarWidth(0.7);
+  chart->addSeries(series);
+  auto* categories = new QBarCategoryAxis;
+  categories->append(Captions(names));
+  categories->setLabelsFont(font());
+  chart->addAxis(categories, Qt::AlignLeft);
+  series->attachAxis(categories);
+  QValueAxis* counts = CountAxis(largest, font());
+  chart->addAxis(counts, Qt::AlignBottom);
+  series->attachAxis(counts);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  return series;
+}
+
+void StatisticsWindow::showCards() {
+  const std::vector<CardTally>& cards = statistics_.cards;
+  std::vector<const CardTally*> top;
+  for (size_t i = 0; i < cards.size() && i < size_t(kTopCards); ++i) top.push_back(&cards[i]);
+  cardSeries_ = cardBars(cardChart_, top,
+                         cards.size() > size_t(kTopCards) ? QStringLiteral("よく出たカード（上位%1枚）").arg(kTopCards)
+                                                          : QStringLiteral("出たカード"));
+  cardTable_->setRowCount(int(cards.size()));
+  for (size_t i = 0; i < cards.size(); ++i) {
+    const CardTally& t = cards[i];
+    SetRow(cardTable_, int(i),
+           {TextItem(KindName(t.cardKind)), NumberItem(t.cardNo), TextItem(CardName(t)), NumberItem(t.upright),
+            NumberItem(t.reversed), NumberItem(t.total())});
+  }
+}
+
+void StatisticsWindow::showGroups() {
+  const int tarotCards = statistics_.tarot.cards;
+  QChart* chart = freshChart(groupChart_, tarotCards == 0 ? QStringLiteral("タロットのカードはありません")
+                                                          : QStringLiteral("大アルカナとスートの割合"));
+  groupSeries_ = new QPieSeries;
+  const TarotGroup groups[] = {TarotGroup::Major, TarotGroup::Swords, TarotGroup::Wands, TarotGroup::Cups,
+                               TarotGroup::Coins};
+  const QColor colours[] = {QColor(0x8e, 0x6c, 0xb8), QColor(0x5b, 0x8d, 0xc9), QColor(0xd9, 0x82, 0x3b),
+                            QColor(0x4f, 0xa8, 0x9a), QColor(0xc9, 0xa9, 0x3a)};
+  groupTable_->setRowCount(int(std::size(groups)));
+  for (size_t i = 0; i < std::size(groups); ++i) {
+    const int count = statistics_.tarotGroups[size_t(groups[i])];
+    const double share = statistics_.groupShare(groups[i]);
+    SetRow(groupTable_, int(i), {TextItem(TarotGroupName(groups[i])), NumberItem(count), ShareItem(share)});
+    if (count == 0) continue;
+    QPieSlice* slice = groupSeries_->append(TarotGroupName(groups[i]) + QStringLiteral(" ") + Percent(share), count);
+    slice->setColor(colours[i]);
+    slice->setLabelVisible(true);
+    slice->setLabelFont(font());
+  }
+  groupSeries_->setPieSize(0.6);
+  chart->addSeries(groupSeries_);
+  chart->legend()->setAlignment(Qt::AlignRight);
+}
+
+void StatisticsWindow::showMonths() {
+  QChart* chart = freshChart(monthChart_, QStringLiteral("月ごとの占いの数"));
+  // Months without readings are shown as such, so the bars keep the calendar's spacing.
+  std::vector<MonthTally> months;
+  for (const MonthTally& m : statistics_.months) {
+    while (!months.empty() && months.back().month.addMonths(1) < m.month) {
+      months.push_back({months.back().month.addMonths(1), 0});
+    }
+    months.push_back(m);
+  }
+  auto* readings = new QBarSet(QStringLiteral("占いの数"));
+  readings->setColor(kUprightColour);
+  QStringList captions;
+  int largest = 0;
+  monthTable_->setRowCount(int(months.size()));
+  for (size_t i = 0; i < months.size(); ++i) {
+    const QString caption = months[i].month.toString(QStringLiteral("yyyy/MM"));
+    readings->append(months[i].readings);
+    captions << caption;
+    largest = std::max(largest, months[i].readings);
+    SetRow(monthTable_, int(i), {TextItem(caption), NumberItem(months[i].readings)});
+  }
+  monthSeries_ = new QBarSeries;
+  monthSeries_->append(readings);
+  chart->addSeries(monthSeries_);
+  auto* axis = new QBarCategoryAxis;
+  axis->append(captions);
+  axis->setLabelsFont(font());
+  if (captions.size() > 12) axis->setLabelsAngle(-90);
+  chart->addAxis(axis, Qt::AlignBottom);
+  monthSeries_->attachAxis(axis);
+  QValueAxis* counts = CountAxis(largest, font());
+  chart->addAxis(counts, Qt::AlignLeft);
+  monthSeries_->attachAxis(counts);
+  chart->legend()->hide();
+}
+
+void StatisticsWindow::showRunes() {
+  std::vector<const CardTally*> runes;
+  for (const CardTally& t : statistics_.cards) {
+    if (IsRune(t.cardKind)) runes.push_back(&t);
+  }
+  runeSeries_ = cardBars(runeChart_, runes,
+                         runes.empty() ? QStringLiteral("ルーンのカードはありません") : QStringLiteral("出たルーン"));
+  runeTable_->setRowCount(int(runes.size()));
+  for (size_t i = 0; i < runes.size(); ++i) {
+    const CardTally& t = *runes[i];
+    SetRow(runeTable_, int(i),
+           {NumberItem(t.cardNo), TextItem(CardName(t)), NumberItem(t.upright), NumberItem(t.reversed),
+            NumberItem(t.total())});
+  }
+}
+
+}  // namespace quillory

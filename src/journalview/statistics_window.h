@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QWidget>
+
+#include "journal/journal_statistics.h"
+
+class QChart;
+class QChartView;
+class QHorizontalStackedBarSeries;
+class QBarSeries;
+class QLabel;
+class QPieSeries;
+class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
+
+namespace quillory {
+
+struct CardMeanings;
+struct Settings;
+class JournalFilterBar;
+class JournalStore;
+
+// How often the cards came up in the readings the filter takes: the cards with their orientations,
+// the major arcana and the suits, the readings per month and the runes, each as a chart with its
+// numbers in a table beside it. Computed again whenever the filter changes.
+class StatisticsWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  StatisticsWindow(const Settings& settings, const CardMeanings& cards, JournalStore& store, QWidget* parent = nullptr);
+
+  // Reads the journal again under the bar's filter, the choices of spreads and tags with it.
+  void refresh();
+
+  JournalFilterBar* filterBar() const { return filterBar_; }
+  const JournalStatistics& statistics() const { return statistics_; }
+  QTabWidget* tabs() const { return tabs_; }
+  // The summary: how many readings, and the reversed share of tarot and runes apart.
+  QLabel* summaryLabel() const { return summary_; }
+  // Shown instead of the charts when nothing matches or the journal cannot be read.
+  QLabel* messageLabel() const { return message_; }
+  bool showsCharts() const;
+
+  QTableWidget* cardTable() const { return cardTable_; }
+  QTableWidget* groupTable() const { return groupTable_; }
+  QTableWidget* monthTable() const { return monthTable_; }
+  QTableWidget* runeTable() const { return runeTable_; }
+  QHorizontalStackedBarSeries* cardSeries() const { return cardSeries_; }
+  QPieSeries* groupSeries() const { return groupSeries_; }
+  QBarSeries* monthSeries() const { return monthSeries_; }
+  QHorizontalStackedBarSeries* runeSeries() const { return runeSeries_; }
+  QChartView* cardChart() const { return cardChart_; }
+  QChartView* groupChart() const { return groupChart_; }
+  QChartView* monthChart() const { return monthChart_; }
+  QChartView* runeChart() const { return runeChart_; }
+
+ private:
+  QWidget* chartPage(QChartView*& view, QTableWidget*& table, const QStringList& columns, const QString& name);
+  void showMessage(const QString& text);
+  void showStatistics();
+  void showCards();
+  void showGroups();
+  void showMonths();
+  void showRunes();
+  // A fresh chart in the view, in the window's font.
+  QChart* freshChart(QChartView* view, const QString& title);
+  QHorizontalStackedBarSeries* cardBars(QChartView* view, const std::vector<const CardTally*>& tallies,
+                                        const QString& title);
+
+  JournalStore& store_;
+  JournalStatistics statistics_;
+  JournalFilterBar* filterBar_ = nullptr;
+  QLabel* summary_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+  QLabel* message_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  QChartView* cardChart_ = nullptr;
+  QChartView* groupChart_ = nullptr;
+  QChartView* monthChart_ = nullptr;
+  QChartView* runeChart_ = nullptr;
+  QTableWidget* cardTable_ = nullptr;
+  QTableWidget* groupTable_ = nullptr;
+  QTableWidget* monthTable_ = nullptr;
+  QTableWidget* runeTable_ = nullptr;
+  QHorizontalStackedBarSeries* cardSeries_ = nullptr;
+  QPieSeries* groupSeries_ = nullptr;
+  QBarSeries* monthSeries_ = nullptr;
+  QHorizontalStackedBarSeries* runeSeries_ = nullptr;
+};
+
+}  // namespace quillory
