@@ -321,6 +321,8 @@ void MainWindow::showSpreadList() {
 
 DescriptionWindow* MainWindow::descriptionWindow() const { return description_; }
 ResultsWindow* MainWindow::resultsWindow() const { return results_; }
+JournalWindow* MainWindow::journalWindow() const { return journalWindow_; }
+StatisticsWindow* MainWindow::statisticsWindow() const { return statistics_; }
 CardSettingsWindow* MainWindow::cardSettingsWindow() const { return cardSettings_; }
 VersionWindow* MainWindow::versionWindow() const { return version_; }
 SettingsWindow* MainWindow::settingsWindow() const { return settings_; }

@@ -69,8 +69,8 @@ class MainWindow : public QWidget {
   void showJournal();
   void showStatistics();
   JournalRecorder& journal() const { return *journal_; }
-  JournalWindow* journalWindow() const { return journalWindow_; }
-  StatisticsWindow* statisticsWindow() const { return statistics_; }
+  JournalWindow* journalWindow() const;
+  StatisticsWindow* statisticsWindow() const;
   // A spread was loaded: an open description window shows its two sections.
   void refreshDescription();
   DescriptionWindow* descriptionWindow() const;
