@@ -82,7 +82,9 @@ JournalWindow::JournalWindow(AppContext& context, JournalRecorder& recorder, QWi
     const QString filter = kind == ExportKind::Html  ? QStringLiteral("HTML (*.html *.htm)")
                            : kind == ExportKind::Pdf ? QStringLiteral("PDF (*.pdf)")
                                                      : QStringLiteral("CSV (*.csv)");
-    const QString suffix = kind == ExportKind::Html ? u"html" : kind == ExportKind::Pdf ? u"pdf" : u"csv";
+    const QString suffix = kind == ExportKind::Html  ? QStringLiteral("html")
+                           : kind == ExportKind::Pdf ? QStringLiteral("pdf")
+                                                     : QStringLiteral("csv");
     return QFileDialog::getSaveFileName(this, QStringLiteral("書き出し"),
                                         context_.appDir.path(QStringLiteral("ジャーナル.") + suffix), filter);
   };
@@ -357,7 +359,7 @@ void JournalWindow::showReading(const JournalReading& r) {
     notes_->setPlainText(CutForShowing(r.notes, kMaxShownTextLength));
   }
   notesEdited_ = false;
-  const QString text = r.resultText.isEmpty() ? CardsText(r) : QString(r.resultText).replace(u"\r\n", u"\n");
+  const QString text = r.resultText.isEmpty() ? CardsText(r) : QString(r.resultText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   result_->setPlainText(CutLongLines(CutForShowing(text, kMaxShownTextLength), kMaxShownLineLength));
   followUps_->clear();
   for (const JournalFollowUp& f : r.followUps) {
