@@ -42,11 +42,14 @@ QString ReasonOf(const QSqlError& error) {
 
 QString SearchCutStamp() { return QStringLiteral("%1/%2").arg(kSearchCut).arg(int(QChar::currentUnicodeVersion())); }
 
-// The tags as they are kept: trimmed, without empty ones and repeats, in the order given.
+// The tags as they are kept: on one line, trimmed, without empty ones and repeats, in the order given.
+// Control characters go, as lists join tags with one of them.
 QStringList CleanTags(const QStringList& tags) {
   QStringList clean;
   for (const QString& tag : tags) {
-    const QString t = tag.trimmed();
+    QString t;
+    for (const QChar c : tag) t += c.unicode() < 0x20 || c.unicode() == 0x7f ? QChar(u' ') : c;
+    t = t.simplified();
     if (!t.isEmpty() && !clean.contains(t)) clean << t;
   }
   return clean;
