@@ -389,7 +389,7 @@ void MainWindow::load(SplashWindow* splash) {
   loaded_ = true;
   // After the first paint: the table shows before the journal is opened (and, the first time, the
   // history brought in).
-  QTimer::singleShot(0, journal_, [this] { journal_->open(); });
+  QTimer::singleShot(0, journal_, [this] { journal_->openIfKept(); });
 }
 
 bool MainWindow::restoreGeometry() {

@@ -13,7 +13,7 @@ namespace {
 const std::array<const char16_t*, kMenuButtons> kCaptions = {
     u"終了",       u"結果一覧表示",   u"",         u"スプレッド説明", u"ヘルプ",   u"基本設定",
     u"カード設定", u"スプレッド設定", u"操作設定", u"バージョン情報", u"デッキ１", u"デッキ２",
-    u"デッキ３",   u"デッキ４",       u"デッキ５",       u"ジャーナル", u"統計",     u"実物のカードで占う",
+    u"デッキ３",   u"デッキ４",       u"デッキ５", u"ジャーナル",     u"統計",     u"実物のカードで占う",
     u"今日の一枚", u"スプレッド作成"};
 
 void Call(const std::function<void()>& command) {

@@ -1,6 +1,9 @@
 #include "journalview/journal_recorder.h"
 
 #include <QDateTime>
+#include <QFileInfo>
+
+#include <algorithm>
 
 #include "datafiles/preferences_file.h"
 #include "journal/history_import.h"
@@ -19,13 +22,25 @@ JournalRecorder::JournalRecorder(AppContext& context, TableScene& table, QObject
 
 bool JournalRecorder::open() {
   if (store_.isOpen()) return true;
-  if (!context_.messages.tell(store_.open(JournalPath(context_.appDir)))) return false;
+  if (failed_) return false;
+  if (!context_.messages.tell(store_.open(JournalPath(context_.appDir)))) {
+    failed_ = true;
+    return false;
+  }
   if (!JournalHistoryImported(context_.appDir) && importHistory(false)) MarkJournalHistoryImported(context_.appDir);
   return true;
 }
 
+void JournalRecorder::openIfKept() {
+  const bool anyReading = std::any_of(context_.history.Entries.begin(), context_.history.Entries.end(),
+                                      [](const QString& entry) { return !entry.isEmpty(); });
+  if (anyReading || QFileInfo::exists(JournalPath(context_.appDir))) open();
+}
+
+JournalStore* JournalRecorder::store() { return open() ? &store_ : nullptr; }
+
 bool JournalRecorder::importHistory(bool tell) {
-  if (!store_.isOpen()) return false;
+  if (!open()) return false;
   const HistoryImportReport report = ImportHistory(store_, context_.appDir, context_.cards);
   if (!report.ok) {
     context_.messages.tell(report.message);
@@ -34,7 +49,8 @@ bool JournalRecorder::importHistory(bool tell) {
   if (report.imported > 0) emit journalChanged();
   if (tell) {
     QString text = QStringLiteral("履歴から %1 件の占いをジャーナルに取り込みました。").arg(report.imported);
-    if (report.alreadyThere > 0) text += context_.state.NewLine + QStringLiteral("%1 件は取り込み済みです。").arg(report.alreadyThere);
+    if (report.alreadyThere > 0)
+      text += context_.state.NewLine + QStringLiteral("%1 件は取り込み済みです。").arg(report.alreadyThere);
     for (const QString& problem : report.problems) text += context_.state.NewLine + problem;
     context_.messages.inform(text);
   }
@@ -42,7 +58,7 @@ bool JournalRecorder::importHistory(bool tell) {
 }
 
 qint64 JournalRecorder::readingOfSlot(int slot) {
-  if (!store_.isOpen() || slot < 0 || slot >= kHistorySlots) return 0;
+  if (slot < 0 || slot >= kHistorySlots || !store_.isOpen()) return 0;
   const QString& record = context_.history.Entries[static_cast<size_t>(slot)];
   if (record.isEmpty()) return 0;
   qint64 id = 0;
@@ -52,7 +68,7 @@ qint64 JournalRecorder::readingOfSlot(int slot) {
 
 void JournalRecorder::keepReading() {
   awaitingOpen_ = 0;
-  if (!store_.isOpen()) return;
+  if (!open()) return;
   JournalReading reading = CaptureReading(context_, TablePicture(table_, false), QDateTime::currentDateTime());
   // The same record twice (one card, drawn again within the minute) is two readings; the key
   // marks the first, which is the one the history's import would find.

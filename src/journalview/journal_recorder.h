@@ -20,11 +20,15 @@ class JournalRecorder : public QObject {
  public:
   JournalRecorder(AppContext& context, TableScene& table, QObject* parent = nullptr);
 
-  // Opens "DATA/journal.sqlite" of the data folder; on the first start with a journal the log
-  // files of the history are brought in. False when there is no journal.
+  // Opens "DATA/journal.sqlite" of the data folder, making it when there is none; the first time the
+  // log files of the history are brought in. False when there is no journal; a journal that does
+  // not open is told once and not tried again.
   bool open();
-  // The open journal, or nullptr.
-  JournalStore* store() { return store_.isOpen() ? &store_ : nullptr; }
+  // At start: opens the journal when there is one or the history holds a reading to bring in, so a
+  // program that keeps nothing writes nothing; otherwise the journal is made when first needed.
+  void openIfKept();
+  // The journal, opened now when it was not yet; nullptr when there is none.
+  JournalStore* store();
 
   // The log files of the history into the journal, each reading once; when told, the counts are
   // shown. False when the journal is not open or could not take them.
@@ -47,6 +51,7 @@ class JournalRecorder : public QObject {
   TableScene& table_;
   JournalStore store_;
   qint64 newest_ = 0;
+  bool failed_ = false;
   // The reading whose table is still to be kept when its cards are open.
   qint64 awaitingOpen_ = 0;
 };

@@ -173,7 +173,9 @@ void JournalWindow::buildLayout() {
   notes_ = new QPlainTextEdit(this);
   notes_->setAccessibleName(QStringLiteral("メモ"));
   notes_->setTabChangesFocus(true);
+  notes_->setFixedHeight(6 * notes_->fontMetrics().lineSpacing());
   result_ = new QPlainTextEdit(this);
+  result_->setMinimumHeight(18 * result_->fontMetrics().lineSpacing());
   result_->setReadOnly(true);
   result_->setAccessibleName(QStringLiteral("結果"));
   result_->setTabChangesFocus(true);
@@ -285,7 +287,8 @@ void JournalWindow::loadPage(bool more) {
   {
     const QSignalBlocker quiet(list_);
     for (const JournalSummary& summary : page) {
-      const QString second = summary.question.isEmpty() ? summary.cardNames.join(QStringLiteral("・")) : summary.question;
+      const QString second =
+          summary.question.isEmpty() ? summary.cardNames.join(QStringLiteral("・")) : summary.question;
       auto* item = new QListWidgetItem(
           CutForShowing(DateTimeText(summary.madeAt) + QStringLiteral("  ") + summary.spreadName, kMaxLabelLength) +
           QStringLiteral("\n") + CutForShowing(second, kMaxLabelLength));
@@ -359,7 +362,9 @@ void JournalWindow::showReading(const JournalReading& r) {
     notes_->setPlainText(CutForShowing(r.notes, kMaxShownTextLength));
   }
   notesEdited_ = false;
-  const QString text = r.resultText.isEmpty() ? CardsText(r) : QString(r.resultText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  const QString text = r.resultText.isEmpty()
+                           ? CardsText(r)
+                           : QString(r.resultText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   result_->setPlainText(CutLongLines(CutForShowing(text, kMaxShownTextLength), kMaxShownLineLength));
   followUps_->clear();
   for (const JournalFollowUp& f : r.followUps) {
@@ -422,9 +427,10 @@ void JournalWindow::addFollowUp() {
 bool JournalWindow::deleteChosen() {
   const std::vector<qint64> ids = chosenIds();
   if (ids.empty() || store() == nullptr) return false;
-  const QString question = ids.size() == 1
-                               ? QStringLiteral("選んだ占いをジャーナルから削除します。よろしいですか？")
-                               : QStringLiteral("選んだ %1 件の占いをジャーナルから削除します。よろしいですか？").arg(ids.size());
+  const QString question =
+      ids.size() == 1
+          ? QStringLiteral("選んだ占いをジャーナルから削除します。よろしいですか？")
+          : QStringLiteral("選んだ %1 件の占いをジャーナルから削除します。よろしいですか？").arg(ids.size());
   if (!context_.messages.confirm(question, false)) return false;
   // Nothing of a reading being deleted is saved after it.
   shown_ = 0;

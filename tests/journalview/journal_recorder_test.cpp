@@ -22,8 +22,9 @@ using testing::TempAppDir;
 
 // Three places: 過去 card 19 reversed, 現在 card 29 upright but left out, 未来 card 61 upright.
 QString ThreeCardRecord(const QString& date) {
-  return QStringLiteral("[%1][スリーカード][78][3][0][過去][0][19][0][1][0][現在][1][29][0][0][0][未来][0][61][0][0][0]"
-                        "\r\n[0][0][0][0][0][0][0][0][0][0][0][0][0][73][0][0][0][0]")
+  return QStringLiteral(
+             "[%1][スリーカード][78][3][0][過去][0][19][0][1][0][現在][1][29][0][0][0][未来][0][61][0][0][0]"
+             "\r\n[0][0][0][0][0][0][0][0][0][0][0][0][0][73][0][0][0][0]")
       .arg(date);
 }
 
@@ -93,13 +94,32 @@ TEST_F(JournalRecorderTest, AReadingIsKeptWhenItReachesTheHistoryAndItsTableAgai
   EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
 }
 
+TEST_F(JournalRecorderTest, AStartWithNothingToKeepMakesNoJournalUntilAReadingComes) {
+  recorder.openIfKept();
+  EXPECT_FALSE(dir.exists(QStringLiteral("DATA/journal.sqlite")));
+  recordReading(ThreeCardRecord(QStringLiteral("14,Dec,2026 / Monday 05:23 AM")));
+  EXPECT_TRUE(dir.exists(QStringLiteral("DATA/journal.sqlite")));
+  EXPECT_EQ(kept(recorder).size(), 1u);
+
+  // A history that holds a reading opens it at start, to bring the reading in.
+  TempAppDir other;
+  AppContext withHistory(other.root(), messages);
+  withHistory.history.Entries[3] = ThreeCardRecord(QStringLiteral("14,Dec,2026 / Monday 05:23 AM"));
+  ASSERT_TRUE(WriteLog(withHistory.dataFiles(), 3, withHistory.history.Entries[3]));
+  JournalRecorder atStart(withHistory, table);
+  atStart.openIfKept();
+  EXPECT_TRUE(other.exists(QStringLiteral("DATA/journal.sqlite")));
+  EXPECT_EQ(kept(atStart).size(), 1u);
+}
+
 TEST_F(JournalRecorderTest, TheSameRecordTwiceIsTwoReadingsAndTheHistoryAddsNeitherAgain) {
   ASSERT_TRUE(recorder.open());
   const QString record = ThreeCardRecord(QStringLiteral("14,Dec,2026 / Monday 05:23 AM"));
   recordReading(record);
   recordReading(record);
   EXPECT_EQ(kept(recorder).size(), 2u);
-  EXPECT_EQ(recorder.readingOfSlot(context.history.HistoryIndex), kept(recorder).back().id) << "the first holds the key";
+  EXPECT_EQ(recorder.readingOfSlot(context.history.HistoryIndex), kept(recorder).back().id)
+      << "the first holds the key";
   ASSERT_TRUE(WriteLog(context.dataFiles(), 0, record));
   ASSERT_TRUE(recorder.importHistory(false));
   EXPECT_EQ(kept(recorder).size(), 2u);
@@ -107,7 +127,8 @@ TEST_F(JournalRecorderTest, TheSameRecordTwiceIsTwoReadingsAndTheHistoryAddsNeit
 
 TEST_F(JournalRecorderTest, TheFirstOpenBringsTheHistoryInOnceAndAskingAgainTellsTheCounts) {
   for (int n = 0; n < 3; ++n) {
-    ASSERT_TRUE(WriteLog(context.dataFiles(), n, ThreeCardRecord(QStringLiteral("1%1,Dec,2026 / Monday 05:23 AM").arg(n))));
+    ASSERT_TRUE(
+        WriteLog(context.dataFiles(), n, ThreeCardRecord(QStringLiteral("1%1,Dec,2026 / Monday 05:23 AM").arg(n))));
   }
   ASSERT_TRUE(recorder.open());
   EXPECT_EQ(kept(recorder).size(), 3u);
@@ -146,7 +167,8 @@ TEST_F(JournalRecorderTest, AJournalThatDoesNotOpenIsToldOnceAndTheReadingsGoOnW
     EXPECT_FALSE(r.open());
     EXPECT_EQ(r.store(), nullptr);
     ASSERT_EQ(told.shown.size(), 1);
-    EXPECT_TRUE(told.shown.front().startsWith(QStringLiteral("ジャーナルを開けませんでした。"))) << told.shown.front().toStdString();
+    EXPECT_TRUE(told.shown.front().startsWith(QStringLiteral("ジャーナルを開けませんでした。")))
+        << told.shown.front().toStdString();
     other.history.Entries[1] = ThreeCardRecord(QStringLiteral("14,Dec,2026 / Monday 05:23 AM"));
     other.history.HistoryIndex = 1;
     emit other.events.readingRecorded();

@@ -41,6 +41,11 @@ JournalReading Reading(const QDateTime& at, const QString& spread, const QString
   return r;
 }
 
+// Typed as key events with their text, as an input method delivers Japanese.
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 class JournalWindowTest : public ::testing::Test {
  protected:
   JournalWindowTest() {
@@ -93,7 +98,7 @@ TEST_F(JournalWindowTest, ListsNewestFirstShowsTheChosenOneAndTheFiltersNarrowTh
   EXPECT_EQ(window.resultText()->toPlainText(), QStringLiteral("結果3"));
   EXPECT_EQ(window.status()->text(), QStringLiteral("3 件中 3 件を表示"));
 
-  QTest::keyClicks(window.filterBar()->searchBox(), QStringLiteral("恋愛"));
+  Type(window.filterBar()->searchBox(), QStringLiteral("恋愛"));
   QTest::keyClick(window.filterBar()->searchBox(), Qt::Key_Return);
   ASSERT_EQ(rows().size(), 1);
   EXPECT_TRUE(rows()[0].contains(QStringLiteral("ケルト十字")));
@@ -112,11 +117,11 @@ TEST_F(JournalWindowTest, QuestionTagsNotesAndLaterNotesAreKeptAsTheyAreEdited) 
   ASSERT_EQ(window.shownReading(), ids[1]);
   window.questionEdit()->setFocus();
   window.questionEdit()->selectAll();
-  QTest::keyClicks(window.questionEdit(), QStringLiteral("新しい質問"));
+  Type(window.questionEdit(), QStringLiteral("新しい質問"));
   QTest::keyClick(window.questionEdit(), Qt::Key_Return);
-  QTest::keyClicks(window.tagsEdit(), QStringLiteral("恋、 再会"));
+  Type(window.tagsEdit(), QStringLiteral("恋、 再会"));
   QTest::keyClick(window.tagsEdit(), Qt::Key_Return);
-  QTest::keyClicks(window.notesEdit(), QStringLiteral("一行目"));
+  Type(window.notesEdit(), QStringLiteral("一行目"));
   // Choosing another reading keeps the notes being typed.
   choose(0);
   JournalReading r = stored(ids[1]);
@@ -126,7 +131,7 @@ TEST_F(JournalWindowTest, QuestionTagsNotesAndLaterNotesAreKeptAsTheyAreEdited) 
   EXPECT_GE(window.filterBar()->tagBox()->findText(QStringLiteral("再会")), 0) << "the tag is offered";
 
   choose(1);
-  QTest::keyClicks(window.followUpEdit(), QStringLiteral("その通りになった"));
+  Type(window.followUpEdit(), QStringLiteral("その通りになった"));
   QTest::mouseClick(window.addFollowUpButton(), Qt::LeftButton);
   ASSERT_EQ(window.followUps()->count(), 1);
   r = stored(ids[1]);
