@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -34,6 +35,10 @@
 #include "engine/spread_start.h"
 #include "engine/spread_strip.h"
 #include "engine/step_runner.h"
+#include "journal/journal_store.h"
+#include "journalview/journal_recorder.h"
+#include "journalview/journal_window.h"
+#include "journalview/statistics_window.h"
 #include "platform/message_boxes.h"
 #include "platform/pointer.h"
 #include "platform/screen_units.h"
@@ -111,6 +116,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
   runner_ = new StepRunner(context_, *table_, this);
   deckHandlers_ = new DeckTableHandlers(context_, *table_, this);
   drag_ = new TableDrag(context_, *table_, this);
+  journal_ = new JournalRecorder(context_, *table_, this);
   connectMenuCommands();
   table_->finishMotion = [this] { return context_.motion.finishNow(context_.pacing()); };
 
@@ -118,6 +124,14 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help->setContext(Qt::ApplicationShortcut);
   connect(help, &QShortcut::activated, this, &MainWindow::showHelp);
+  const std::pair<QKeySequence, void (MainWindow::*)()> journalKeys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_J), &MainWindow::showJournal},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), &MainWindow::showStatistics}};
+  for (const auto& [keys, show] : journalKeys) {
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    connect(shortcut, &QShortcut::activated, this, show);
+  }
 
   // However the program is asked to end (a session logging out included), what is to be kept is saved.
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { saveOnce(ExitRoute::WindowClose); });
@@ -151,6 +165,8 @@ void MainWindow::connectMenuCommands() {
   commands.showCardSettings = [this] { showCardSettings(); };
   commands.showVersion = [this] { showVersion(); };
   commands.showSettings = [this] { showSettings(); };
+  commands.showJournal = [this] { showJournal(); };
+  commands.showStatistics = [this] { showStatistics(); };
   // The settings window's names follow a rename on the strip or in the spread list.
   strip_->spreadRenamed = [this](int spread, const QString& name) {
     if (settings_) settings_->spreadPage()->followRename(spread, name);
@@ -195,8 +211,33 @@ void MainWindow::showDescription() {
 
 void MainWindow::showResults() {
   openSubWindow(results_, 1, [this] {
-    return new ResultsWindow(context_, *table_, table_->menuBar()->backPicture(), table_->strip()->backPicture(), this);
+    auto* window =
+        new ResultsWindow(context_, *table_, table_->menuBar()->backPicture(), table_->strip()->backPicture(), this);
+    if (journal_->store() != nullptr) window->setJournal([this] { return journal_->store(); });
+    return window;
   });
+}
+
+void MainWindow::showJournal() {
+  if (!journalWindow_) {
+    journalWindow_ = new JournalWindow(context_, *journal_, this);
+    connect(journalWindow_, &JournalWindow::statisticsWanted, this, &MainWindow::showStatistics);
+  }
+  journalWindow_->open();
+}
+
+void MainWindow::showStatistics() {
+  JournalStore* store = journal_->store();
+  if (store == nullptr) {
+    context_.messages.inform(QStringLiteral("ジャーナルが開いていないため、統計は表示できません。"));
+    return;
+  }
+  if (!statistics_) statistics_ = new StatisticsWindow(context_.settings, context_.cards, *store, this);
+  statistics_->setWindowFlag(Qt::Window);
+  statistics_->refresh();
+  statistics_->show();
+  statistics_->raise();
+  statistics_->activateWindow();
 }
 
 void MainWindow::refreshDescription() {
@@ -280,6 +321,8 @@ void MainWindow::showSpreadList() {
 
 DescriptionWindow* MainWindow::descriptionWindow() const { return description_; }
 ResultsWindow* MainWindow::resultsWindow() const { return results_; }
+JournalWindow* MainWindow::journalWindow() const { return journalWindow_; }
+StatisticsWindow* MainWindow::statisticsWindow() const { return statistics_; }
 CardSettingsWindow* MainWindow::cardSettingsWindow() const { return cardSettings_; }
 VersionWindow* MainWindow::versionWindow() const { return version_; }
 SettingsWindow* MainWindow::settingsWindow() const { return settings_; }
@@ -344,6 +387,9 @@ void MainWindow::load(SplashWindow* splash) {
   showStartMessage();
   ShowNormalPointer();
   loaded_ = true;
+  // After the first paint: the table shows before the journal is opened (and, the first time, the
+  // history brought in).
+  QTimer::singleShot(0, journal_, [this] { journal_->openIfKept(); });
 }
 
 bool MainWindow::restoreGeometry() {

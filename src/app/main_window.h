@@ -19,7 +19,10 @@ class SettingsWindow;
 class SpreadListWindow;
 class VersionWindow;
 class HelpWindow;
+class JournalRecorder;
+class JournalWindow;
 class ResultsWindow;
+class StatisticsWindow;
 class MenuBar;
 class SplashWindow;
 class SpreadStrip;
@@ -62,6 +65,12 @@ class MainWindow : public QWidget {
   void showSettings();
   void showSpreadList();
   void closeSpreadList();
+  // The journal (Ctrl+J) and its statistics (Ctrl+Shift+J), fourth row of the menu bar.
+  void showJournal();
+  void showStatistics();
+  JournalRecorder& journal() const { return *journal_; }
+  JournalWindow* journalWindow() const;
+  StatisticsWindow* statisticsWindow() const;
   // A spread was loaded: an open description window shows its two sections.
   void refreshDescription();
   DescriptionWindow* descriptionWindow() const;
@@ -106,6 +115,9 @@ class MainWindow : public QWidget {
   StepRunner* runner_ = nullptr;
   DeckTableHandlers* deckHandlers_ = nullptr;
   TableDrag* drag_ = nullptr;
+  JournalRecorder* journal_ = nullptr;
+  QPointer<JournalWindow> journalWindow_;
+  QPointer<StatisticsWindow> statistics_;
   std::unique_ptr<HelpWindow> help_;
   QPointer<DescriptionWindow> description_;
   QPointer<ResultsWindow> results_;

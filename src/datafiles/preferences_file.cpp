@@ -9,6 +9,7 @@ namespace {
 
 const QString kTempoKey = QStringLiteral("motion/tempo");
 const QString kReduceMotionKey = QStringLiteral("motion/reduceMotion");
+const QString kJournalImportedKey = QStringLiteral("journal/historyImported");
 
 // Stored by name, so a file stays readable and a later tempo does not shift the others.
 constexpr struct {
@@ -38,6 +39,18 @@ bool SavePreferences(const AppDirectory& appDir, const Preferences& preferences)
     if (entry.tempo == preferences.tempo) file.setValue(kTempoKey, QLatin1String(entry.name));
   }
   file.setValue(kReduceMotionKey, preferences.reduceMotion);
+  file.sync();
+  return file.status() == QSettings::NoError;
+}
+
+bool JournalHistoryImported(const AppDirectory& appDir) {
+  const QSettings file(PreferencesPath(appDir), QSettings::IniFormat);
+  return file.value(kJournalImportedKey).toBool();
+}
+
+bool MarkJournalHistoryImported(const AppDirectory& appDir) {
+  QSettings file(PreferencesPath(appDir), QSettings::IniFormat);
+  file.setValue(kJournalImportedKey, true);
   file.sync();
   return file.status() == QSettings::NoError;
 }

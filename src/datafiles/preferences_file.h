@@ -27,4 +27,9 @@ Preferences LoadPreferences(const AppDirectory& appDir);
 // Writes every preference; false when the file could not be written.
 bool SavePreferences(const AppDirectory& appDir, const Preferences& preferences);
 
+// Whether the log files of this data folder were brought into its journal, so a start does it once.
+bool JournalHistoryImported(const AppDirectory& appDir);
+// Notes that they were; false when the file could not be written.
+bool MarkJournalHistoryImported(const AppDirectory& appDir);
+
 }  // namespace quillory

@@ -31,6 +31,7 @@ int PositionsToOpen(const AppContext& context) {
 bool IsExcluded(const AppContext& context, int k) { return context.spread.Positions[k].Excluded == 1; }
 
 void ExportIfAsked(AppContext& context) {
+  emit context.events.readingOpened();
   if (context.settings.ExportResultHtml == 1) emit context.events.resultPictureWanted();
 }
 

@@ -27,7 +27,8 @@ void HoverOpenedCard(AppContext& context, TableScene& table, int k);
 // Whether position k only takes part in the layout.
 bool IsExcluded(const AppContext& context, int k);
 
-// The page of the reading saved when the settings ask for it.
+// Every card is open: the journal hears of it, and the page of the reading is saved when the
+// settings ask for it.
 void ExportIfAsked(AppContext& context);
 
 }  // namespace quillory

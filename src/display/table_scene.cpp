@@ -80,7 +80,7 @@ TableScene::TableScene(QObject* parent) : QGraphicsScene(parent) {
   for (int i = 0; i <= 50; ++i) {
     stripButtons_[i] = AddChild<TableLabel>(strip_, TableElement::StripButton, i);
   }
-  for (int i = 0; i < 15; ++i) {
+  for (int i = 0; i < int(menuButtons_.size()); ++i) {
     menuButtons_[i] = AddChild<TableLabel>(menuBar_, TableElement::MenuButton, i);
   }
   setTableSize(QSize(640, 480), QSize(640, 480));

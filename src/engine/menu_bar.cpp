@@ -13,7 +13,8 @@ namespace {
 const std::array<const char16_t*, kMenuButtons> kCaptions = {
     u"終了",       u"結果一覧表示",   u"",         u"スプレッド説明", u"ヘルプ",   u"基本設定",
     u"カード設定", u"スプレッド設定", u"操作設定", u"バージョン情報", u"デッキ１", u"デッキ２",
-    u"デッキ３",   u"デッキ４",       u"デッキ５"};
+    u"デッキ３",   u"デッキ４",       u"デッキ５", u"ジャーナル",     u"統計",     u"実物のカードで占う",
+    u"今日の一枚", u"スプレッド作成"};
 
 void Call(const std::function<void()>& command) {
   if (command) command();
@@ -42,15 +43,28 @@ void MenuBar::load(int screenWidth) {
 }
 
 void MenuBar::showRow(int row) {
-  context_.state.MenuRow = static_cast<qint16>(std::clamp(row, 0, 2));
+  context_.state.MenuRow = static_cast<qint16>(std::clamp(row, 0, kMenuRowCount - 1));
   for (int i = 0; i < kMenuButtons; ++i) table_.menuButton(i)->hide();
-  for (int button : kMenuRows[context_.state.MenuRow]) table_.menuButton(button)->show();
+  for (int button : kMenuRows[size_t(context_.state.MenuRow)]) {
+    if (offered(button)) table_.menuButton(button)->show();
+  }
 }
 
-void MenuBar::cycleRow() { showRow(context_.state.MenuRow >= 2 ? 0 : context_.state.MenuRow + 1); }
+void MenuBar::cycleRow() { showRow(context_.state.MenuRow >= kMenuRowCount - 1 ? 0 : context_.state.MenuRow + 1); }
+
+bool MenuBar::offered(int button) const {
+  switch (button) {
+    case kJournalButtonIndex: return static_cast<bool>(commands.showJournal);
+    case kStatisticsButtonIndex: return static_cast<bool>(commands.showStatistics);
+    case 17: return static_cast<bool>(commands.readWithRealDeck);
+    case 18: return static_cast<bool>(commands.showCardOfTheDay);
+    case 19: return static_cast<bool>(commands.designSpread);
+    default: return true;
+  }
+}
 
 void MenuBar::press(int button) {
-  if (button < 0 || button >= kMenuButtons) return;
+  if (button < 0 || button >= kMenuButtons || !offered(button)) return;
   const AppState& state = context_.state;
   if (button == kStartButtonIndex && (state.CurrentSpread == 0 || !state.SpreadLoaded)) return;
   TableLabel* label = table_.menuButton(button);
@@ -73,6 +87,11 @@ void MenuBar::run(int button) {
     case 5: Call(commands.showSettings); break;
     case 6: Call(commands.showCardSettings); break;
     case 9: Call(commands.showVersion); break;
+    case kJournalButtonIndex: Call(commands.showJournal); break;
+    case kStatisticsButtonIndex: Call(commands.showStatistics); break;
+    case 17: Call(commands.readWithRealDeck); break;
+    case 18: Call(commands.showCardOfTheDay); break;
+    case 19: Call(commands.designSpread); break;
     case 10:
     case 11:
     case 12:

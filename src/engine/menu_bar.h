@@ -15,11 +15,16 @@ namespace quillory {
 class AppContext;
 class TableScene;
 
-inline constexpr int kMenuButtons = 15;
+inline constexpr int kMenuButtons = 20;
 inline constexpr int kHelpButtonIndex = 4;
 
-// The buttons each row of the menu bar shows in columns 1-5.
-inline constexpr std::array<std::array<int, 5>, 3> kMenuRows{{{0, 1, 2, 3, 4}, {9, 5, 6, 7, 8}, {10, 11, 12, 13, 14}}};
+// The buttons each row of the menu bar shows in columns 1-5. The fourth row holds the program's own
+// commands beyond the classic three rows.
+inline constexpr int kMenuRowCount = 4;
+inline constexpr std::array<std::array<int, 5>, kMenuRowCount> kMenuRows{
+    {{0, 1, 2, 3, 4}, {9, 5, 6, 7, 8}, {10, 11, 12, 13, 14}, {15, 16, 17, 18, 19}}};
+inline constexpr int kJournalButtonIndex = 15;
+inline constexpr int kStatisticsButtonIndex = 16;
 
 // What the menu buttons do; a command left empty does nothing (its window does not exist yet).
 struct MenuCommands {
@@ -32,9 +37,15 @@ struct MenuCommands {
   std::function<void()> showCardSettings;
   std::function<void()> showVersion;
   std::function<void(int deckSet)> selectImageSet;
+  // The fourth row: a button whose command is left empty is not shown.
+  std::function<void()> showJournal;
+  std::function<void()> showStatistics;
+  std::function<void()> readWithRealDeck;
+  std::function<void()> showCardOfTheDay;
+  std::function<void()> designSpread;
 };
 
-// The menu bar at the bottom of the table: three rows of five buttons, one row shown at a time;
+// The menu bar at the bottom of the table: four rows of five buttons, one row shown at a time;
 // a click on the bar itself shows the next row.
 class MenuBar : public QObject {
   Q_OBJECT
@@ -42,7 +53,7 @@ class MenuBar : public QObject {
  public:
   MenuBar(AppContext& context, TableScene& table, QObject* parent = nullptr);
 
-  // Captions, sizes and places of the fifteen buttons; row 0 shown.
+  // Captions, sizes and places of the buttons; row 0 shown.
   void load(int screenWidth);
   void showRow(int row);
   void cycleRow();
@@ -55,6 +66,8 @@ class MenuBar : public QObject {
   void onPressed(TableElement element, int index, Qt::MouseButton button, QPointF point);
   void onMoved(TableElement element, int index, Qt::MouseButtons buttons, QPointF point);
   void run(int button);
+  // Whether the button has a command to run (only the fourth row's may lack one).
+  bool offered(int button) const;
 
   AppContext& context_;
   TableScene& table_;

@@ -20,7 +20,7 @@ TarotGroup TarotGroupOf(int cardNo);
 // "大アルカナ", "剣", "棒", "聖杯", "金貨"; empty for None.
 QString TarotGroupName(TarotGroup group);
 
-// How often one card came up in the readings taken; the name is the one kept with the newest of them.
+// How often one card came up in the readings taken; its name as the last of them added has it.
 struct CardTally {
   int cardKind = 0;
   int cardNo = 0;

@@ -42,11 +42,14 @@ QString ReasonOf(const QSqlError& error) {
 
 QString SearchCutStamp() { return QStringLiteral("%1/%2").arg(kSearchCut).arg(int(QChar::currentUnicodeVersion())); }
 
-// The tags as they are kept: trimmed, without empty ones and repeats, in the order given.
+// The tags as they are kept: on one line, trimmed, without empty ones and repeats, in the order given.
+// Control characters go, as lists join tags with one of them.
 QStringList CleanTags(const QStringList& tags) {
   QStringList clean;
   for (const QString& tag : tags) {
-    const QString t = tag.trimmed();
+    QString t;
+    for (const QChar c : tag) t += c.unicode() < 0x20 || c.unicode() == 0x7f ? QChar(u' ') : c;
+    t = t.simplified();
     if (!t.isEmpty() && !clean.contains(t)) clean << t;
   }
   return clean;
@@ -363,6 +366,13 @@ FileReport JournalStore::hasRecordKey(const QString& key, bool& found) {
   return report;
 }
 
+FileReport JournalStore::findRecordKey(const QString& key, qint64& id) {
+  QSqlQuery q(database());
+  const FileReport report = readQuery(q, QStringLiteral("SELECT id FROM readings WHERE record_key = ?"), {key});
+  id = report && q.next() ? q.value(0).toLongLong() : 0;
+  return report;
+}
+
 FileReport JournalStore::reading(qint64 id, JournalReading& out) {
   QSqlQuery q(database());
   FileReport report = readQuery(
@@ -506,6 +516,16 @@ FileReport JournalStore::setQuestion(qint64 id, const QString& question) {
 FileReport JournalStore::setNotes(qint64 id, const QString& notes) {
   return change(id, [&](QSqlDatabase& db) {
     return Run(db, QStringLiteral("UPDATE readings SET notes = ? WHERE id = ?"), {notes, id});
+  });
+}
+
+FileReport JournalStore::setPicture(qint64 id, const QByteArray& png) {
+  return change(id, [&](QSqlDatabase& db) {
+    QString error = Run(db, QStringLiteral("DELETE FROM pictures WHERE reading_id = ?"), {id});
+    if (error.isEmpty() && !png.isEmpty()) {
+      error = Run(db, QStringLiteral("INSERT INTO pictures(reading_id, png) VALUES(?, ?)"), {id, png});
+    }
+    return error;
   });
 }
 

@@ -50,6 +50,8 @@ class JournalStore {
   FileReport addAll(const std::vector<JournalReading>& readings, std::vector<qint64>* ids = nullptr);
   // Whether a reading made from this history record is kept already.
   FileReport hasRecordKey(const QString& key, bool& found);
+  // The reading made from this history record; id 0 when there is none.
+  FileReport findRecordKey(const QString& key, qint64& id);
 
   // The whole reading with its picture; not ok when there is no such reading.
   FileReport reading(qint64 id, JournalReading& out);
@@ -63,6 +65,8 @@ class JournalStore {
   FileReport setQuestion(qint64 id, const QString& question);
   FileReport setNotes(qint64 id, const QString& notes);
   FileReport setTags(qint64 id, const QStringList& tags);
+  // Replaces the table's picture; an empty one removes it.
+  FileReport setPicture(qint64 id, const QByteArray& png);
   FileReport addFollowUp(qint64 id, const QString& text, const QDateTime& at, qint64* followUpId = nullptr);
   FileReport remove(const std::vector<qint64>& ids);
 

@@ -116,6 +116,8 @@ QValueAxis* CountAxis(int largest, const QFont& font) {
 StatisticsWindow::StatisticsWindow(const Settings& settings, const CardMeanings& cards, JournalStore& store,
                                    QWidget* parent)
     : QWidget(parent), store_(store) {
+  // A window of its own even when a parent keeps it.
+  setWindowFlag(Qt::Window);
   setWindowTitle(QStringLiteral("統計"));
   setAccessibleName(QStringLiteral("統計"));
   ApplySettingFont(settings, kButtonFont, this);

@@ -143,6 +143,7 @@ void RecordReading(AppContext& context) {
   if (!SerialiseReading(context, QDateTime::currentDateTime())) return;
   if (!LoadHistoryEntry(context, context.history.HistoryIndex)) return;
   ComposeResultText(context);
+  emit context.events.readingRecorded();
 }
 
 }  // namespace quillory

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// ParseResultRecord
+// The record reader, which lives with the record below this layer.
 #include "datafiles/result_record.h"
 
 namespace quillory {

@@ -1,12 +1,19 @@
 #include "results/results_window.h"
 
 #include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "display/bevel_button.h"
 #include "display/colour_value.h"
 #include "display/shown_text.h"
 #include "display/text_area.h"
+#include "journal/history_import.h"
+#include "journal/journal_store.h"
 #include "platform/clipboard.h"
 #include "platform/message_boxes.h"
 #include "platform/printer.h"
@@ -123,7 +130,10 @@ void ResultsWindow::open() {
   show();
 }
 
-void ResultsWindow::showComposedText() { showText(context_.history.ResultText); }
+void ResultsWindow::showComposedText() {
+  showText(context_.history.ResultText);
+  showJournalEntry(context_.history.HistoryIndex);
+}
 
 void ResultsWindow::showText(const QString& text) {
   // Printed and copied as shown, so a cut text prints as cut rather than for thousands of pages.
@@ -148,6 +158,85 @@ void ResultsWindow::showSlot(int slot) {
     showText(context_.history.ResultText);
   } else {
     showText(QString());
+  }
+  showJournalEntry(slot);
+}
+
+void ResultsWindow::setJournal(std::function<JournalStore*()> journal) {
+  journal_ = std::move(journal);
+  if (journalLine_ != nullptr) return;
+  journalLine_ = new QWidget(this);
+  journalLine_->setObjectName(QStringLiteral("JournalLine"));
+  journalLine_->setAutoFillBackground(true);
+  auto* layout = new QHBoxLayout(journalLine_);
+  layout->setContentsMargins(4, 2, 4, 2);
+  const auto caption = [this](const QString& text) {
+    auto* label = new QLabel(journalLine_);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+  };
+  question_ = new QLineEdit(journalLine_);
+  question_->setAccessibleName(QStringLiteral("質問"));
+  question_->setPlaceholderText(QStringLiteral("何を占ったか（ジャーナルに残ります）"));
+  notes_ = new QPlainTextEdit(journalLine_);
+  notes_->setAccessibleName(QStringLiteral("メモ"));
+  notes_->setTabChangesFocus(true);
+  notes_->setFixedHeight(2 * notes_->fontMetrics().lineSpacing() + 10);
+  layout->addWidget(caption(QStringLiteral("質問")));
+  layout->addWidget(question_, 2);
+  layout->addWidget(caption(QStringLiteral("メモ")));
+  layout->addWidget(notes_, 3);
+  notesPause_ = new QTimer(this);
+  notesPause_->setSingleShot(true);
+  notesPause_->setInterval(800);
+  connect(notesPause_, &QTimer::timeout, this, &ResultsWindow::saveJournalEntry);
+  connect(question_, &QLineEdit::editingFinished, this, &ResultsWindow::saveJournalEntry);
+  connect(notes_, &QPlainTextEdit::textChanged, this, [this] {
+    if (journalReading_ == 0) return;
+    notesEdited_ = true;
+    notesPause_->start();
+  });
+  journalLine_->show();
+  layOutText();
+  showJournalEntry(context_.history.HistoryIndex);
+}
+
+void ResultsWindow::showJournalEntry(int slot) {
+  if (journalLine_ == nullptr) return;
+  saveJournalEntry();
+  journalReading_ = 0;
+  JournalStore* store = journal_ ? journal_() : nullptr;
+  const QString& record =
+      slot >= 0 && slot < kHistorySlots ? context_.history.Entries[static_cast<size_t>(slot)] : QString();
+  JournalReading reading;
+  if (store != nullptr && !record.isEmpty() && store->findRecordKey(JournalRecordKey(record), journalReading_) &&
+      journalReading_ != 0 && !store->reading(journalReading_, reading)) {
+    journalReading_ = 0;
+  }
+  const bool kept = journalReading_ != 0;
+  question_->setText(kept ? reading.question : QString());
+  question_->setModified(false);
+  question_->setEnabled(kept);
+  {
+    const QSignalBlocker quiet(notes_);
+    notes_->setPlainText(kept ? reading.notes : QString());
+  }
+  notes_->setEnabled(kept);
+  notesEdited_ = false;
+}
+
+void ResultsWindow::saveJournalEntry() {
+  if (notesPause_ != nullptr) notesPause_->stop();
+  JournalStore* store = journal_ ? journal_() : nullptr;
+  if (journalReading_ == 0 || store == nullptr) return;
+  if (question_->isModified()) {
+    question_->setModified(false);
+    context_.messages.tell(store->setQuestion(journalReading_, question_->text()));
+  }
+  if (notesEdited_) {
+    notesEdited_ = false;
+    context_.messages.tell(store->setNotes(journalReading_, notes_->toPlainText()));
   }
 }
 
@@ -197,7 +286,20 @@ void ResultsWindow::writeHtml() {
   WriteResultHtml(context_, table_);
 }
 
-void ResultsWindow::layOutText() { text_->setGeometry(layOutBars()); }
+void ResultsWindow::layOutText() {
+  QRect between = layOutBars();
+  if (journalLine_ != nullptr) {
+    const int height = std::min(journalLine_->sizeHint().height(), between.height() / 2);
+    journalLine_->setGeometry(between.left(), between.bottom() + 1 - height, between.width(), height);
+    between.setBottom(between.bottom() - height);
+  }
+  text_->setGeometry(between);
+}
+
+void ResultsWindow::hideEvent(QHideEvent* event) {
+  saveJournalEntry();
+  BarredWindow::hideEvent(event);
+}
 
 void ResultsWindow::resizeEvent(QResizeEvent* event) {
   BarredWindow::resizeEvent(event);

@@ -3,16 +3,21 @@
 #include <QImage>
 
 #include <array>
+#include <functional>
 
 #include "display/barred_window.h"
 #include "platform/printer.h"
 
+class QLineEdit;
+class QPlainTextEdit;
 class QTextEdit;
+class QTimer;
 
 namespace quillory {
 
 class AppContext;
 class BevelButton;
+class JournalStore;
 class TableScene;
 
 // COMP_P, "結果一覧表示": the text of the newest reading or one of the ten before it, sent to the
@@ -46,6 +51,17 @@ class ResultsWindow : public BarredWindow {
   // must not reach paper).
   void setUsePrinters(bool use) { usePrinters_ = use; }
 
+  // With a journal, a line under the text holds the question and notes of the reading shown; they
+  // are written to its journal entry as they are edited. The function gives the open journal or
+  // nullptr; without one the window has no such line.
+  void setJournal(std::function<JournalStore*()> journal);
+  QLineEdit* questionEdit() const { return question_; }
+  QPlainTextEdit* notesEdit() const { return notes_; }
+  // The journal entry of the reading shown; 0 for none.
+  qint64 journalReading() const { return journalReading_; }
+  // Writes what was edited in the question and notes now.
+  void saveJournalEntry();
+
   QTextEdit* textArea() const { return text_; }
   BevelButton* historyButton(int n) const { return history_.at(n); }
   BevelButton* clearButton() const { return clear_; }
@@ -55,11 +71,13 @@ class ResultsWindow : public BarredWindow {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   // History slot 0-10, or an empty text for an empty slot.
   void showSlot(int slot);
   void showText(const QString& text);
+  void showJournalEntry(int slot);
   void layOutText();
   // A print written to a PDF file for want of a printer: the user is told where it went.
   void tellPdf(const PrintOutcome& outcome);
@@ -71,6 +89,13 @@ class ResultsWindow : public BarredWindow {
   BevelButton* clear_ = nullptr;
   std::array<BevelButton*, 5> buttons_{};
   bool usePrinters_ = true;
+  std::function<JournalStore*()> journal_;
+  QWidget* journalLine_ = nullptr;
+  QLineEdit* question_ = nullptr;
+  QPlainTextEdit* notes_ = nullptr;
+  QTimer* notesPause_ = nullptr;
+  qint64 journalReading_ = 0;
+  bool notesEdited_ = false;
 };
 
 }  // namespace quillory

@@ -15,6 +15,10 @@ class ReadingEvents : public QObject {
   void spreadLoaded();
   // Every card of the reading is open and the settings ask for the table's picture and the page.
   void resultPictureWanted();
+  // A reading went into the history as its newest entry (the journal keeps it at once).
+  void readingRecorded();
+  // Every card of the reading is open (the journal keeps the table as it now lies).
+  void readingOpened();
   // The text of the displayed reading was composed, so an open results window shows it.
   void resultTextComposed();
 };

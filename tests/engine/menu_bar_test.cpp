@@ -22,6 +22,8 @@ class MenuBarTest : public TableFixture {
     menu.commands.showCardSettings = [this] { ran.append(QStringLiteral("cards")); };
     menu.commands.showVersion = [this] { ran.append(QStringLiteral("version")); };
     menu.commands.selectImageSet = [this](int n) { ran.append(QStringLiteral("deck%1").arg(n)); };
+    menu.commands.showJournal = [this] { ran.append(QStringLiteral("journal")); };
+    menu.commands.showStatistics = [this] { ran.append(QStringLiteral("statistics")); };
   }
   QList<int> visibleButtons() const {
     QList<int> shown;
@@ -35,13 +37,18 @@ class MenuBarTest : public TableFixture {
   QStringList ran;
 };
 
-TEST_F(MenuBarTest, ClickingTheBarCyclesThroughItsThreeRows) {
+TEST_F(MenuBarTest, ClickingTheBarCyclesThroughItsFourRows) {
+  menu.showRow(0);
   EXPECT_EQ(visibleButtons(), (QList<int>{0, 1, 2, 3, 4}));
   emit table.pressed(TableElement::MenuBar, -1, Qt::LeftButton, QPointF());
   EXPECT_EQ(visibleButtons(), (QList<int>{5, 6, 7, 8, 9}));
   EXPECT_EQ(context.state.MenuRow, 1);
   emit table.pressed(TableElement::MenuBar, -1, Qt::LeftButton, QPointF());
   EXPECT_EQ(visibleButtons(), (QList<int>{10, 11, 12, 13, 14}));
+  emit table.pressed(TableElement::MenuBar, -1, Qt::LeftButton, QPointF());
+  // The fourth row shows the commands the program has; the others stay hidden.
+  EXPECT_EQ(visibleButtons(), (QList<int>{15, 16}));
+  EXPECT_EQ(context.state.MenuRow, 3);
   emit table.pressed(TableElement::MenuBar, -1, Qt::LeftButton, QPointF());
   EXPECT_EQ(visibleButtons(), (QList<int>{0, 1, 2, 3, 4}));
   EXPECT_EQ(context.state.MenuRow, 0);
@@ -55,6 +62,8 @@ TEST_F(MenuBarTest, EachRowFillsTheFiveColumnsInItsOwnOrder) {
   }
   EXPECT_EQ(table.menuButton(9)->caption(), QStringLiteral("バージョン情報"));
   EXPECT_EQ(table.menuButton(12)->caption(), QStringLiteral("デッキ３"));
+  EXPECT_EQ(table.menuButton(15)->caption(), QStringLiteral("ジャーナル"));
+  EXPECT_EQ(table.menuButton(16)->caption(), QStringLiteral("統計"));
 }
 
 TEST_F(MenuBarTest, EveryButtonRunsItsCommandOnAPressOfEitherButton) {
@@ -64,7 +73,7 @@ TEST_F(MenuBarTest, EveryButtonRunsItsCommandOnAPressOfEitherButton) {
     emit table.pressed(TableElement::MenuButton, i, i % 2 == 0 ? Qt::LeftButton : Qt::RightButton, QPointF());
   }
   EXPECT_EQ(ran, (QStringList{"exit", "results", "start", "description", "help", "settings", "cards", "version",
-                              "deck0", "deck1", "deck2", "deck3", "deck4"}));
+                              "deck0", "deck1", "deck2", "deck3", "deck4", "journal", "statistics"}));
 }
 
 TEST_F(MenuBarTest, TheStartButtonWaitsForALoadedSpreadAndAnEndedMotion) {

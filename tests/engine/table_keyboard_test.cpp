@@ -129,12 +129,12 @@ TEST_F(TableKeyboardTest, KeysSendWhatTheMouseSendsAndTheMarkStaysOffPictures) {
     const int row = context.state.MenuRow;
     clickAt(onBar, c.mouse);
     const QStringList byMouse = sent;
-    EXPECT_EQ(context.state.MenuRow, (row + 1) % 3);
+    EXPECT_EQ(context.state.MenuRow, (row + 1) % kMenuRowCount);
     sent.clear();
     table.setKeyFocus(table.menuBar());
     key(c.key, c.modifiers);
     EXPECT_EQ(sent, byMouse);
-    EXPECT_EQ(context.state.MenuRow, (row + 2) % 3);
+    EXPECT_EQ(context.state.MenuRow, (row + 2) % kMenuRowCount);
   }
   context.state.MenuRow = 0;
   menuBar.showRow(1);

@@ -120,7 +120,7 @@ TEST_F(JournalStatisticsTest, EverythingCountedByHand) {
     ASSERT_NE(t, nullptr) << c.kind << '/' << c.card;
     EXPECT_EQ(t->upright, c.upright) << c.kind << '/' << c.card;
     EXPECT_EQ(t->reversed, c.reversed) << c.kind << '/' << c.card;
-    EXPECT_EQ(t->cardName, QString::fromUtf16(c.name));  // the newest reading's name
+    EXPECT_EQ(t->cardName, QString::fromUtf16(c.name));  // as the last reading added has it
   }
   EXPECT_EQ(s.cards.size(), 9u);
   EXPECT_EQ(s.cards.front().total(), 2);  // most frequent first

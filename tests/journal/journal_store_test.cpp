@@ -52,7 +52,8 @@ JournalReading FullReading() {
   r.tablePng = QByteArray("\x89PNG\r\n\x1a\n\0\0binary", 16);
   r.question = QStringLiteral("仕事は \"うまく\" いく?");
   r.notes = QStringLiteral("一行目\n二行目, with a comma");
-  r.tags = QStringList{QStringLiteral("仕事"), QStringLiteral("  来月 "), QString(), QStringLiteral("仕事")};
+  r.tags = QStringList{QStringLiteral("仕事"), QStringLiteral("  来月 "),  QString(),
+                       QStringLiteral("仕事"), QStringLiteral("\x1f\t\n"), QStringLiteral("二\x1f行\n目")};
   r.followUps = {{0, At(2026, 4, 1), QStringLiteral("当たった")}, {0, At(2026, 3, 20), QStringLiteral("まだ")}};
   r.source = JournalSource::RealDeck;
   r.recordKey = QStringLiteral("abc123");
@@ -82,8 +83,12 @@ TEST(JournalStore, ReadingComesBackWhole) {
   EXPECT_EQ(out.tablePng, in.tablePng);
   EXPECT_EQ(out.question, in.question);
   EXPECT_EQ(out.notes, in.notes);
-  // Tags are kept trimmed, once each, without empty ones.
-  EXPECT_EQ(out.tags, (QStringList{QStringLiteral("仕事"), QStringLiteral("来月")}));
+  // Tags are kept trimmed on one line, once each, without empty ones.
+  EXPECT_EQ(out.tags, (QStringList{QStringLiteral("仕事"), QStringLiteral("来月"), QStringLiteral("二 行 目")}));
+  std::vector<JournalSummary> page;
+  ASSERT_TRUE(journal.store().list({}, 1, 0, page));
+  ASSERT_EQ(page.size(), 1u);
+  EXPECT_EQ(page[0].tags, out.tags);
   ASSERT_EQ(out.followUps.size(), 2u);
   EXPECT_EQ(out.followUps[0].text, QStringLiteral("まだ"));  // in time order
   EXPECT_EQ(out.followUps[1].at, At(2026, 4, 1));

@@ -98,8 +98,10 @@ class StatisticsWindowTest : public ::testing::Test {
 
 TEST_F(StatisticsWindowTest, TablesAndChartsHoldTheHandCountedNumbers) {
   addReadings();
-  StatisticsWindow window(settings, cards, journal.store());
+  QWidget owner;
+  StatisticsWindow window(settings, cards, journal.store(), &owner);
   EXPECT_EQ(window.windowTitle(), QStringLiteral("統計"));
+  EXPECT_TRUE(window.isWindow());
   ASSERT_TRUE(window.showsCharts()) << window.messageLabel()->text().toStdString();
   QStringList tabs;
   for (int i = 0; i < window.tabs()->count(); ++i) tabs << window.tabs()->tabText(i);

@@ -1,0 +1,467 @@
+#include "journalview/journal_window.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "display/colour_value.h"
+#include "display/shown_text.h"
+#include "display/sub_window.h"
+#include "journal/journal_choices.h"
+#include "journal/journal_export.h"
+#include "journal/journal_store.h"
+#include "journalview/journal_filter_bar.h"
+#include "journalview/journal_page.h"
+#include "journalview/journal_recorder.h"
+#include "platform/message_boxes.h"
+#include "session/app_context.h"
+
+namespace quillory {
+namespace {
+
+constexpr int kPageSize = 200;
+constexpr int kPictureWidth = 420;
+constexpr qint32 kTextBackColour = 0x00C0E0FF;  // the results window's
+const char16_t* const kCommandCaptions[] = {u"履歴を取り込む", u"削除", u"HTML", u"PDF", u"CSV", u"統計", u"閉じる"};
+
+QString DateTimeText(const QDateTime& when) { return when.toString(QStringLiteral("yyyy/MM/dd HH:mm")); }
+
+QString Orientation(bool reversed) { return reversed ? QStringLiteral("逆位置") : QStringLiteral("正位置"); }
+
+// The reading's cards as text, for readings kept without a composed result.
+QString CardsText(const JournalReading& r) {
+  QString text;
+  const auto add = [&text](const QString& label, const JournalPosition& p) {
+    text += QStringLiteral("[ %1 ]  %2  %3\n").arg(label, p.cardName, Orientation(p.reversed));
+    if (!p.meaning.isEmpty()) text += p.meaning + QStringLiteral("\n");
+    text += QStringLiteral("\n");
+  };
+  for (const JournalPosition& p : r.positions) {
+    if (!p.excluded) add(p.label, p);
+  }
+  if (r.meaningCard) add(QStringLiteral("意味札"), *r.meaningCard);
+  if (r.significator) add(QStringLiteral("象徴札"), *r.significator);
+  if (r.keyCard) add(QStringLiteral("鍵札"), *r.keyCard);
+  return text;
+}
+
+QStringList ParseTags(const QString& text) {
+  static const QRegularExpression separators(QStringLiteral("[,、，\\s]+"));
+  return text.split(separators, Qt::SkipEmptyParts);
+}
+
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(text);
+  return label;
+}
+
+}  // namespace
+
+JournalWindow::JournalWindow(AppContext& context, JournalRecorder& recorder, QWidget* parent)
+    : QWidget(parent, Qt::Window), context_(context), recorder_(recorder) {
+  setObjectName(QStringLiteral("JournalWindow"));
+  setWindowTitle(QStringLiteral("ジャーナル"));
+  buildLayout();
+  applyLook();
+  askExportPath = [this](ExportKind kind) {
+    const QString filter = kind == ExportKind::Html  ? QStringLiteral("HTML (*.html *.htm)")
+                           : kind == ExportKind::Pdf ? QStringLiteral("PDF (*.pdf)")
+                                                     : QStringLiteral("CSV (*.csv)");
+    const QString suffix = kind == ExportKind::Html  ? QStringLiteral("html")
+                           : kind == ExportKind::Pdf ? QStringLiteral("pdf")
+                                                     : QStringLiteral("csv");
+    return QFileDialog::getSaveFileName(this, QStringLiteral("書き出し"),
+                                        context_.appDir.path(QStringLiteral("ジャーナル.") + suffix), filter);
+  };
+  connect(filter_, &JournalFilterBar::filterChanged, this, &JournalWindow::refresh);
+  connect(&recorder_, &JournalRecorder::journalChanged, this, [this] {
+    if (isVisible()) refresh();
+  });
+  connect(list_, &QListWidget::itemSelectionChanged, this, &JournalWindow::showChosen);
+  connect(more_, &QPushButton::clicked, this, [this] { loadPage(true); });
+  connect(question_, &QLineEdit::editingFinished, this, &JournalWindow::saveEdits);
+  connect(tags_, &QLineEdit::editingFinished, this, [this] {
+    const bool changed = tags_->isModified();
+    saveEdits();
+    if (changed) refreshChoices();
+  });
+  notesPause_ = new QTimer(this);
+  notesPause_->setSingleShot(true);
+  notesPause_->setInterval(800);
+  connect(notesPause_, &QTimer::timeout, this, &JournalWindow::saveEdits);
+  connect(notes_, &QPlainTextEdit::textChanged, this, [this] {
+    if (shown_ == 0 || notes_->isReadOnly()) return;
+    notesEdited_ = true;
+    notesPause_->start();
+  });
+  connect(addFollowUp_, &QPushButton::clicked, this, &JournalWindow::addFollowUp);
+  connect(newFollowUp_, &QLineEdit::returnPressed, this, &JournalWindow::addFollowUp);
+  connect(command(Import), &QPushButton::clicked, this, [this] {
+    if (recorder_.importHistory(true)) refresh();
+  });
+  connect(command(Delete), &QPushButton::clicked, this, &JournalWindow::deleteChosen);
+  const std::pair<Command, ExportKind> exports[] = {
+      {ExportHtml, ExportKind::Html}, {ExportPdf, ExportKind::Pdf}, {ExportCsv, ExportKind::Csv}};
+  for (const auto& [button, kind] : exports) {
+    connect(command(button), &QPushButton::clicked, this, [this, kind = kind] {
+      if (chosenIds().empty()) {
+        context_.messages.inform(QStringLiteral("書き出す占いを一覧から選んでください。"));
+        return;
+      }
+      const QString path = askExportPath(kind);
+      if (!path.isEmpty()) exportChosen(kind, path);
+    });
+  }
+  connect(command(Statistics), &QPushButton::clicked, this, &JournalWindow::statisticsWanted);
+  connect(command(Close), &QPushButton::clicked, this, &QWidget::close);
+  auto* find = new QShortcut(QKeySequence::Find, this);
+  connect(find, &QShortcut::activated, this, [this] { filter_->searchBox()->setFocus(Qt::ShortcutFocusReason); });
+  auto* remove = new QShortcut(QKeySequence::Delete, list_);
+  remove->setContext(Qt::WidgetShortcut);
+  connect(remove, &QShortcut::activated, this, &JournalWindow::deleteChosen);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  resize(1100, 720);
+}
+
+void JournalWindow::buildLayout() {
+  filter_ = new JournalFilterBar(context_.cards, this);
+
+  list_ = new QListWidget(this);
+  list_->setObjectName(QStringLiteral("JournalList"));
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setAccessibleName(QStringLiteral("占いの一覧"));
+  list_->setUniformItemSizes(true);
+  more_ = new QPushButton(QStringLiteral("さらに表示"), this);
+  status_ = PlainLabel(QString(), this);
+  auto* left = new QWidget(this);
+  auto* leftLayout = new QVBoxLayout(left);
+  leftLayout->setContentsMargins(0, 0, 0, 0);
+  leftLayout->addWidget(list_, 1);
+  auto* below = new QHBoxLayout;
+  below->addWidget(status_, 1);
+  below->addWidget(more_);
+  leftLayout->addLayout(below);
+
+  picture_ = new QLabel(this);
+  picture_->setAlignment(Qt::AlignCenter);
+  picture_->setMinimumHeight(120);
+  picture_->setAccessibleName(QStringLiteral("テーブルの画像"));
+  heading_ = PlainLabel(QString(), this);
+  heading_->setWordWrap(true);
+  question_ = new QLineEdit(this);
+  question_->setAccessibleName(QStringLiteral("質問"));
+  question_->setPlaceholderText(QStringLiteral("何を占ったか"));
+  tags_ = new QLineEdit(this);
+  tags_->setAccessibleName(QStringLiteral("タグ"));
+  tags_->setPlaceholderText(QStringLiteral("読点・コンマ・空白で区切る"));
+  notes_ = new QPlainTextEdit(this);
+  notes_->setAccessibleName(QStringLiteral("メモ"));
+  notes_->setTabChangesFocus(true);
+  notes_->setFixedHeight(6 * notes_->fontMetrics().lineSpacing());
+  result_ = new QPlainTextEdit(this);
+  result_->setMinimumHeight(18 * result_->fontMetrics().lineSpacing());
+  result_->setReadOnly(true);
+  result_->setAccessibleName(QStringLiteral("結果"));
+  result_->setTabChangesFocus(true);
+  followUps_ = new QListWidget(this);
+  followUps_->setAccessibleName(QStringLiteral("後日の記録"));
+  followUps_->setWordWrap(true);
+  followUps_->setMaximumHeight(110);
+  newFollowUp_ = new QLineEdit(this);
+  newFollowUp_->setAccessibleName(QStringLiteral("後日の記録を書く"));
+  newFollowUp_->setPlaceholderText(QStringLiteral("その後どうなったか"));
+  addFollowUp_ = new QPushButton(QStringLiteral("追加"), this);
+
+  auto* detail = new QWidget(this);
+  auto* form = new QFormLayout(detail);
+  form->addRow(picture_);
+  form->addRow(heading_);
+  form->addRow(PlainLabel(QStringLiteral("質問"), detail), question_);
+  form->addRow(PlainLabel(QStringLiteral("タグ"), detail), tags_);
+  form->addRow(PlainLabel(QStringLiteral("メモ"), detail), notes_);
+  form->addRow(PlainLabel(QStringLiteral("結果"), detail), result_);
+  form->addRow(PlainLabel(QStringLiteral("後日の記録"), detail), followUps_);
+  auto* followUpLine = new QHBoxLayout;
+  followUpLine->addWidget(newFollowUp_, 1);
+  followUpLine->addWidget(addFollowUp_);
+  form->addRow(QString(), followUpLine);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(detail);
+  scroll->setWidgetResizable(true);
+
+  auto* split = new QSplitter(this);
+  split->addWidget(left);
+  split->addWidget(scroll);
+  split->setStretchFactor(0, 2);
+  split->setStretchFactor(1, 3);
+
+  auto* buttons = new QHBoxLayout;
+  for (int c = 0; c < CommandCount; ++c) {
+    commands_[size_t(c)] = new QPushButton(QString::fromUtf16(kCommandCaptions[c]), this);
+    if (c == Statistics) buttons->addStretch(1);
+    buttons->addWidget(commands_[size_t(c)]);
+  }
+  command(Statistics)->setToolTip(QStringLiteral("統計 (Ctrl+Shift+J)"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(filter_);
+  layout->addWidget(split, 1);
+  layout->addLayout(buttons);
+  clearReading();
+}
+
+void JournalWindow::applyLook() {
+  // The texts as the results window shows them, the controls in the buttons' font.
+  for (QWidget* text : std::initializer_list<QWidget*>{notes_, result_, followUps_, list_}) {
+    ApplySettingFont(context_.settings, 16, text);
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::Base, ColourFromNumber(kTextBackColour));
+    palette.setColor(QPalette::Text, Qt::black);
+    text->setPalette(palette);
+  }
+  for (QPushButton* button : commands_) ApplySettingFont(context_.settings, 0, button);
+}
+
+JournalStore* JournalWindow::store() { return recorder_.store(); }
+
+void JournalWindow::open() {
+  refresh();
+  show();
+  raise();
+  activateWindow();
+}
+
+void JournalWindow::refresh() {
+  refreshChoices();
+  loadPage(false);
+}
+
+void JournalWindow::refreshChoices() {
+  JournalStore* s = store();
+  if (s == nullptr) return;
+  QStringList spreads;
+  QStringList tags;
+  if (JournalSpreadNames(*s, spreads) && JournalTags(*s, tags)) filter_->setChoices(spreads, tags);
+}
+
+void JournalWindow::loadPage(bool more) {
+  JournalStore* s = store();
+  const qint64 keep = shown_;
+  if (!more) {
+    saveEdits();
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    loaded_ = 0;
+  }
+  if (s == nullptr) {
+    status_->setText(QStringLiteral("ジャーナルを開けませんでした。"));
+    more_->setEnabled(false);
+    clearReading();
+    return;
+  }
+  const JournalFilter filter = filter_->filter();
+  std::vector<JournalSummary> page;
+  qint64 total = 0;
+  const FileReport listed = s->list(filter, kPageSize, loaded_, page);
+  if (!listed || !s->count(filter, total)) {
+    status_->setText(listed.message);
+    more_->setEnabled(false);
+    return;
+  }
+  {
+    const QSignalBlocker quiet(list_);
+    for (const JournalSummary& summary : page) {
+      const QString second =
+          summary.question.isEmpty() ? summary.cardNames.join(QStringLiteral("・")) : summary.question;
+      auto* item = new QListWidgetItem(
+          CutForShowing(DateTimeText(summary.madeAt) + QStringLiteral("  ") + summary.spreadName, kMaxLabelLength) +
+          QStringLiteral("\n") + CutForShowing(second, kMaxLabelLength));
+      item->setData(Qt::UserRole, summary.id);
+      list_->addItem(item);
+      if (summary.id == keep) item->setSelected(true);
+    }
+  }
+  loaded_ += int(page.size());
+  status_->setText(QStringLiteral("%1 件中 %2 件を表示").arg(total).arg(loaded_));
+  more_->setEnabled(loaded_ < total);
+  if (list_->selectedItems().isEmpty()) {
+    if (!more && list_->count() > 0) {
+      list_->setCurrentRow(0);
+    } else if (list_->count() == 0) {
+      clearReading();
+    }
+  } else if (!more) {
+    showChosen();
+  }
+}
+
+std::vector<qint64> JournalWindow::chosenIds() const {
+  std::vector<qint64> ids;
+  for (int row = 0; row < list_->count(); ++row) {
+    const QListWidgetItem* item = list_->item(row);
+    if (item->isSelected()) ids.push_back(item->data(Qt::UserRole).toLongLong());
+  }
+  return ids;
+}
+
+void JournalWindow::showChosen() {
+  saveEdits();
+  const std::vector<qint64> ids = chosenIds();
+  JournalStore* s = store();
+  if (ids.size() != 1 || s == nullptr) {
+    clearReading();
+    if (ids.size() > 1) heading_->setText(QStringLiteral("%1 件を選んでいます").arg(ids.size()));
+    return;
+  }
+  JournalReading reading;
+  if (!context_.messages.tell(s->reading(ids.front(), reading))) {
+    clearReading();
+    return;
+  }
+  showReading(reading);
+}
+
+void JournalWindow::showReading(const JournalReading& r) {
+  shown_ = r.id;
+  shownPicture_ = QPixmap();
+  if (!r.tablePng.isEmpty()) shownPicture_.loadFromData(r.tablePng, "PNG");
+  if (shownPicture_.isNull()) {
+    picture_->setPixmap(QPixmap());
+    picture_->setText(QStringLiteral("（画像なし）"));
+  } else {
+    picture_->setPixmap(shownPicture_.scaledToWidth(kPictureWidth, Qt::SmoothTransformation));
+  }
+  QString heading = DateTimeText(r.madeAt) + QStringLiteral("  ") + r.spreadName;
+  if (r.source == JournalSource::History) heading += QStringLiteral("  （履歴から）");
+  heading_->setText(CutForShowing(heading, kMaxLabelLength));
+  question_->setReadOnly(false);
+  question_->setText(r.question);
+  question_->setModified(false);
+  tags_->setReadOnly(false);
+  tags_->setText(r.tags.join(QStringLiteral("、")));
+  tags_->setModified(false);
+  {
+    const QSignalBlocker quiet(notes_);
+    notes_->setReadOnly(false);
+    notes_->setPlainText(CutForShowing(r.notes, kMaxShownTextLength));
+  }
+  notesEdited_ = false;
+  const QString text = r.resultText.isEmpty()
+                           ? CardsText(r)
+                           : QString(r.resultText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  result_->setPlainText(CutLongLines(CutForShowing(text, kMaxShownTextLength), kMaxShownLineLength));
+  followUps_->clear();
+  for (const JournalFollowUp& f : r.followUps) {
+    followUps_->addItem(DateTimeText(f.at) + QStringLiteral("  ") + CutForShowing(f.text, kMaxLabelLength));
+  }
+  newFollowUp_->setEnabled(true);
+  addFollowUp_->setEnabled(true);
+}
+
+void JournalWindow::clearReading() {
+  shown_ = 0;
+  notesEdited_ = false;
+  if (notesPause_ != nullptr) notesPause_->stop();
+  shownPicture_ = QPixmap();
+  picture_->setPixmap(QPixmap());
+  picture_->setText(QString());
+  heading_->setText(QString());
+  question_->clear();
+  question_->setReadOnly(true);
+  tags_->clear();
+  tags_->setReadOnly(true);
+  {
+    const QSignalBlocker quiet(notes_);
+    notes_->clear();
+    notes_->setReadOnly(true);
+  }
+  result_->clear();
+  followUps_->clear();
+  newFollowUp_->clear();
+  newFollowUp_->setEnabled(false);
+  addFollowUp_->setEnabled(false);
+}
+
+void JournalWindow::saveEdits() {
+  if (notesPause_ != nullptr) notesPause_->stop();
+  if (shown_ == 0 || store() == nullptr) return;
+  if (question_->isModified()) {
+    question_->setModified(false);
+    context_.messages.tell(store()->setQuestion(shown_, question_->text()));
+  }
+  if (tags_->isModified()) {
+    tags_->setModified(false);
+    context_.messages.tell(store()->setTags(shown_, ParseTags(tags_->text())));
+  }
+  if (notesEdited_) {
+    notesEdited_ = false;
+    context_.messages.tell(store()->setNotes(shown_, notes_->toPlainText()));
+  }
+}
+
+void JournalWindow::addFollowUp() {
+  const QString text = newFollowUp_->text().trimmed();
+  if (shown_ == 0 || text.isEmpty() || store() == nullptr) return;
+  const QDateTime now = QDateTime::currentDateTime();
+  if (!context_.messages.tell(store()->addFollowUp(shown_, text, now))) return;
+  followUps_->addItem(DateTimeText(now) + QStringLiteral("  ") + CutForShowing(text, kMaxLabelLength));
+  newFollowUp_->clear();
+}
+
+bool JournalWindow::deleteChosen() {
+  const std::vector<qint64> ids = chosenIds();
+  if (ids.empty() || store() == nullptr) return false;
+  const QString question =
+      ids.size() == 1
+          ? QStringLiteral("選んだ占いをジャーナルから削除します。よろしいですか？")
+          : QStringLiteral("選んだ %1 件の占いをジャーナルから削除します。よろしいですか？").arg(ids.size());
+  if (!context_.messages.confirm(question, false)) return false;
+  // Nothing of a reading being deleted is saved after it.
+  shown_ = 0;
+  notesEdited_ = false;
+  if (!context_.messages.tell(store()->remove(ids))) return false;
+  refresh();
+  return true;
+}
+
+bool JournalWindow::exportChosen(ExportKind kind, const QString& path) {
+  saveEdits();
+  const std::vector<qint64> ids = chosenIds();
+  JournalStore* s = store();
+  if (ids.empty() || s == nullptr) {
+    context_.messages.inform(QStringLiteral("書き出す占いを一覧から選んでください。"));
+    return false;
+  }
+  std::vector<JournalReading> readings;
+  if (!context_.messages.tell(CollectJournalReadings(*s, ids, readings))) return false;
+  FileReport written;
+  switch (kind) {
+    case ExportKind::Html: written = WriteJournalHtml(readings, path); break;
+    case ExportKind::Pdf: written = WriteJournalPdf(readings, path); break;
+    case ExportKind::Csv: written = WriteJournalExport(readings, JournalExportFormat::Csv, path); break;
+  }
+  return context_.messages.tell(written);
+}
+
+void JournalWindow::closeEvent(QCloseEvent* event) {
+  saveEdits();
+  QWidget::closeEvent(event);
+}
+
+}  // namespace quillory

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "journal/journal_reading.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace quillory {
+
+class AppContext;
+class JournalFilterBar;
+class JournalRecorder;
+class JournalStore;
+
+// The journal: every kept reading, newest first, searched and filtered; the chosen reading shown
+// with its picture and texts, its question, notes, tags and later notes edited in place; readings
+// deleted (after asking) and exported as a page, PDF or CSV.
+class JournalWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum Command { Import = 0, Delete, ExportHtml, ExportPdf, ExportCsv, Statistics, Close, CommandCount };
+  enum class ExportKind { Html, Pdf, Csv };
+
+  JournalWindow(AppContext& context, JournalRecorder& recorder, QWidget* parent = nullptr);
+
+  // Shows the window on the newest readings; the list follows the journal while it is open.
+  void open();
+  // Lists the readings the filter takes again, keeping the chosen one where it still is.
+  void refresh();
+  // Writes the chosen readings; not ok, and told, when nothing is chosen or the file fails.
+  bool exportChosen(ExportKind kind, const QString& path);
+  // Deletes the chosen readings after asking.
+  bool deleteChosen();
+
+  // Asks where an export goes; empty for cancel. A test puts its own here.
+  std::function<QString(ExportKind kind)> askExportPath;
+
+  JournalFilterBar* filterBar() const { return filter_; }
+  QListWidget* list() const { return list_; }
+  QLabel* picture() const { return picture_; }
+  QLabel* heading() const { return heading_; }
+  QLineEdit* questionEdit() const { return question_; }
+  QLineEdit* tagsEdit() const { return tags_; }
+  QPlainTextEdit* notesEdit() const { return notes_; }
+  QPlainTextEdit* resultText() const { return result_; }
+  QListWidget* followUps() const { return followUps_; }
+  QLineEdit* followUpEdit() const { return newFollowUp_; }
+  QPushButton* addFollowUpButton() const { return addFollowUp_; }
+  QPushButton* moreButton() const { return more_; }
+  QPushButton* command(Command c) const { return commands_.at(size_t(c)); }
+  QLabel* status() const { return status_; }
+  // The id of the reading shown, 0 for none.
+  qint64 shownReading() const { return shown_; }
+  // Saves what is being edited now (the window does it on every change of reading and on close).
+  void saveEdits();
+
+ signals:
+  void statisticsWanted();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  JournalStore* store();
+  void buildLayout();
+  void applyLook();
+  void loadPage(bool more);
+  void showChosen();
+  void showReading(const JournalReading& reading);
+  void clearReading();
+  void addFollowUp();
+  std::vector<qint64> chosenIds() const;
+  void refreshChoices();
+
+  AppContext& context_;
+  JournalRecorder& recorder_;
+  JournalFilterBar* filter_ = nullptr;
+  QListWidget* list_ = nullptr;
+  QPushButton* more_ = nullptr;
+  QLabel* status_ = nullptr;
+  QLabel* picture_ = nullptr;
+  QLabel* heading_ = nullptr;
+  QLineEdit* question_ = nullptr;
+  QLineEdit* tags_ = nullptr;
+  QPlainTextEdit* notes_ = nullptr;
+  QPlainTextEdit* result_ = nullptr;
+  QListWidget* followUps_ = nullptr;
+  QLineEdit* newFollowUp_ = nullptr;
+  QPushButton* addFollowUp_ = nullptr;
+  std::array<QPushButton*, CommandCount> commands_{};
+  QTimer* notesPause_ = nullptr;
+  QPixmap shownPicture_;
+  qint64 shown_ = 0;
+  int loaded_ = 0;
+  bool notesEdited_ = false;
+};
+
+}  // namespace quillory

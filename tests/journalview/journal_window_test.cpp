@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "display/table_scene.h"
+#include "journal/journal_store.h"
+#include "journalview/journal_filter_bar.h"
+#include "journalview/journal_recorder.h"
+#include "journalview/journal_window.h"
+#include "session/app_context.h"
+#include "support/scripted_message_boxes.h"
+#include "support/temp_app_dir.h"
+
+namespace quillory {
+namespace {
+
+using testing::ScriptedMessageBoxes;
+using testing::TempAppDir;
+
+JournalReading Reading(const QDateTime& at, const QString& spread, const QString& question, int card) {
+  JournalReading r;
+  r.madeAt = at;
+  r.spreadName = spread;
+  r.question = question;
+  JournalPosition p;
+  p.order = 1;
+  p.label = QStringLiteral("現在");
+  p.cardNo = card;
+  p.cardName = QStringLiteral("カード%1").arg(card);
+  p.meaning = QStringLiteral("意味%1").arg(card);
+  r.positions.push_back(p);
+  r.resultText = QStringLiteral("結果%1").arg(card);
+  return r;
+}
+
+// Typed as key events with their text, as an input method delivers Japanese.
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+class JournalWindowTest : public ::testing::Test {
+ protected:
+  JournalWindowTest() {
+    for (int n = 1; n <= 78; ++n) context.cards.Tarot[size_t(n)].Name = QStringLiteral("カード%1").arg(n);
+    EXPECT_TRUE(recorder.open());
+    const QDate day(2026, 11, 1);
+    const JournalReading readings[] = {
+        Reading(QDateTime(day, QTime(9, 0)), QStringLiteral("ワンオラクル"), QStringLiteral("仕事の行方"), 1),
+        Reading(QDateTime(day.addDays(3), QTime(9, 0)), QStringLiteral("ケルト十字"), QStringLiteral("恋愛の相談"), 2),
+        Reading(QDateTime(day.addDays(9), QTime(21, 30)), QStringLiteral("スリーカード"), QString(), 3),
+    };
+    for (const JournalReading& r : readings) {
+      qint64 id = 0;
+      EXPECT_TRUE(recorder.store()->add(r, &id));
+      ids.push_back(id);
+    }
+    window.open();
+  }
+
+  QStringList rows() const {
+    QStringList texts;
+    for (int i = 0; i < window.list()->count(); ++i) texts << window.list()->item(i)->text();
+    return texts;
+  }
+  void choose(int row) {
+    window.list()->clearSelection();
+    window.list()->setCurrentRow(row);
+  }
+  JournalReading stored(qint64 id) {
+    JournalReading r;
+    EXPECT_TRUE(recorder.store()->reading(id, r));
+    return r;
+  }
+
+  TempAppDir dir;
+  ScriptedMessageBoxes messages;
+  AppContext context{dir.root(), messages};
+  TableScene table;
+  JournalRecorder recorder{context, table};
+  JournalWindow window{context, recorder};
+  std::vector<qint64> ids;
+};
+
+TEST_F(JournalWindowTest, ListsNewestFirstShowsTheChosenOneAndTheFiltersNarrowTheList) {
+  ASSERT_EQ(rows().size(), 3);
+  EXPECT_TRUE(rows()[0].startsWith(QStringLiteral("2026/11/10 21:30  スリーカード\n"))) << rows()[0].toStdString();
+  EXPECT_TRUE(rows()[0].endsWith(QStringLiteral("カード3"))) << "no question: the cards";
+  EXPECT_TRUE(rows()[2].endsWith(QStringLiteral("仕事の行方")));
+  EXPECT_EQ(window.shownReading(), ids[2]);
+  EXPECT_EQ(window.resultText()->toPlainText(), QStringLiteral("結果3"));
+  EXPECT_EQ(window.status()->text(), QStringLiteral("3 件中 3 件を表示"));
+
+  Type(window.filterBar()->searchBox(), QStringLiteral("恋愛"));
+  QTest::keyClick(window.filterBar()->searchBox(), Qt::Key_Return);
+  ASSERT_EQ(rows().size(), 1);
+  EXPECT_TRUE(rows()[0].contains(QStringLiteral("ケルト十字")));
+  EXPECT_EQ(window.shownReading(), ids[1]);
+
+  window.filterBar()->searchBox()->clear();
+  QTest::keyClick(window.filterBar()->searchBox(), Qt::Key_Return);
+  QComboBox* spreads = window.filterBar()->spreadBox();
+  spreads->setCurrentIndex(spreads->findText(QStringLiteral("ワンオラクル")));
+  ASSERT_EQ(rows().size(), 1);
+  EXPECT_TRUE(rows()[0].contains(QStringLiteral("仕事の行方")));
+}
+
+TEST_F(JournalWindowTest, QuestionTagsNotesAndLaterNotesAreKeptAsTheyAreEdited) {
+  choose(1);
+  ASSERT_EQ(window.shownReading(), ids[1]);
+  window.questionEdit()->setFocus();
+  window.questionEdit()->selectAll();
+  Type(window.questionEdit(), QStringLiteral("新しい質問"));
+  QTest::keyClick(window.questionEdit(), Qt::Key_Return);
+  Type(window.tagsEdit(), QStringLiteral("恋、 再会"));
+  QTest::keyClick(window.tagsEdit(), Qt::Key_Return);
+  Type(window.notesEdit(), QStringLiteral("一行目"));
+  // Choosing another reading keeps the notes being typed.
+  choose(0);
+  JournalReading r = stored(ids[1]);
+  EXPECT_EQ(r.question, QStringLiteral("新しい質問"));
+  EXPECT_EQ(r.tags, (QStringList{QStringLiteral("恋"), QStringLiteral("再会")}));
+  EXPECT_EQ(r.notes, QStringLiteral("一行目"));
+  EXPECT_GE(window.filterBar()->tagBox()->findText(QStringLiteral("再会")), 0) << "the tag is offered";
+
+  choose(1);
+  Type(window.followUpEdit(), QStringLiteral("その通りになった"));
+  QTest::mouseClick(window.addFollowUpButton(), Qt::LeftButton);
+  ASSERT_EQ(window.followUps()->count(), 1);
+  r = stored(ids[1]);
+  ASSERT_EQ(r.followUps.size(), 1u);
+  EXPECT_EQ(r.followUps[0].text, QStringLiteral("その通りになった"));
+  EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
+}
+
+TEST_F(JournalWindowTest, DeletingAsksFirstAndNoKeepsEverything) {
+  window.list()->selectAll();
+  messages.answers = {false};
+  EXPECT_FALSE(window.deleteChosen());
+  EXPECT_EQ(rows().size(), 3);
+  EXPECT_EQ(messages.shown.back(), QStringLiteral("選んだ 3 件の占いをジャーナルから削除します。よろしいですか？"));
+  choose(0);
+  messages.answers = {true};
+  EXPECT_TRUE(window.deleteChosen());
+  EXPECT_EQ(rows().size(), 2);
+  JournalReading gone;
+  EXPECT_FALSE(recorder.store()->reading(ids[2], gone));
+}
+
+TEST_F(JournalWindowTest, TheChosenReadingsAreExportedAndNothingChosenIsTold) {
+  window.list()->clearSelection();
+  const QString csv = dir.path(QStringLiteral("out.csv"));
+  EXPECT_FALSE(window.exportChosen(JournalWindow::ExportKind::Csv, csv));
+  EXPECT_EQ(messages.shown.back(), QStringLiteral("書き出す占いを一覧から選んでください。"));
+  EXPECT_FALSE(QFile::exists(csv));
+
+  window.list()->item(0)->setSelected(true);
+  window.list()->item(2)->setSelected(true);
+  ASSERT_TRUE(window.exportChosen(JournalWindow::ExportKind::Csv, csv));
+  QFile file(csv);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(text.contains(QStringLiteral("仕事の行方")));
+  EXPECT_TRUE(text.contains(QStringLiteral("スリーカード")));
+  EXPECT_FALSE(text.contains(QStringLiteral("恋愛の相談")));
+
+  const QString html = dir.path(QStringLiteral("out.html"));
+  ASSERT_TRUE(window.exportChosen(JournalWindow::ExportKind::Html, html));
+  EXPECT_TRUE(QFile::exists(html));
+}
+
+}  // namespace
+}  // namespace quillory
