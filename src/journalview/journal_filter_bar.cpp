@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "datafiles/card_kind.h"
 #include "datafiles/card_meaning_files.h"
 
@@ -30,6 +32,11 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
 // A card with no name in the card texts still has to be choosable.
 QString CardCaption(const QString& name, int number) {
   return name.trimmed().isEmpty() ? QStringLiteral("No.%1").arg(number) : name;
+}
+
+bool SameFilter(const JournalFilter& a, const JournalFilter& b) {
+  return a.text == b.text && a.from == b.from && a.to == b.to && a.spreadName == b.spreadName &&
+         a.cardKind == b.cardKind && a.cardNo == b.cardNo && a.tag == b.tag;
 }
 
 }  // namespace
@@ -121,18 +128,19 @@ JournalFilterBar::JournalFilterBar(const CardMeanings& cards, QWidget* parent) :
   setTabOrder(card_, tag_);
   setTabOrder(tag_, kind_);
 
-  connect(search_, &QLineEdit::textEdited, typing_, qOverload<>(&QTimer::start));
+  // An emptied box (its clear button too) widens the filter at once; words wait for the pause.
+  connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (text.trimmed().isEmpty()) {
+      typing_->stop();
+      changed();
+    } else {
+      typing_->start();
+    }
+  });
   connect(typing_, &QTimer::timeout, this, &JournalFilterBar::changed);
   connect(search_, &QLineEdit::returnPressed, this, [this] {
     typing_->stop();
     changed();
-  });
-  // The clear button inside the box edits the text without textEdited.
-  connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (text.isEmpty() && !quiet_) {
-      typing_->stop();
-      changed();
-    }
   });
   connect(fromOn_, &QCheckBox::toggled, this, [this](bool on) {
     from_->setEnabled(on);
@@ -220,6 +228,7 @@ void JournalFilterBar::setFilter(const JournalFilter& f) {
   if (f.cardNo) card = std::max(0, card_->findData(f.cardKind.value_or(0) * kCardKey + *f.cardNo));
   card_->setCurrentIndex(card);
   quiet_ = false;
+  told_ = filter();
 }
 
 void JournalFilterBar::setChoices(const QStringList& spreadNames, const QStringList& tags) {
@@ -245,13 +254,18 @@ void JournalFilterBar::fillNames(QComboBox* box, const QString& all, const QStri
 }
 
 void JournalFilterBar::changed() {
-  if (!quiet_) emit filterChanged();
+  if (quiet_) return;
+  // A keystroke that only adds a space, or a date moved while its box is off, changes nothing.
+  const JournalFilter now = filter();
+  if (SameFilter(now, told_)) return;
+  told_ = now;
+  emit filterChanged();
 }
 
 void JournalFilterBar::clear() {
-  if (filter().isEmpty()) return;
+  const bool wasEmpty = filter().isEmpty();
   setFilter({});
-  emit filterChanged();
+  if (!wasEmpty) emit filterChanged();
 }
 
 }  // namespace quillory

@@ -65,6 +65,8 @@ class JournalFilterBar : public QWidget {
   QPushButton* clear_ = nullptr;
   // Set while the bar shows a filter it was given, so the programmatic changes tell nothing.
   bool quiet_ = false;
+  // The filter last told or given; a change that comes back to it is no change.
+  JournalFilter told_;
 };
 
 }  // namespace quillory

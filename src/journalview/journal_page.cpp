@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "datafiles/card_kind.h"
@@ -67,8 +68,9 @@ QString ReadingHtml(const JournalReading& r, const QString& pictureFolder, bool 
   html += QStringLiteral("</table>\n");
   if (!r.tablePng.isEmpty()) {
     const QString name = JournalPictureName(r);
-    const QString source =
-        pictureFolder.isEmpty() ? name : QString::fromLatin1(QUrl::toPercentEncoding(pictureFolder)) + '/' + name;
+    const QString source = pictureFolder.isEmpty()
+                               ? name
+                               : QString::fromLatin1(QUrl::toPercentEncoding(pictureFolder)) + QLatin1Char('/') + name;
     int width = kPictureWidth;
     if (const QImage picture = QImage::fromData(r.tablePng); !picture.isNull()) {
       width = std::min(width, picture.width());

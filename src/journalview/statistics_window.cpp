@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QScrollArea>
 #include <QSet>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -19,6 +20,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <iterator>
 
 #include "datafiles/card_kind.h"
 #include "datafiles/settings_file.h"
@@ -134,22 +136,23 @@ StatisticsWindow::StatisticsWindow(const Settings& settings, const CardMeanings&
   tabs_->addTab(chartPage(cardChart_, cardTable_,
                           {QStringLiteral("種類"), QStringLiteral("No."), QStringLiteral("カード"),
                            QStringLiteral("正位置"), QStringLiteral("逆位置"), QStringLiteral("合計")},
-                          QStringLiteral("カード")),
+                          2, QStringLiteral("カード")),
                 QStringLiteral("カード"));
   tabs_->addTab(
-      chartPage(groupChart_, groupTable_, {QStringLiteral("区分"), QStringLiteral("枚数"), QStringLiteral("割合")},
+      chartPage(groupChart_, groupTable_, {QStringLiteral("区分"), QStringLiteral("枚数"), QStringLiteral("割合")}, 0,
                 QStringLiteral("大アルカナとスート")),
       QStringLiteral("大アルカナとスート"));
-  tabs_->addTab(
-      chartPage(monthChart_, monthTable_, {QStringLiteral("月"), QStringLiteral("占いの数")}, QStringLiteral("月ごと")),
-      QStringLiteral("月ごと"));
+  tabs_->addTab(chartPage(monthChart_, monthTable_, {QStringLiteral("月"), QStringLiteral("占いの数")}, 0,
+                          QStringLiteral("月ごと")),
+                QStringLiteral("月ごと"));
   tabs_->addTab(chartPage(runeChart_, runeTable_,
                           {QStringLiteral("No."), QStringLiteral("ルーン"), QStringLiteral("正位置"),
                            QStringLiteral("逆位置"), QStringLiteral("合計")},
-                          QStringLiteral("ルーン")),
+                          1, QStringLiteral("ルーン")),
                 QStringLiteral("ルーン"));
   for (QTableWidget* table : {cardTable_, groupTable_, monthTable_, runeTable_}) {
     ApplySettingFont(settings, kListFont, table);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
   }
   pages_->addWidget(message_);
   pages_->addWidget(tabs_);
@@ -165,12 +168,17 @@ StatisticsWindow::StatisticsWindow(const Settings& settings, const CardMeanings&
 }
 
 QWidget* StatisticsWindow::chartPage(QChartView*& view, QTableWidget*& table, const QStringList& columns,
-                                     const QString& name) {
+                                     int nameColumn, const QString& name) {
   auto* page = new QSplitter(Qt::Horizontal);
-  view = new QChartView(page);
+  // A chart of many cards grows taller than the page and scrolls.
+  auto* scroll = new QScrollArea(page);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  view = new QChartView;
   view->setRenderHint(QPainter::Antialiasing);
   view->setAccessibleName(name + QStringLiteral("のグラフ"));
   view->setMinimumSize(360, 300);
+  scroll->setWidget(view);
   table = new QTableWidget(0, int(columns.size()), page);
   table->setHorizontalHeaderLabels(columns);
   table->setAccessibleName(name + QStringLiteral("の表"));
@@ -179,11 +187,16 @@ QWidget* StatisticsWindow::chartPage(QChartView*& view, QTableWidget*& table, co
   table->setAlternatingRowColors(true);
   table->verticalHeader()->setVisible(false);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The names take what the numbers leave and are cut at the end when longer.
+  table->horizontalHeader()->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
   table->setWordWrap(false);
-  page->addWidget(view);
+  page->addWidget(scroll);
   page->addWidget(table);
   page->setStretchFactor(0, 3);
   page->setStretchFactor(1, 2);
+  // A scroll area asks for little room: the chart gets its share from the start.
+  scroll->setMinimumWidth(380);
+  page->setSizes({600, 400});
   page->setChildrenCollapsible(false);
   return page;
 }
@@ -273,6 +286,9 @@ QHorizontalStackedBarSeries* StatisticsWindow::cardBars(QChartView* view, const 
   chart->addAxis(counts, Qt::AlignBottom);
   series->attachAxis(counts);
   chart->legend()->setAlignment(Qt::AlignBottom);
+  // Qt Charts drops a category's caption to "…" when its row is lower than the text.
+  const int row = QFontMetrics(font()).height() + 12;
+  view->setMinimumHeight(std::max(300, int(tallies.size()) * row + 160));
   return series;
 }
 
@@ -309,10 +325,10 @@ void StatisticsWindow::showGroups() {
     if (count == 0) continue;
     QPieSlice* slice = groupSeries_->append(TarotGroupName(groups[i]) + QStringLiteral(" ") + Percent(share), count);
     slice->setColor(colours[i]);
-    slice->setLabelVisible(true);
-    slice->setLabelFont(font());
+    // The legend names the slices: captions beside a narrow pie would be cut.
+    slice->setLabelVisible(false);
   }
-  groupSeries_->setPieSize(0.6);
+  groupSeries_->setPieSize(0.8);
   chart->addSeries(groupSeries_);
   chart->legend()->setAlignment(Qt::AlignRight);
 }
@@ -345,7 +361,8 @@ void StatisticsWindow::showMonths() {
   auto* axis = new QBarCategoryAxis;
   axis->append(captions);
   axis->setLabelsFont(font());
-  if (captions.size() > 12) axis->setLabelsAngle(-90);
+  // Upright, "yyyy/MM" fits under a bar only while there are few of them.
+  if (captions.size() > 6) axis->setLabelsAngle(-90);
   chart->addAxis(axis, Qt::AlignBottom);
   monthSeries_->attachAxis(axis);
   QValueAxis* counts = CountAxis(largest, font());

@@ -56,7 +56,8 @@ class StatisticsWindow : public QWidget {
   QChartView* runeChart() const { return runeChart_; }
 
  private:
-  QWidget* chartPage(QChartView*& view, QTableWidget*& table, const QStringList& columns, const QString& name);
+  QWidget* chartPage(QChartView*& view, QTableWidget*& table, const QStringList& columns, int nameColumn,
+                     const QString& name);
   void showMessage(const QString& text);
   void showStatistics();
   void showCards();
