@@ -6,16 +6,23 @@
 // QUILLORY_JOURNAL_BENCH_FILE names a journal to keep between runs; it is filled when it is new.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <random>
 
+#include "display/table_scene.h"
 #include "journal/journal_statistics.h"
 #include "journal/journal_store.h"
+#include "journalview/journal_recorder.h"
+#include "journalview/journal_window.h"
+#include "session/app_context.h"
+#include "silent_messages.h"
 
 namespace {
 
@@ -162,13 +169,30 @@ void Statistics(benchmark::State& state, JournalStore& store) {
   }
 }
 
+// What the user waits for on Ctrl+J: the journal opened, the window built with its choices, the
+// newest page listed and the newest reading shown with its picture.
+void WindowOpens(benchmark::State& state, const QString& folder) {
+  for (auto _ : state) {
+    SilentMessages messages;
+    AppContext context(folder, messages);
+    TableScene table;
+    JournalRecorder recorder(context, table);
+    JournalWindow window(context, recorder);
+    window.open();
+    QCoreApplication::processEvents();
+    if (window.list()->count() != 200 || window.shownReading() == 0) state.SkipWithError("no list");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // The window's benchmark needs a display; without one, run it with QT_QPA_PLATFORM=offscreen.
+  QApplication app(argc, argv);
   QTemporaryDir dir;
   const QString given = qEnvironmentVariable("QUILLORY_JOURNAL_BENCH_FILE");
-  const QString path = given.isEmpty() ? dir.filePath(QStringLiteral("journal.sqlite")) : given;
+  QDir(dir.path()).mkpath(QStringLiteral("DATA"));
+  const QString path = given.isEmpty() ? dir.filePath(QStringLiteral("DATA/journal.sqlite")) : given;
   if (!Fill(path)) return 1;
   JournalStore store;
   if (!store.open(path)) return 1;
@@ -188,6 +212,10 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("SearchCardName", FirstPageOf, std::ref(store), cardByName)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("StatisticsOfEverything", Statistics, std::ref(store))->Unit(benchmark::kMillisecond);
+  if (given.isEmpty()) {
+    benchmark::RegisterBenchmark("WindowOpens", WindowOpens, dir.path() + QStringLiteral("/"))
+        ->Unit(benchmark::kMillisecond);
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

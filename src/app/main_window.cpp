@@ -291,7 +291,7 @@ void MainWindow::applyColoursToWindows() {
   for (int i = 1; i <= kSpreadsPerPage; ++i) {
     if (showsSelected(table_->stripButton(i))) selected.push_back(table_->stripButton(i));
   }
-  for (int i = 0; i < 15; ++i) {
+  for (int i = 0; i < TableScene::kMenuButtonCount; ++i) {
     if (showsSelected(table_->menuButton(i))) selected.push_back(table_->menuButton(i));
   }
   ApplyTableColours(context_, *table_);

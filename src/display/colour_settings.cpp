@@ -152,7 +152,7 @@ void ApplyTableColours(AppContext& context, TableScene& table) {
   for (int i = 1; i <= 50; ++i) {
     if (TableLabel* button = table.stripButton(i)) ShowButtonNormal(context, *button);
   }
-  for (int i = 0; i < 15; ++i) {
+  for (int i = 0; i < TableScene::kMenuButtonCount; ++i) {
     if (TableLabel* button = table.menuButton(i)) ShowButtonNormal(context, *button);
   }
 }
@@ -172,7 +172,7 @@ void ApplyTableFonts(AppContext& context, TableScene& table) {
   for (int i = 1; i <= 50; ++i) ApplyFontEntry(settings, 12, table.stripButton(i));
   // All three rows of the menu bar, the image-set row (10-14) too: the rows take turns in the
   // same place, and a row left in the design font would change the bar's look as it turns.
-  for (int i = 0; i < 15; ++i) ApplyFontEntry(settings, 13, table.menuButton(i));
+  for (int i = 0; i < TableScene::kMenuButtonCount; ++i) ApplyFontEntry(settings, 13, table.menuButton(i));
   for (int i = 1; i <= 78; ++i) {
     ApplyFontEntry(settings, 1, table.positionLabel(i));
     ApplyFontEntry(settings, 2, table.nameLabel(i));

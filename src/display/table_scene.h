@@ -61,7 +61,8 @@ class TableScene : public QGraphicsScene {
   DrawingSurface* menuBar() const { return menuBar_; }
   TableLabel* stripButton(int i) const { return stripButtons_.at(i); }  // 0-50
   TableLabel* menuButton(int i) const { return menuButtons_.at(i); }    // 0-19
-  DrawingSurface* surface() const { return surface_; }                  // the table's own colour, picture, lines
+  static constexpr int kMenuButtonCount = 20;
+  DrawingSurface* surface() const { return surface_; }  // the table's own colour, picture, lines
 
   // The card backs, 0-7: tarot P, N, L, R, then rune P, N, L, R.
   std::array<QPixmap, 8>& backImages() { return backs_; }
@@ -154,7 +155,7 @@ class TableScene : public QGraphicsScene {
   DrawingSurface* strip_ = nullptr;
   DrawingSurface* menuBar_ = nullptr;
   std::array<TableLabel*, 51> stripButtons_{};
-  std::array<TableLabel*, 20> menuButtons_{};
+  std::array<TableLabel*, kMenuButtonCount> menuButtons_{};
   std::array<QPixmap, 8> backs_;
 };
 

@@ -9,13 +9,14 @@
 
 #include "display/bar_buttons.h"
 #include "display/table_element.h"
+#include "display/table_scene.h"
 
 namespace quillory {
 
 class AppContext;
 class TableScene;
 
-inline constexpr int kMenuButtons = 20;
+inline constexpr int kMenuButtons = TableScene::kMenuButtonCount;
 inline constexpr int kHelpButtonIndex = 4;
 
 // The buttons each row of the menu bar shows in columns 1-5. The fourth row holds the program's own

@@ -17,6 +17,8 @@
 #include "engine/menu_bar.h"
 #include "engine/spread_strip.h"
 #include "engine/step_runner.h"
+#include "journalview/journal_window.h"
+#include "journalview/statistics_window.h"
 #include "platform/screen_units.h"
 #include "session/app_context.h"
 #include "support/keyboard.h"
@@ -223,6 +225,30 @@ TEST_F(MainWindowTest, TheStartButtonRunsTheSpreadAndTheExitCommandEndsTheWaitin
   pacing->settle();
   EXPECT_EQ(window.runner().runsUnderWay(), 0);
   EXPECT_EQ(pacing->waitingForUser(), 0);
+}
+
+TEST_F(MainWindowTest, TheJournalAndItsStatisticsOpenFromTheirKeysAndTheFourthRow) {
+  MainWindow window(context);
+  window.load(nullptr);
+  ASSERT_TRUE(testing::ActivateForKeys(&window));
+  auto* view = window.findChild<QGraphicsView*>();
+  ASSERT_NE(view, nullptr);
+  QTest::keyClick(view->viewport(), Qt::Key_J, Qt::ControlModifier);
+  ASSERT_NE(window.journalWindow(), nullptr);
+  EXPECT_TRUE(window.journalWindow()->isVisible());
+  EXPECT_TRUE(dir.exists(QStringLiteral("DATA/journal.sqlite"))) << "made when first needed";
+  window.journalWindow()->close();
+  ASSERT_TRUE(testing::ActivateForKeys(&window));
+  QTest::keyClick(view->viewport(), Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_NE(window.statisticsWindow(), nullptr);
+  EXPECT_TRUE(window.statisticsWindow()->isVisible());
+  window.statisticsWindow()->close();
+
+  window.menuBar().showRow(3);
+  window.menuBar().press(kJournalButtonIndex);
+  EXPECT_TRUE(window.journalWindow()->isVisible());
+  EXPECT_FALSE(messages.shown.join(u'|').contains(QStringLiteral("ジャーナル")))
+      << messages.shown.join(u'|').toStdString();
 }
 
 TEST_F(MainWindowTest, HelpOpensTheProgramsHelpPageOrSaysWhereItWasLookedFor) {

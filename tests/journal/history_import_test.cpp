@@ -13,8 +13,8 @@ namespace {
 
 using testing::HistoryRecord;
 using testing::RecordCard;
+using testing::RecordParts;
 using testing::RecordPlace;
-using testing::RecordSpec;
 using testing::TempAppDir;
 using testing::TempJournal;
 
@@ -74,17 +74,17 @@ CardMeanings Texts() {
   return texts;
 }
 
-RecordSpec ThreeCards(const QDateTime& when) {
-  RecordSpec spec;
-  spec.date = DateText(when);
-  spec.spread = QStringLiteral("スリーカード");
-  spec.places = {{QStringLiteral("過去"), 0, {5, 0, 0, 0}},
-                 {QStringLiteral("現在"), 0, {23, 0, 1, 0}},   // lies reversed
-                 {QStringLiteral("未来"), 0, {40, 1, 1, 0}},   // its place reads it upright
-                 {QStringLiteral("除外"), 1, {70, 2, 0, 0}}};  // its place reads it reversed
-  spec.meaningCard = RecordCard{78, 0, 1, 0};
-  spec.keyCard = RecordCard{12, 0, 0, 0};
-  return spec;
+RecordParts ThreeCards(const QDateTime& when) {
+  RecordParts parts;
+  parts.date = DateText(when);
+  parts.spread = QStringLiteral("スリーカード");
+  parts.places = {{QStringLiteral("過去"), 0, {5, 0, 0, 0}},
+                  {QStringLiteral("現在"), 0, {23, 0, 1, 0}},   // lies reversed
+                  {QStringLiteral("未来"), 0, {40, 1, 1, 0}},   // its place reads it upright
+                  {QStringLiteral("除外"), 1, {70, 2, 0, 0}}};  // its place reads it reversed
+  parts.meaningCard = RecordCard{78, 0, 1, 0};
+  parts.keyCard = RecordCard{12, 0, 0, 0};
+  return parts;
 }
 
 class HistoryImport : public ::testing::Test {
@@ -150,13 +150,13 @@ TEST_F(HistoryImport, ReadingOfARecordIsWhole) {
 }
 
 TEST_F(HistoryImport, CommonMeaningAndRunesReadTheirOwnTexts) {
-  RecordSpec spec = ThreeCards(testing::At(2025, 1, 1));
-  spec.kind = 1;
-  spec.common = 1;
-  spec.places.resize(2);
-  spec.meaningCard.reset();
-  spec.keyCard.reset();
-  writeLog(0, HistoryRecord(spec));
+  RecordParts parts = ThreeCards(testing::At(2025, 1, 1));
+  parts.kind = 1;
+  parts.common = 1;
+  parts.places.resize(2);
+  parts.meaningCard.reset();
+  parts.keyCard.reset();
+  writeLog(0, HistoryRecord(parts));
   ASSERT_EQ(import().imported, 1);
   JournalFilter runes;
   runes.cardKind = 1;
@@ -207,9 +207,9 @@ TEST_F(HistoryImport, ReadingKeptLiveIsNotTakenAgain) {
 }
 
 TEST_F(HistoryImport, UnreadableDateTakesTheLogFilesTime) {
-  RecordSpec spec = ThreeCards(testing::At(2025, 1, 1));
-  spec.date = QStringLiteral("いつか");
-  writeLog(3, HistoryRecord(spec));
+  RecordParts parts = ThreeCards(testing::At(2025, 1, 1));
+  parts.date = QStringLiteral("いつか");
+  writeLog(3, HistoryRecord(parts));
   const QDateTime modified = testing::At(2024, 8, 15, 10, 20);
   {
     QFile log(dir_.path(QStringLiteral("DATA/LOG3.DAT")));

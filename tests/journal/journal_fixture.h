@@ -68,7 +68,7 @@ struct RecordPlace {
   int excluded = 0;
   RecordCard card;
 };
-struct RecordSpec {
+struct RecordParts {
   QString date;
   QString spread;
   int kind = 0;
@@ -78,28 +78,28 @@ struct RecordSpec {
 };
 
 // The record text of a reading, field by field as the program's history holds it.
-inline QString HistoryRecord(const RecordSpec& spec) {
+inline QString HistoryRecord(const RecordParts& parts) {
   const auto number = [](int n) { return QString::number(n); };
   const auto card = [&](QStringList& fields, const RecordCard& c) {
     fields << number(c.card) << number(c.mode) << number(c.orientation) << number(c.placement);
   };
-  const int specials = (spec.meaningCard ? 1 : 0) + (spec.significator ? 1 : 0);
-  QStringList head{spec.date, spec.spread, number(int(spec.places.size()) + specials), number(int(spec.places.size())),
-                   number(spec.meaningCard ? 1 : 0)};
+  const int specials = (parts.meaningCard ? 1 : 0) + (parts.significator ? 1 : 0);
+  QStringList head{parts.date, parts.spread, number(int(parts.places.size()) + specials),
+                   number(int(parts.places.size())), number(parts.meaningCard ? 1 : 0)};
   int upright = 0;
   int reversed = 0;
-  for (const RecordPlace& p : spec.places) {
+  for (const RecordPlace& p : parts.places) {
     head << p.label << number(p.excluded);
     card(head, p.card);
     if (p.excluded == 0) (p.card.orientation == 0 ? upright : reversed) += 1;
   }
   QStringList tail;
-  card(tail, spec.meaningCard.value_or(RecordCard{}));
-  tail << number(spec.common) << number(spec.kind) << number(upright) << number(reversed);
-  card(tail, spec.significator.value_or(RecordCard{}));
-  tail << number(spec.significator ? 1 : 0);
-  card(tail, spec.keyCard.value_or(RecordCard{}));
-  tail << number(spec.keyCard ? 1 : 0);
+  card(tail, parts.meaningCard.value_or(RecordCard{}));
+  tail << number(parts.common) << number(parts.kind) << number(upright) << number(reversed);
+  card(tail, parts.significator.value_or(RecordCard{}));
+  tail << number(parts.significator ? 1 : 0);
+  card(tail, parts.keyCard.value_or(RecordCard{}));
+  tail << number(parts.keyCard ? 1 : 0);
   return PackFields(head) + QStringLiteral("\r\n") + PackFields(tail);
 }
 

@@ -16,7 +16,7 @@ namespace quillory::qdata {
 namespace {
 
 using quillory::testing::HistoryRecord;
-using quillory::testing::RecordSpec;
+using quillory::testing::RecordParts;
 using quillory::testing::TempAppDir;
 
 // A data folder with card texts and three readings in its history: two tarot, one rune.
@@ -42,12 +42,12 @@ class JournalTool : public ::testing::Test {
                     {"02,Mar,2026 / Monday 10:00 AM", u"スリーカード", 0, 30, 1},
                     {"03,Apr,2026 / Friday 10:00 PM", u"ルーン一枚", 1, 4, 1}};
     for (int i = 0; i < 3; ++i) {
-      RecordSpec spec;
-      spec.date = QString::fromLatin1(readings[i].date);
-      spec.spread = QString::fromUtf16(readings[i].spread);
-      spec.kind = readings[i].kind;
-      spec.places = {{QStringLiteral("答え"), 0, {readings[i].card, 0, readings[i].orientation, 0}}};
-      ASSERT_TRUE(WriteLog(files, i, HistoryRecord(spec)));
+      RecordParts parts;
+      parts.date = QString::fromLatin1(readings[i].date);
+      parts.spread = QString::fromUtf16(readings[i].spread);
+      parts.kind = readings[i].kind;
+      parts.places = {{QStringLiteral("答え"), 0, {readings[i].card, 0, readings[i].orientation, 0}}};
+      ASSERT_TRUE(WriteLog(files, i, HistoryRecord(parts)));
     }
   }
 
