@@ -440,6 +440,17 @@ FileReport JournalStore::picture(qint64 id, QByteArray& png) {
   return report;
 }
 
+FileReport JournalStore::questionAndNotes(qint64 id, QString& question, QString& notes) {
+  QSqlQuery q(database());
+  FileReport report = readQuery(q, QStringLiteral("SELECT question, notes FROM readings WHERE id = ?"), {id});
+  if (!report) return report;
+  if (!q.next())
+    return fail(QStringLiteral("ジャーナルを読めませんでした。"), QStringLiteral("記録 %1 はありません。").arg(id));
+  question = q.value(0).toString();
+  notes = q.value(1).toString();
+  return report;
+}
+
 FileReport JournalStore::list(const JournalFilter& filter, int limit, int offset, std::vector<JournalSummary>& out) {
   const FilterSql where = FilterCondition(filter);
   QSqlQuery q(database());

@@ -56,6 +56,8 @@ class JournalStore {
   // The whole reading with its picture; not ok when there is no such reading.
   FileReport reading(qint64 id, JournalReading& out);
   FileReport picture(qint64 id, QByteArray& png);
+  // The user's own texts of a reading, without loading the rest.
+  FileReport questionAndNotes(qint64 id, QString& question, QString& notes);
   // Newest first.
   FileReport list(const JournalFilter& filter, int limit, int offset, std::vector<JournalSummary>& out);
   FileReport count(const JournalFilter& filter, qint64& out);

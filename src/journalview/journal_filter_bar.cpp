@@ -14,6 +14,7 @@
 
 #include "datafiles/card_kind.h"
 #include "datafiles/card_meaning_files.h"
+#include "journal/journal_choices.h"
 
 namespace quillory {
 namespace {
@@ -229,6 +230,12 @@ void JournalFilterBar::setFilter(const JournalFilter& f) {
   card_->setCurrentIndex(card);
   quiet_ = false;
   told_ = filter();
+}
+
+void JournalFilterBar::offerChoicesOf(const JournalStore& store) {
+  QStringList spreads;
+  QStringList tags;
+  if (JournalSpreadNames(store, spreads) && JournalTags(store, tags)) setChoices(spreads, tags);
 }
 
 void JournalFilterBar::setChoices(const QStringList& spreadNames, const QStringList& tags) {

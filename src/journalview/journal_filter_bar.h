@@ -15,6 +15,7 @@ class QTimer;
 namespace quillory {
 
 struct CardMeanings;
+class JournalStore;
 
 // The filter controls the journal window and the statistics window share. Every change the user
 // makes is told once through filterChanged; words typed into the search box are told after a short
@@ -31,6 +32,8 @@ class JournalFilterBar : public QWidget {
   void setFilter(const JournalFilter& filter);
   // The spreads and tags the journal holds; the chosen ones stay chosen.
   void setChoices(const QStringList& spreadNames, const QStringList& tags);
+  // The same from the journal; nothing changes when it cannot be read.
+  void offerChoicesOf(const JournalStore& store);
 
   QLineEdit* searchBox() const { return search_; }
   QCheckBox* fromCheck() const { return fromOn_; }

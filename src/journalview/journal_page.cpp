@@ -14,6 +14,7 @@
 #include <cerrno>
 
 #include "datafiles/card_kind.h"
+#include "journalview/journal_texts.h"
 #include "platform/file_operations.h"
 #include "platform/text_files.h"
 
@@ -32,13 +33,11 @@ QString Html(const QString& text) {
   return escaped;
 }
 
-QString TimeText(const QDateTime& at) { return at.toString(QStringLiteral("yyyy/MM/dd HH:mm")); }
-
 QString PositionRow(const QString& label, const JournalPosition& p) {
   QString card = Html(p.cardName.isEmpty() ? QStringLiteral("No.%1").arg(p.cardNo) : p.cardName);
   if (p.excluded) card += QStringLiteral("（読まない）");
   return QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
-      .arg(Html(label), card, p.reversed ? QStringLiteral("逆位置") : QStringLiteral("正位置"), Html(p.meaning));
+      .arg(Html(label), card, JournalOrientationText(p.reversed), Html(p.meaning));
 }
 
 QString Section(const QString& title, const QString& body) {
@@ -48,7 +47,7 @@ QString Section(const QString& title, const QString& body) {
 
 QString ReadingHtml(const JournalReading& r, const QString& pictureFolder, bool pageBreak) {
   QString html = pageBreak ? QStringLiteral("<h2 style=\"page-break-before: always\">") : QStringLiteral("<h2>");
-  html += Html(TimeText(r.madeAt)) + QStringLiteral("　") + Html(r.spreadName) + QStringLiteral("</h2>\n");
+  html += Html(JournalTimeText(r.madeAt)) + QStringLiteral("　") + Html(r.spreadName) + QStringLiteral("</h2>\n");
   html += QStringLiteral("<p class=\"kind\">%1</p>\n")
               .arg(IsRune(r.cardKind) ? QStringLiteral("ルーン") : QStringLiteral("タロット"));
   html += Section(QStringLiteral("質問"), r.question);
@@ -85,7 +84,7 @@ QString ReadingHtml(const JournalReading& r, const QString& pictureFolder, bool 
   if (!r.followUps.empty()) {
     html += QStringLiteral("<h3>その後</h3>\n<ul>\n");
     for (const JournalFollowUp& f : r.followUps) {
-      html += QStringLiteral("<li>%1　%2</li>\n").arg(Html(TimeText(f.at)), Html(f.text));
+      html += QStringLiteral("<li>%1　%2</li>\n").arg(Html(JournalTimeText(f.at)), Html(f.text));
     }
     html += QStringLiteral("</ul>\n");
   }

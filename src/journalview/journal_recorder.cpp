@@ -1,7 +1,6 @@
 #include "journalview/journal_recorder.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -32,9 +31,11 @@ bool JournalRecorder::open() {
 }
 
 void JournalRecorder::openIfKept() {
+  // Opening checks the file: a start pays for it only while the history is still to be brought in.
+  if (JournalHistoryImported(context_.appDir)) return;
   const bool anyReading = std::any_of(context_.history.Entries.begin(), context_.history.Entries.end(),
                                       [](const QString& entry) { return !entry.isEmpty(); });
-  if (anyReading || QFileInfo::exists(JournalPath(context_.appDir))) open();
+  if (anyReading) open();
 }
 
 JournalStore* JournalRecorder::store() { return open() ? &store_ : nullptr; }

@@ -24,8 +24,9 @@ class JournalRecorder : public QObject {
   // log files of the history are brought in. False when there is no journal; a journal that does
   // not open is told once and not tried again.
   bool open();
-  // At start: opens the journal when there is one or the history holds a reading to bring in, so a
-  // program that keeps nothing writes nothing; otherwise the journal is made when first needed.
+  // At start: opens the journal when the history holds a reading not yet brought in; otherwise the
+  // journal is opened (or made) when first needed, so a start does no journal work and a program
+  // that keeps nothing writes nothing.
   void openIfKept();
   // The journal, opened now when it was not yet; nullptr when there is none.
   JournalStore* store();

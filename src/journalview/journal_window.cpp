@@ -20,13 +20,14 @@
 #include "display/colour_value.h"
 #include "display/shown_text.h"
 #include "display/sub_window.h"
-#include "journal/journal_choices.h"
 #include "journal/journal_export.h"
 #include "journal/journal_store.h"
 #include "journalview/journal_filter_bar.h"
 #include "journalview/journal_page.h"
 #include "journalview/journal_recorder.h"
+#include "journalview/journal_texts.h"
 #include "platform/message_boxes.h"
+#include "results/results_window.h"
 #include "session/app_context.h"
 
 namespace quillory {
@@ -34,18 +35,13 @@ namespace {
 
 constexpr int kPageSize = 200;
 constexpr int kPictureWidth = 420;
-constexpr qint32 kTextBackColour = 0x00C0E0FF;  // the results window's
 const char16_t* const kCommandCaptions[] = {u"履歴を取り込む", u"削除", u"HTML", u"PDF", u"CSV", u"統計", u"閉じる"};
-
-QString DateTimeText(const QDateTime& when) { return when.toString(QStringLiteral("yyyy/MM/dd HH:mm")); }
-
-QString Orientation(bool reversed) { return reversed ? QStringLiteral("逆位置") : QStringLiteral("正位置"); }
 
 // The reading's cards as text, for readings kept without a composed result.
 QString CardsText(const JournalReading& r) {
   QString text;
   const auto add = [&text](const QString& label, const JournalPosition& p) {
-    text += QStringLiteral("[ %1 ]  %2  %3\n").arg(label, p.cardName, Orientation(p.reversed));
+    text += QStringLiteral("[ %1 ]  %2  %3\n").arg(label, p.cardName, JournalOrientationText(p.reversed));
     if (!p.meaning.isEmpty()) text += p.meaning + QStringLiteral("\n");
     text += QStringLiteral("\n");
   };
@@ -231,7 +227,7 @@ void JournalWindow::applyLook() {
   for (QWidget* text : std::initializer_list<QWidget*>{notes_, result_, followUps_, list_}) {
     ApplySettingFont(context_.settings, 16, text);
     QPalette palette = text->palette();
-    palette.setColor(QPalette::Base, ColourFromNumber(kTextBackColour));
+    palette.setColor(QPalette::Base, ColourFromNumber(kResultsBackColour));
     palette.setColor(QPalette::Text, Qt::black);
     text->setPalette(palette);
   }
@@ -253,11 +249,7 @@ void JournalWindow::refresh() {
 }
 
 void JournalWindow::refreshChoices() {
-  JournalStore* s = store();
-  if (s == nullptr) return;
-  QStringList spreads;
-  QStringList tags;
-  if (JournalSpreadNames(*s, spreads) && JournalTags(*s, tags)) filter_->setChoices(spreads, tags);
+  if (JournalStore* s = store()) filter_->offerChoicesOf(*s);
 }
 
 void JournalWindow::loadPage(bool more) {
@@ -290,7 +282,7 @@ void JournalWindow::loadPage(bool more) {
       const QString second =
           summary.question.isEmpty() ? summary.cardNames.join(QStringLiteral("・")) : summary.question;
       auto* item = new QListWidgetItem(
-          CutForShowing(DateTimeText(summary.madeAt) + QStringLiteral("  ") + summary.spreadName, kMaxLabelLength) +
+          CutForShowing(JournalTimeText(summary.madeAt) + QStringLiteral("  ") + summary.spreadName, kMaxLabelLength) +
           QStringLiteral("\n") + CutForShowing(second, kMaxLabelLength));
       item->setData(Qt::UserRole, summary.id);
       list_->addItem(item);
@@ -347,7 +339,7 @@ void JournalWindow::showReading(const JournalReading& r) {
   } else {
     picture_->setPixmap(shownPicture_.scaledToWidth(kPictureWidth, Qt::SmoothTransformation));
   }
-  QString heading = DateTimeText(r.madeAt) + QStringLiteral("  ") + r.spreadName;
+  QString heading = JournalTimeText(r.madeAt) + QStringLiteral("  ") + r.spreadName;
   if (r.source == JournalSource::History) heading += QStringLiteral("  （履歴から）");
   heading_->setText(CutForShowing(heading, kMaxLabelLength));
   question_->setReadOnly(false);
@@ -368,7 +360,7 @@ void JournalWindow::showReading(const JournalReading& r) {
   result_->setPlainText(CutLongLines(CutForShowing(text, kMaxShownTextLength), kMaxShownLineLength));
   followUps_->clear();
   for (const JournalFollowUp& f : r.followUps) {
-    followUps_->addItem(DateTimeText(f.at) + QStringLiteral("  ") + CutForShowing(f.text, kMaxLabelLength));
+    followUps_->addItem(JournalTimeText(f.at) + QStringLiteral("  ") + CutForShowing(f.text, kMaxLabelLength));
   }
   newFollowUp_->setEnabled(true);
   addFollowUp_->setEnabled(true);
@@ -420,7 +412,7 @@ void JournalWindow::addFollowUp() {
   if (shown_ == 0 || text.isEmpty() || store() == nullptr) return;
   const QDateTime now = QDateTime::currentDateTime();
   if (!context_.messages.tell(store()->addFollowUp(shown_, text, now))) return;
-  followUps_->addItem(DateTimeText(now) + QStringLiteral("  ") + CutForShowing(text, kMaxLabelLength));
+  followUps_->addItem(JournalTimeText(now) + QStringLiteral("  ") + CutForShowing(text, kMaxLabelLength));
   newFollowUp_->clear();
 }
 

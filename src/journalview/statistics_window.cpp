@@ -206,9 +206,7 @@ QWidget* StatisticsWindow::chartPage(QChartView*& view, QTableWidget*& table, co
 bool StatisticsWindow::showsCharts() const { return pages_->currentWidget() == tabs_; }
 
 void StatisticsWindow::refresh() {
-  QStringList spreads;
-  QStringList tags;
-  if (JournalSpreadNames(store_, spreads) && JournalTags(store_, tags)) filterBar_->setChoices(spreads, tags);
+  filterBar_->offerChoicesOf(store_);
   const FileReport report = ComputeJournalStatistics(store_, filterBar_->filter(), statistics_);
   if (!report) {
     showMessage(report.message);

@@ -31,7 +31,6 @@ constexpr int kButtonHeight = 225;
 constexpr int kCommandWidth = 1305;
 const int kCommandLefts[] = {7800, 6330, 4860, 3390, 1920};
 const char16_t* const kCommandCaptions[] = {u"閉じる", u"コピー", u"テキスト印刷", u"イメージ印刷", u"HTM"};
-constexpr qint32 kBackColour = 0x00C0E0FF;
 
 // The printer's lines: a line ends at each CR and line feeds are dropped. A last line without a
 // CR is printed too rather than lost.
@@ -58,7 +57,7 @@ ResultsWindow::ResultsWindow(AppContext& context, TableScene& table, const QImag
   setObjectName(QStringLiteral("COMP_P"));
   setWindowTitle(QStringLiteral("結果一覧表示"));
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Base, ColourFromNumber(kBackColour));
+  palette.setColor(QPalette::Base, ColourFromNumber(kResultsBackColour));
   palette.setColor(QPalette::Text, Qt::black);
   setPalette(palette);
   const AppState& state = context_.state;
@@ -209,18 +208,19 @@ void ResultsWindow::showJournalEntry(int slot) {
   JournalStore* store = journal_ ? journal_() : nullptr;
   const QString& record =
       slot >= 0 && slot < kHistorySlots ? context_.history.Entries[static_cast<size_t>(slot)] : QString();
-  JournalReading reading;
+  QString question;
+  QString notes;
   if (store != nullptr && !record.isEmpty() && store->findRecordKey(JournalRecordKey(record), journalReading_) &&
-      journalReading_ != 0 && !store->reading(journalReading_, reading)) {
+      journalReading_ != 0 && !store->questionAndNotes(journalReading_, question, notes)) {
     journalReading_ = 0;
   }
   const bool kept = journalReading_ != 0;
-  question_->setText(kept ? reading.question : QString());
+  question_->setText(kept ? question : QString());
   question_->setModified(false);
   question_->setEnabled(kept);
   {
     const QSignalBlocker quiet(notes_);
-    notes_->setPlainText(kept ? reading.notes : QString());
+    notes_->setPlainText(kept ? notes : QString());
   }
   notes_->setEnabled(kept);
   notesEdited_ = false;

@@ -20,6 +20,9 @@ class BevelButton;
 class JournalStore;
 class TableScene;
 
+// The back colour of the results window's text, which the journal's texts share.
+inline constexpr qint32 kResultsBackColour = 0x00C0E0FF;
+
 // COMP_P, "結果一覧表示": the text of the newest reading or one of the ten before it, sent to the
 // clipboard, the printer or the page "結果.HTM".
 class ResultsWindow : public BarredWindow {

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "display/table_scene.h"
+#include "journal/journal_store.h"
+#include "journalview/journal_recorder.h"
+#include "results/results_window.h"
+#include "session/app_context.h"
+#include "support/scripted_message_boxes.h"
+#include "support/temp_app_dir.h"
+
+namespace quillory {
+namespace {
+
+QString Record(const QString& spread) {
+  return QStringLiteral("[14,Dec,2026 / Monday 05:23 AM][%1][78][1][0][現在][0][5][0][0][0]\r\n").arg(spread) +
+         QStringLiteral("[0]").repeated(18);
+}
+
+// The results window's line writes the question and notes of the reading it shows to that
+// reading's journal entry, and shows nothing to edit for a reading the journal does not hold.
+TEST(ResultsJournalLine, FollowsTheReadingShownAndWritesItsEntry) {
+  testing::TempAppDir dir;
+  testing::ScriptedMessageBoxes messages;
+  AppContext context(dir.root(), messages);
+  context.state.SubWindowWidth = 10650;
+  context.state.SubWindowHeight = 7485;
+  TableScene table;
+  table.setTableSize(QSize(400, 300), QSize(400, 300));
+  JournalRecorder recorder(context, table);
+  ASSERT_TRUE(recorder.open());
+  // Slot 1 is kept in the journal with a question; slot 0 only in the history.
+  context.history.Entries[0] = Record(QStringLiteral("古い"));
+  context.history.HistoryIndex = 0;
+  context.history.Entries[1] = Record(QStringLiteral("新しい"));
+  context.history.HistoryIndex = 1;
+  emit context.events.readingRecorded();
+  const qint64 kept = recorder.newestReading();
+  ASSERT_TRUE(recorder.store()->setQuestion(kept, QStringLiteral("仕事")));
+
+  ResultsWindow window(context, table, QImage(), QImage());
+  window.setUsePrinters(false);
+  window.setJournal([&recorder] { return recorder.store(); });
+  window.open();
+  EXPECT_EQ(window.journalReading(), kept);
+  EXPECT_EQ(window.questionEdit()->text(), QStringLiteral("仕事"));
+  window.questionEdit()->setText(QStringLiteral("仕事の行方"));
+  window.questionEdit()->setModified(true);
+  window.notesEdit()->setPlainText(QStringLiteral("メモ"));
+  window.showHistory(1);  // the reading before: the edits are written first
+  EXPECT_EQ(window.journalReading(), 0);
+  EXPECT_FALSE(window.questionEdit()->isEnabled());
+  QString question;
+  QString notes;
+  ASSERT_TRUE(recorder.store()->questionAndNotes(kept, question, notes));
+  EXPECT_EQ(question, QStringLiteral("仕事の行方"));
+  EXPECT_EQ(notes, QStringLiteral("メモ"));
+  window.showHistory(0);
+  EXPECT_EQ(window.notesEdit()->toPlainText(), QStringLiteral("メモ"));
+  EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
+}
+
+}  // namespace
+}  // namespace quillory
