@@ -15,6 +15,7 @@
 #include "app/help_window.h"
 #include "app/splash_window.h"
 #include "datafiles/field_numbers.h"
+#include "datafiles/preferences_file.h"
 #include "deck/table_drag.h"
 #include "deck/table_handlers.h"
 #include "display/backgrounds.h"
@@ -43,6 +44,8 @@
 #include "platform/pointer.h"
 #include "platform/screen_units.h"
 #include "platform/startup_probe.h"
+#include "realdeck/card_of_day_window.h"
+#include "realdeck/real_deck_window.h"
 #include "results/meaning_panel.h"
 #include "results/result_image.h"
 #include "results/results_window.h"
@@ -126,7 +129,9 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
   connect(help, &QShortcut::activated, this, &MainWindow::showHelp);
   const std::pair<QKeySequence, void (MainWindow::*)()> journalKeys[] = {
       {QKeySequence(Qt::CTRL | Qt::Key_J), &MainWindow::showJournal},
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), &MainWindow::showStatistics}};
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), &MainWindow::showStatistics},
+      {QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::readWithRealDeck},
+      {QKeySequence(Qt::CTRL | Qt::Key_D), &MainWindow::showCardOfTheDay}};
   for (const auto& [keys, show] : journalKeys) {
     auto* shortcut = new QShortcut(keys, this);
     shortcut->setContext(Qt::ApplicationShortcut);
@@ -167,6 +172,8 @@ void MainWindow::connectMenuCommands() {
   commands.showSettings = [this] { showSettings(); };
   commands.showJournal = [this] { showJournal(); };
   commands.showStatistics = [this] { showStatistics(); };
+  commands.readWithRealDeck = [this] { readWithRealDeck(); };
+  commands.showCardOfTheDay = [this] { showCardOfTheDay(); };
   // The settings window's names follow a rename on the strip or in the spread list.
   strip_->spreadRenamed = [this](int spread, const QString& name) {
     if (settings_) settings_->spreadPage()->followRename(spread, name);
@@ -238,6 +245,65 @@ void MainWindow::showStatistics() {
   statistics_->show();
   statistics_->raise();
   statistics_->activateWindow();
+}
+
+RealDeckWindow* MainWindow::realDeckWindow() const { return realDeck_; }
+
+CardOfDayWindow* MainWindow::cardOfDayWindow() const { return cardOfDay_; }
+
+void MainWindow::readWithRealDeck() {
+  if (realDeck_) {
+    BringForward(realDeck_);
+    return;
+  }
+  if (context_.state.CurrentSpread == 0 || !context_.state.SpreadLoaded) {
+    context_.messages.inform(QStringLiteral("実物のカードで占うスプレッドを、先に選んでください。"));
+    return;
+  }
+  // The deck the spread began with: a meaning card taken out since is back in the user's hands.
+  SpreadDef spread = context_.spread;
+  spread.DeckList = spread.InitialDeckList;
+  realDeck_ = new RealDeckWindow(context_, spread, this);
+  realDeck_->setWindowModality(Qt::ApplicationModal);
+  connect(realDeck_, &RealDeckWindow::readingEntered, this,
+          [this](const RealDeckReading& reading) { [[maybe_unused]] auto run = runRealDeckReading(reading); });
+  realDeck_->show();
+  realDeck_->raise();
+  realDeck_->activateWindow();
+}
+
+QCoro::Task<> MainWindow::runRealDeckReading(RealDeckReading reading) {
+  const int spread = context_.state.CurrentSpread;
+  if (!context_.run.AwaitingStart || context_.run.StartBusy) {
+    // The program is under way (or done): the spread starts again from its beginning.
+    const int page = (spread - 1) / kSpreadsPerPage;
+    if (page != context_.state.ListPage) {
+      context_.state.ListPage = static_cast<qint16>(page);
+      strip_->showPage(page);
+    }
+    co_await StartSpread(context_, *table_, spread - kSpreadsPerPage * page);
+  }
+  if (!context_.run.AwaitingStart || context_.state.CurrentSpread != spread) co_return;
+  context_.realDeck = std::move(reading);
+  runner_->startCommand();
+}
+
+void MainWindow::showCardOfTheDay() {
+  if (!cardOfDay_) {
+    cardOfDay_ = new CardOfDayWindow(context_, *journal_, this);
+    cardOfDay_->backOf = [this](int kind) { return UprightBack(*table_, kind); };
+    cardOfDay_->showDay();
+  }
+  cardOfDay_->show();
+  cardOfDay_->raise();
+  cardOfDay_->activateWindow();
+}
+
+void MainWindow::drawCardOfDayAtStart() {
+  if (!CardOfDayAtStart(context_.appDir)) return;
+  showCardOfTheDay();
+  // A day that has its card shows it again; otherwise the program draws it now.
+  if (!cardOfDay_->shown()) cardOfDay_->drawByProgram();
 }
 
 void MainWindow::refreshDescription() {
@@ -389,7 +455,10 @@ void MainWindow::load(SplashWindow* splash) {
   loaded_ = true;
   // After the first paint: the table shows before the journal is opened (and, the first time, the
   // history brought in).
-  QTimer::singleShot(0, journal_, [this] { journal_->openIfKept(); });
+  QTimer::singleShot(0, journal_, [this] {
+    journal_->openIfKept();
+    drawCardOfDayAtStart();
+  });
 }
 
 bool MainWindow::restoreGeometry() {

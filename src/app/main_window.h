@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <QCoro/QCoroTask>
+
 #include <memory>
 
 #include "app/exit_sequence.h"
@@ -19,7 +21,10 @@ class SettingsWindow;
 class SpreadListWindow;
 class VersionWindow;
 class HelpWindow;
+class CardOfDayWindow;
 class JournalRecorder;
+class RealDeckWindow;
+struct RealDeckReading;
 class JournalWindow;
 class ResultsWindow;
 class StatisticsWindow;
@@ -69,6 +74,13 @@ class MainWindow : public QWidget {
   void showJournal();
   void showStatistics();
   JournalRecorder& journal() const { return *journal_; }
+  // "実物のカードで占う" (Ctrl+R): the cards of the spread on the table entered from the user's own
+  // deck, then the spread's program lays them out. Without a spread chosen it says so.
+  void readWithRealDeck();
+  // "今日の一枚" (Ctrl+D).
+  void showCardOfTheDay();
+  RealDeckWindow* realDeckWindow() const;
+  CardOfDayWindow* cardOfDayWindow() const;
   JournalWindow* journalWindow() const;
   StatisticsWindow* statisticsWindow() const;
   // A spread was loaded: an open description window shows its two sections.
@@ -106,6 +118,10 @@ class MainWindow : public QWidget {
   void drawBarButtonsReleased();
   // The exit's saving, done once whichever way the program ends.
   void saveOnce(ExitRoute route);
+  // Starts the spread on the table afresh, when its program is under way, and runs it on the cards.
+  QCoro::Task<> runRealDeckReading(RealDeckReading reading);
+  // At the day's first start, when the user asked for it: the card of the day.
+  void drawCardOfDayAtStart();
 
   AppContext& context_;
   TableScene* table_ = nullptr;
@@ -118,6 +134,8 @@ class MainWindow : public QWidget {
   JournalRecorder* journal_ = nullptr;
   QPointer<JournalWindow> journalWindow_;
   QPointer<StatisticsWindow> statistics_;
+  QPointer<RealDeckWindow> realDeck_;
+  QPointer<CardOfDayWindow> cardOfDay_;
   std::unique_ptr<HelpWindow> help_;
   QPointer<DescriptionWindow> description_;
   QPointer<ResultsWindow> results_;

@@ -10,6 +10,7 @@ namespace {
 const QString kTempoKey = QStringLiteral("motion/tempo");
 const QString kReduceMotionKey = QStringLiteral("motion/reduceMotion");
 const QString kJournalImportedKey = QStringLiteral("journal/historyImported");
+const QString kCardOfDayAtStartKey = QStringLiteral("cardOfDay/atStart");
 
 // Stored by name, so a file stays readable and a later tempo does not shift the others.
 constexpr struct {
@@ -51,6 +52,18 @@ bool JournalHistoryImported(const AppDirectory& appDir) {
 bool MarkJournalHistoryImported(const AppDirectory& appDir) {
   QSettings file(PreferencesPath(appDir), QSettings::IniFormat);
   file.setValue(kJournalImportedKey, true);
+  file.sync();
+  return file.status() == QSettings::NoError;
+}
+
+bool CardOfDayAtStart(const AppDirectory& appDir) {
+  const QSettings file(PreferencesPath(appDir), QSettings::IniFormat);
+  return file.value(kCardOfDayAtStartKey, false).toBool();
+}
+
+bool SetCardOfDayAtStart(const AppDirectory& appDir, bool atStart) {
+  QSettings file(PreferencesPath(appDir), QSettings::IniFormat);
+  file.setValue(kCardOfDayAtStartKey, atStart);
   file.sync();
   return file.status() == QSettings::NoError;
 }

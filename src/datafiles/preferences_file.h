@@ -32,4 +32,9 @@ bool JournalHistoryImported(const AppDirectory& appDir);
 // Notes that they were; false when the file could not be written.
 bool MarkJournalHistoryImported(const AppDirectory& appDir);
 
+// Whether the card of the day is drawn and shown at the first start of each day (off unless set).
+bool CardOfDayAtStart(const AppDirectory& appDir);
+// Stores it; false when the file could not be written.
+bool SetCardOfDayAtStart(const AppDirectory& appDir, bool atStart);
+
 }  // namespace quillory

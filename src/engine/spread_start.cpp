@@ -38,6 +38,8 @@ QCoro::Task<> StartSpread(AppContext& context, TableScene& table, int slot) {
   const RunTicket ticket = BeginSpreadStart(context.run, context.pacing());
   ClearSpreadDef(context);
   ResetInteraction(context);
+  // Cards entered for the spread before are not this start's; whoever entered new ones sets them after.
+  context.realDeck = {};
 
   state.CurrentSpread = static_cast<qint16>(offset + slot);
   spread.Kind = Stored(CardKind::Tarot);

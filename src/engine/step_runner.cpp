@@ -16,6 +16,7 @@
 #include "display/sounds.h"
 #include "display/spread_display.h"
 #include "display/table_scene.h"
+#include "engine/real_deck_run.h"
 #include "engine/spread_start.h"
 #include "results/meaning_panel.h"
 #include "results/reading_result.h"
@@ -70,8 +71,28 @@ void StepRunner::tableStartCommand() {
   if (context_.run.AwaitingStart || state.SpreadLoaded) startCommand();
 }
 
+namespace {
+
+// The cards entered from a real deck serve the run they were entered for, however it ends.
+class RealDeckInUse {
+ public:
+  RealDeckInUse(AppContext& context, RunTicket ticket) : context_(context), ticket_(ticket) {}
+  ~RealDeckInUse() {
+    if (!ticket_.superseded()) context_.realDeck = {};
+  }
+  RealDeckInUse(const RealDeckInUse&) = delete;
+  RealDeckInUse& operator=(const RealDeckInUse&) = delete;
+
+ private:
+  AppContext& context_;
+  RunTicket ticket_;
+};
+
+}  // namespace
+
 QCoro::Task<bool> StepRunner::runNextStep(RunTicket ticket) {
   const RunUnderWay underWay(runsUnderWay_);
+  const RealDeckInUse realDeck(context_, ticket);
   const SpreadDef& spread = context_.spread;
   ClearTable(context_, table_);
   context_.run.Jump = JumpRequest::None;
@@ -84,7 +105,11 @@ QCoro::Task<bool> StepRunner::runNextStep(RunTicket ticket) {
       abortRun();
       co_return false;
     }
-    const int code = StepCode(steps, e);
+    int code = StepCode(steps, e);
+    // Cards laid face up are all opened at once.
+    if (context_.realDeck.active && context_.realDeck.faceUp && code == Code(ActionCode::OpenOneByOne)) {
+      code = Code(ActionCode::OpenAll);
+    }
     co_await dispatchAction(code, ticket);
     co_await finishStep(code, ticket);
     if (ticket.stopped()) co_return false;
@@ -112,6 +137,11 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
   SpreadDef& spread = context_.spread;
   // Awaited into a variable: with gcc 12 a co_await inside a condition resumes a dead frame.
   bool done = true;
+  const bool realDeck = context_.realDeck.active;
+  if (realDeck && SkippedForRealDeck(code)) {
+    SetStartCaption(table_, QString());
+    co_return true;
+  }
   switch (static_cast<ActionCode>(code)) {
     case ActionCode::ClearTable:
       SetStartCaption(table_, QString());
@@ -133,6 +163,9 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
     case ActionCode::LayOutLines:
       SetStartCaption(table_, QString());
       co_await LayOutSpread(context_, table_, code);
+      if (realDeck && context_.realDeck.faceUp && !ticket.stopped() && code != Code(ActionCode::LayOutLines)) {
+        ShowEnteredFaces(context_, table_);
+      }
       break;
     case ActionCode::ShuffleAutomatic: done = co_await ShuffleAutomatic(context_, table_); break;
     case ActionCode::ShuffleManual: done = co_await ShuffleManual(context_, table_); break;
@@ -153,7 +186,9 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       co_await ReverseAroundCut(context_, table_);
       break;
     case ActionCode::SelectSignificator:
-      if (!state.SignificatorChosen) {
+      if (realDeck) {
+        if (!state.SignificatorChosen) TakeEnteredSignificator(context_);
+      } else if (!state.SignificatorChosen) {
         SetStartCaption(table_, kNext);
         co_await SelectSignificator(context_, table_);
       }
@@ -177,6 +212,12 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
     case ActionCode::DrawAtInterval:
     case ActionCode::DrawAtChosenPositions:
     case ActionCode::DrawAtRandom:
+      if (realDeck) {
+        SetStartCaption(table_, QString());
+        LayEnteredCards(context_, table_);
+        RecordReading(context_);
+        break;
+      }
       SetStartCaption(table_, kNext);
       if (code == Code(ActionCode::DrawAtInterval)) co_await DrawAtInterval(context_, table_);
       if (code == Code(ActionCode::DrawAtChosenPositions)) co_await DrawAtChosenPositions(context_, table_);

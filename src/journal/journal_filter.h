@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "journal/journal_reading.h"
+
 namespace quillory {
 
 // Which readings a list, the statistics or an export take. Every part that is set must hold.
@@ -20,9 +22,11 @@ struct JournalFilter {
   // of either kind otherwise.
   std::optional<int> cardNo;
   QString tag;  // exactly
+  std::optional<JournalSource> source;
 
   bool isEmpty() const {
-    return text.trimmed().isEmpty() && !from && !to && spreadName.isEmpty() && !cardKind && !cardNo && tag.isEmpty();
+    return text.trimmed().isEmpty() && !from && !to && spreadName.isEmpty() && !cardKind && !cardNo && tag.isEmpty() &&
+           !source;
   }
 };
 

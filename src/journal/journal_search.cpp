@@ -139,6 +139,10 @@ FilterSql FilterCondition(const JournalFilter& filter) {
     parts << QStringLiteral("+r.id IN (SELECT reading_id FROM tags WHERE tag = ?)");
     sql.values << filter.tag;
   }
+  if (filter.source) {
+    parts << QStringLiteral("r.source = ?");
+    sql.values << static_cast<int>(*filter.source);
+  }
   sql.where = parts.isEmpty() ? QStringLiteral("1") : parts.join(QStringLiteral(" AND "));
   return sql;
 }

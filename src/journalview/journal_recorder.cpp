@@ -67,6 +67,13 @@ qint64 JournalRecorder::readingOfSlot(int slot) {
   return id;
 }
 
+bool JournalRecorder::keep(const JournalReading& reading, qint64* id) {
+  if (!open()) return false;
+  if (!context_.messages.tell(store_.add(reading, id))) return false;
+  emit journalChanged();
+  return true;
+}
+
 void JournalRecorder::keepReading() {
   awaitingOpen_ = 0;
   if (!open()) return;

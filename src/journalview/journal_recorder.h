@@ -35,6 +35,10 @@ class JournalRecorder : public QObject {
   // shown. False when the journal is not open or could not take them.
   bool importHistory(bool tell);
 
+  // Keeps a reading made outside the table (the card of the day); a failure is told. False when
+  // there is no journal or it could not take the reading.
+  bool keep(const JournalReading& reading, qint64* id = nullptr);
+
   // The journal's reading of history slot 0-10; 0 when there is none.
   qint64 readingOfSlot(int slot);
   // The reading kept last, 0 before the first.

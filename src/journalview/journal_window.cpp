@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -22,6 +23,7 @@
 #include "display/sub_window.h"
 #include "journal/journal_export.h"
 #include "journal/journal_store.h"
+#include "journalview/card_of_day_calendar.h"
 #include "journalview/journal_filter_bar.h"
 #include "journalview/journal_page.h"
 #include "journalview/journal_recorder.h"
@@ -89,6 +91,10 @@ JournalWindow::JournalWindow(AppContext& context, JournalRecorder& recorder, QWi
     if (isVisible()) refresh();
   });
   connect(list_, &QListWidget::itemSelectionChanged, this, &JournalWindow::showChosen);
+  connect(calendar_, &CardOfDayCalendar::readingChosen, this, &JournalWindow::showReadingOf);
+  connect(pages_, &QTabWidget::currentChanged, this, [this] {
+    if (pages_->currentWidget() == calendar_) calendar_->reload();
+  });
   connect(more_, &QPushButton::clicked, this, [this] { loadPage(true); });
   connect(question_, &QLineEdit::editingFinished, this, &JournalWindow::saveEdits);
   connect(tags_, &QLineEdit::editingFinished, this, [this] {
@@ -201,8 +207,13 @@ void JournalWindow::buildLayout() {
   scroll->setWidget(detail);
   scroll->setWidgetResizable(true);
 
+  calendar_ = new CardOfDayCalendar([this] { return store(); }, this);
+  pages_ = new QTabWidget(this);
+  pages_->addTab(left, QStringLiteral("一覧"));
+  pages_->addTab(calendar_, QStringLiteral("今日の一枚"));
+
   auto* split = new QSplitter(this);
-  split->addWidget(left);
+  split->addWidget(pages_);
   split->addWidget(scroll);
   split->setStretchFactor(0, 2);
   split->setStretchFactor(1, 3);
@@ -246,6 +257,7 @@ void JournalWindow::open() {
 void JournalWindow::refresh() {
   refreshChoices();
   loadPage(false);
+  if (pages_->currentWidget() == calendar_) calendar_->reload();
 }
 
 void JournalWindow::refreshChoices() {
@@ -329,6 +341,14 @@ void JournalWindow::showChosen() {
   showReading(reading);
 }
 
+void JournalWindow::showReadingOf(qint64 id) {
+  saveEdits();
+  JournalStore* s = store();
+  JournalReading reading;
+  if (s == nullptr || !context_.messages.tell(s->reading(id, reading))) return;
+  showReading(reading);
+}
+
 void JournalWindow::showReading(const JournalReading& r) {
   shown_ = r.id;
   shownPicture_ = QPixmap();
@@ -341,6 +361,7 @@ void JournalWindow::showReading(const JournalReading& r) {
   }
   QString heading = JournalTimeText(r.madeAt) + QStringLiteral("  ") + r.spreadName;
   if (r.source == JournalSource::History) heading += QStringLiteral("  （履歴から）");
+  if (r.source == JournalSource::RealDeck) heading += QStringLiteral("  （実物のカード）");
   heading_->setText(CutForShowing(heading, kMaxLabelLength));
   question_->setReadOnly(false);
   question_->setText(r.question);

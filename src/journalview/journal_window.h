@@ -14,11 +14,13 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class QTimer;
 
 namespace quillory {
 
 class AppContext;
+class CardOfDayCalendar;
 class JournalFilterBar;
 class JournalRecorder;
 class JournalStore;
@@ -49,6 +51,9 @@ class JournalWindow : public QWidget {
 
   JournalFilterBar* filterBar() const { return filter_; }
   QListWidget* list() const { return list_; }
+  // The list and the cards of the day's calendar, as tabs.
+  QTabWidget* pages() const { return pages_; }
+  CardOfDayCalendar* calendar() const { return calendar_; }
   QLabel* picture() const { return picture_; }
   QLabel* heading() const { return heading_; }
   QLineEdit* questionEdit() const { return question_; }
@@ -79,6 +84,7 @@ class JournalWindow : public QWidget {
   void loadPage(bool more);
   void showChosen();
   void showReading(const JournalReading& reading);
+  void showReadingOf(qint64 id);
   void clearReading();
   void addFollowUp();
   std::vector<qint64> chosenIds() const;
@@ -88,6 +94,8 @@ class JournalWindow : public QWidget {
   JournalRecorder& recorder_;
   JournalFilterBar* filter_ = nullptr;
   QListWidget* list_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+  CardOfDayCalendar* calendar_ = nullptr;
   QPushButton* more_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* picture_ = nullptr;

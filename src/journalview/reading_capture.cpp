@@ -19,7 +19,8 @@ QByteArray PngBytes(const QImage& picture) {
 JournalReading CaptureReading(const AppContext& context, const QImage& table, const QDateTime& now) {
   const ReadingHistory& history = context.history;
   const QString& record = history.Entries[static_cast<size_t>(history.HistoryIndex)];
-  JournalReading reading = JournalReadingFromRecord(record, context.cards, now, JournalSource::Program);
+  JournalReading reading = JournalReadingFromRecord(
+      record, context.cards, now, context.realDeck.active ? JournalSource::RealDeck : JournalSource::Program);
   // The record holds the minute only; the journal orders readings by the moment they were made.
   reading.madeAt = now;
   reading.spreadSlot = context.state.CurrentSpread;

@@ -277,16 +277,21 @@ void DetermineKeyCard(AppContext& context, TableScene& table) {
     if (deck.DeckOrder[k] == key) state.KeyDeckPosition = static_cast<qint16>(k);
   }
   const int at = std::clamp<int>(state.KeyDeckPosition, 0, kTarotCards);
-  deck.SlotCard[kKeyCardSlot] = at >= 1 ? deck.DeckOrder[at] : 0;
-  deck.SlotOrientation[kKeyCardSlot] = at >= 1 ? deck.DeckOrientation[at] : 0;
+  PutKeyCard(context, table, at >= 1 ? deck.DeckOrder[at] : 0, at >= 1 ? deck.DeckOrientation[at] : 0);
+}
+
+void PutKeyCard(AppContext& context, TableScene& table, qint16 card, qint16 orientation) {
+  DeckState& deck = context.deck;
+  SpreadDef& spread = context.spread;
+  deck.SlotCard[kKeyCardSlot] = card;
+  deck.SlotOrientation[kKeyCardSlot] = orientation;
   SpreadPosition& slot = spread.Positions[kKeyCardSlot];
   slot.ReadingMode = 0;
   slot.Placement = 0;
   slot.LabelText = QStringLiteral("鍵札");
-  const QChar letter = deck.SlotOrientation[kKeyCardSlot] == 1 ? QChar('N') : QChar('P');
-  if (const auto face = LoadCardFace(context, spread.Kind, letter, deck.SlotCard[kKeyCardSlot])) {
+  const QChar letter = orientation == 1 ? QChar('N') : QChar('P');
+  if (const auto face = LoadCardFace(context, spread.Kind, letter, card))
     table.specialBox(kKeyCardSlot)->setPicture(*face);
-  }
 }
 
 }  // namespace quillory

@@ -28,6 +28,9 @@ void TakeMeaningCard(AppContext& context, TableScene& table);
 // the key card box.
 void DetermineKeyCard(AppContext& context, TableScene& table);
 
+// Puts the card in the key card slot with its face in the key card box.
+void PutKeyCard(AppContext& context, TableScene& table, qint16 card, qint16 orientation);
+
 // Slot 1-81 read the other way round: its orientation flipped, a fixed reading swapped. Done
 // twice it is as it was; a preview of the other side does it around its showing.
 void TurnSlotRound(AppContext& context, int slot);

@@ -19,6 +19,7 @@
 #include "session/motion_control.h"
 #include "session/reading_events.h"
 #include "session/reading_history.h"
+#include "session/real_deck.h"
 #include "session/run_control.h"
 
 namespace quillory {
@@ -58,6 +59,8 @@ class AppContext {
   PictureFiles pictures;
   // The tempo of the cards and the motion a click may finish.
   MotionControl motion;
+  // The cards the user entered from a deck of their own for the reading about to run.
+  RealDeckReading realDeck;
 
   ReadingEvents events;
 

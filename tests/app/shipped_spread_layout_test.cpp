@@ -16,6 +16,7 @@
 #include "platform/screen_units.h"
 #include "results/meaning_panel.h"
 #include "support/scenario.h"
+#include "support/shipped_data.h"
 
 namespace quillory {
 namespace {
@@ -99,16 +100,7 @@ std::vector<Overlap> CoveredButtons(const TableScene& table) {
 class ShippedSpreadLayout : public testing::ScenarioFixture, public ::testing::WithParamInterface<int> {
  protected:
   ShippedSpreadLayout() {
-    const QDir shipped(kShipped);
-    for (const QString& folder : {QStringLiteral("DATA"), QStringLiteral("RUNE")}) {
-      for (const QFileInfo& file :
-           QDir(shipped.filePath(folder)).entryInfoList({QStringLiteral("*.DAT")}, QDir::Files)) {
-        QFile::copy(file.filePath(), dir.path(folder + QLatin1Char('/') + file.fileName()));
-      }
-    }
-    // The pictures are only read: the shipped ones serve as they are.
-    QDir().rmdir(dir.path(QStringLiteral("PICT")));
-    QFile::link(shipped.filePath(QStringLiteral("PICT")), dir.path(QStringLiteral("PICT")));
+    testing::UseShippedData(kShipped, dir);
     LoadAllData(context);
     context.history = ReadingHistory();
     // Whole-deck motions between two clicks; a running shuffle only pauses and waits for its stop.

@@ -1,0 +1,214 @@
+#include "realdeck/card_of_day_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "datafiles/card_kind.h"
+#include "datafiles/preferences_file.h"
+#include "display/image_sets.h"
+#include "display/shown_text.h"
+#include "engine/real_deck_run.h"
+#include "journal/journal_store.h"
+#include "journalview/journal_recorder.h"
+#include "journalview/reading_capture.h"
+#include "platform/clock.h"
+#include "platform/message_boxes.h"
+#include "realdeck/card_of_day.h"
+#include "realdeck/card_picker.h"
+#include "session/app_context.h"
+
+namespace quillory {
+namespace {
+
+constexpr int kPictureHeight = 380;
+
+std::vector<int> WholeDeck(int kind) {
+  std::vector<int> cards;
+  for (int card = 1; card <= (IsRune(kind) ? kRuneCards : kTarotCards); ++card) cards.push_back(card);
+  return cards;
+}
+
+QString DayText(QDate day) { return day.toString(QStringLiteral("yyyy年M月d日")); }
+
+}  // namespace
+
+CardOfDayWindow::CardOfDayWindow(AppContext& context, JournalRecorder& recorder, QWidget* parent)
+    : QDialog(parent), context_(context), recorder_(recorder) {
+  setWindowTitle(kCardOfDayName);
+  setAttribute(Qt::WA_DeleteOnClose);
+  tarot_ = new QRadioButton(QStringLiteral("タロット"), this);
+  rune_ = new QRadioButton(QStringLiteral("ルーン"), this);
+  tarot_->setChecked(true);
+  auto* kinds = new QButtonGroup(this);
+  kinds->addButton(tarot_);
+  kinds->addButton(rune_);
+
+  picture_ = new QLabel(this);
+  picture_->setAlignment(Qt::AlignCenter);
+  picture_->setMinimumSize(240, kPictureHeight);
+  picture_->setAccessibleName(QStringLiteral("カードの絵"));
+  caption_ = new QLabel(this);
+  caption_->setTextFormat(Qt::PlainText);
+  caption_->setAlignment(Qt::AlignCenter);
+  caption_->setWordWrap(true);
+  QFont large = caption_->font();
+  large.setPointSizeF(large.pointSizeF() * 1.4);
+  large.setBold(true);
+  caption_->setFont(large);
+  meaning_ = new QPlainTextEdit(this);
+  meaning_->setReadOnly(true);
+  meaning_->setAccessibleName(QStringLiteral("意味"));
+  meaning_->setTabChangesFocus(true);
+
+  auto* cardPage = new QWidget(this);
+  auto* cardLayout = new QHBoxLayout(cardPage);
+  cardLayout->addWidget(picture_);
+  auto* texts = new QVBoxLayout;
+  texts->addWidget(caption_);
+  texts->addWidget(meaning_, 1);
+  cardLayout->addLayout(texts, 1);
+  picker_ = new CardPicker(context, this);
+  pages_ = new QStackedWidget(this);
+  pages_->addWidget(cardPage);
+  pages_->addWidget(picker_);
+
+  draw_ = new QPushButton(QStringLiteral("カードを引く"), this);
+  enter_ = new QPushButton(QStringLiteral("実物のカードを入力"), this);
+  atStart_ = new QCheckBox(QStringLiteral("起動したとき今日の一枚を引く（1日1回）"), this);
+  atStart_->setChecked(CardOfDayAtStart(context_.appDir));
+  auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(tarot_);
+  top->addWidget(rune_);
+  top->addStretch(1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(atStart_, 1);
+  buttons->addWidget(draw_);
+  buttons->addWidget(enter_);
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(pages_, 1);
+  layout->addLayout(buttons);
+
+  connect(draw_, &QPushButton::clicked, this, &CardOfDayWindow::drawByProgram);
+  connect(enter_, &QPushButton::clicked, this, &CardOfDayWindow::showEntering);
+  connect(close, &QPushButton::clicked, this, &QDialog::close);
+  connect(atStart_, &QCheckBox::toggled, this, [this](bool on) {
+    if (!SetCardOfDayAtStart(context_.appDir, on)) {
+      context_.messages.inform(QStringLiteral("設定を保存できませんでした。"));
+    }
+  });
+  connect(picker_, &CardPicker::taken, this, &CardOfDayWindow::takeEntered);
+  connect(picker_, &CardPicker::cancelWanted, this, [this] {
+    pages_->setCurrentIndex(0);
+    draw_->setFocus();
+  });
+  connect(kinds, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
+    if (!on) return;
+    if (pages_->currentIndex() == 1) picker_->offer(chosenKind(), WholeDeck(chosenKind()));
+    if (!shown_ && backOf) picture_->setPixmap(backOf(chosenKind()));
+  });
+  resize(760, 520);
+}
+
+int CardOfDayWindow::chosenKind() const {
+  return rune_->isChecked() ? Stored(CardKind::Rune) : Stored(CardKind::Tarot);
+}
+
+void CardOfDayWindow::showDay() {
+  pages_->setCurrentIndex(0);
+  shown_.reset();
+  std::optional<JournalReading> kept;
+  if (JournalStore* store = recorder_.store()) context_.messages.tell(CardOfDayOn(*store, today(), kept));
+  if (kept) {
+    showCard(*kept);
+    return;
+  }
+  picture_->setText(QString());
+  picture_->setPixmap(backOf ? backOf(chosenKind()) : QPixmap());
+  caption_->setText(DayText(today()));
+  meaning_->setPlainText(
+      QStringLiteral("「カードを引く」でプログラムが一枚引きます。手元のデッキから引いたときは「実物のカードを入力」で"
+                     "選んでください。"));
+  for (QWidget* choice : std::initializer_list<QWidget*>{draw_, enter_, tarot_, rune_}) choice->setEnabled(true);
+  draw_->setToolTip(QString());
+}
+
+void CardOfDayWindow::showEntering() {
+  if (shown_) return;
+  picker_->offer(chosenKind(), WholeDeck(chosenKind()));
+  pages_->setCurrentIndex(1);
+  picker_->setFocus();
+}
+
+bool CardOfDayWindow::drawByProgram() {
+  if (shown_) return false;
+  // Seeded from the moment of the click, as the program's draws are.
+  context_.random.reseed(PreciseSecondsSinceMidnight());
+  return keep(DrawCardOfDay(context_.random, chosenKind()), false);
+}
+
+bool CardOfDayWindow::takeEntered(EnteredCard card) {
+  if (shown_) return false;
+  return keep(card, true);
+}
+
+bool CardOfDayWindow::keep(EnteredCard card, bool fromRealDeck) {
+  const QDate day = today();
+  QDateTime when = QDateTime::currentDateTime();
+  if (when.date() != day) when = QDateTime(day, QTime(12, 0));
+  JournalReading reading =
+      CardOfDayReading(context_.cards, chosenKind(), card, fromRealDeck, when, context_.state.ImageSetIndex);
+  // The card's face is the reading's picture, as a spread's table is.
+  if (const std::optional<QPixmap> face = faceOf(reading)) reading.tablePng = PngBytes(face->toImage());
+  // Shown even when the journal cannot keep it (that failure is told).
+  recorder_.keep(reading);
+  showCard(reading);
+  pages_->setCurrentIndex(0);
+  return true;
+}
+
+std::optional<QPixmap> CardOfDayWindow::faceOf(const JournalReading& reading) {
+  if (reading.positions.empty()) return std::nullopt;
+  const JournalPosition& card = reading.positions.front();
+  std::optional<QPixmap> face =
+      LoadCardFace(context_, reading.cardKind, card.reversed ? QChar('N') : QChar('P'), card.cardNo);
+  if (face && face->isNull()) face.reset();
+  return face;
+}
+
+void CardOfDayWindow::showCard(const JournalReading& reading) {
+  shown_ = reading;
+  const JournalPosition* card = reading.positions.empty() ? nullptr : &reading.positions.front();
+  const bool reversed = card != nullptr && card->reversed;
+  if (card != nullptr) {
+    const std::optional<QPixmap> face = faceOf(reading);
+    if (face) {
+      picture_->setPixmap(face->scaledToHeight(kPictureHeight, Qt::SmoothTransformation));
+    } else {
+      picture_->setPixmap(QPixmap());
+      picture_->setText(QStringLiteral("（絵がありません）"));
+    }
+  }
+  const QString orientation = card == nullptr || !OrientationMatters(reading.cardKind, card->cardNo)
+                                  ? QString()
+                                  : (reversed ? QStringLiteral("　逆位置") : QStringLiteral("　正位置"));
+  caption_->setText(CutForShowing(DayText(reading.madeAt.date()) + QStringLiteral("\n") +
+                                      (card != nullptr ? card->cardName : QString()) + orientation,
+                                  kMaxLabelLength));
+  meaning_->setPlainText(CutForShowing(card != nullptr ? card->meaning : QString(), kMaxShownTextLength));
+  for (QWidget* choice : std::initializer_list<QWidget*>{draw_, enter_, tarot_, rune_}) choice->setEnabled(false);
+  draw_->setToolTip(QStringLiteral("今日の一枚は引いてあります。明日また引けます。"));
+}
+
+}  // namespace quillory

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <QPixmap>
+
+#include <functional>
+#include <optional>
+
+#include "journal/journal_reading.h"
+#include "session/real_deck.h"
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+namespace quillory {
+
+class AppContext;
+class CardPicker;
+class JournalRecorder;
+
+// "今日の一枚": one card for the day, drawn by the program or entered from the user's own deck,
+// shown large with its meaning and kept in the journal with its date. A day that has its card
+// shows it again instead of drawing another.
+class CardOfDayWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  CardOfDayWindow(AppContext& context, JournalRecorder& recorder, QWidget* parent = nullptr);
+
+  // Shows the day's card when it has one, otherwise offers to draw or enter it.
+  void showDay();
+  // The program draws the day's card and keeps it; false when the day has its card already.
+  bool drawByProgram();
+  // The card entered from the user's deck becomes the day's card; false when the day has one.
+  bool takeEntered(EnteredCard card);
+
+  // The back of a kind shown before the day's card is drawn.
+  std::function<QPixmap(int kind)> backOf;
+  // The day the window works for; a test sets its own.
+  std::function<QDate()> today = [] { return QDate::currentDate(); };
+
+  // The card shown, when there is one.
+  const std::optional<JournalReading>& shown() const { return shown_; }
+  QLabel* picture() const { return picture_; }
+  QLabel* caption() const { return caption_; }
+  QPlainTextEdit* meaning() const { return meaning_; }
+  QPushButton* drawButton() const { return draw_; }
+  QPushButton* enterButton() const { return enter_; }
+  QCheckBox* atStartBox() const { return atStart_; }
+  QRadioButton* runeButton() const { return rune_; }
+  CardPicker* picker() const { return picker_; }
+
+ private:
+  int chosenKind() const;
+  bool keep(EnteredCard card, bool fromRealDeck);
+  void showCard(const JournalReading& reading);
+  std::optional<QPixmap> faceOf(const JournalReading& reading);
+  void showEntering();
+
+  AppContext& context_;
+  JournalRecorder& recorder_;
+  std::optional<JournalReading> shown_;
+  QStackedWidget* pages_ = nullptr;
+  QLabel* picture_ = nullptr;
+  QLabel* caption_ = nullptr;
+  QPlainTextEdit* meaning_ = nullptr;
+  CardPicker* picker_ = nullptr;
+  QRadioButton* tarot_ = nullptr;
+  QRadioButton* rune_ = nullptr;
+  QPushButton* draw_ = nullptr;
+  QPushButton* enter_ = nullptr;
+  QCheckBox* atStart_ = nullptr;
+};
+
+}  // namespace quillory

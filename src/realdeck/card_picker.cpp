@@ -1,0 +1,209 @@
+#include "realdeck/card_picker.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "datafiles/card_kind.h"
+#include "display/image_sets.h"
+#include "display/shown_text.h"
+#include "engine/real_deck_run.h"
+#include "session/app_context.h"
+
+namespace quillory {
+namespace {
+
+constexpr int kCardRole = Qt::UserRole;
+const QSize kThumbnail(64, 106);
+
+QString Folded(const QString& text) { return text.normalized(QString::NormalizationForm_KC).toCaseFolded(); }
+
+const CardMeaning* TextsOf(const AppContext& context, int kind, int card) {
+  if (IsRune(kind)) return card >= 1 && card <= kRuneCards ? &context.cards.Rune[static_cast<size_t>(card)] : nullptr;
+  return card >= 1 && card <= kTarotCards ? &context.cards.Tarot[static_cast<size_t>(card)] : nullptr;
+}
+
+}  // namespace
+
+CardPicker::CardPicker(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+  filter_ = new QLineEdit(this);
+  filter_->setPlaceholderText(QStringLiteral("名前か番号で絞り込む"));
+  filter_->setAccessibleName(QStringLiteral("カードを絞り込む"));
+  filter_->setClearButtonEnabled(true);
+  grid_ = new QListWidget(this);
+  grid_->setObjectName(QStringLiteral("CardPickerGrid"));
+  grid_->setViewMode(QListView::IconMode);
+  grid_->setIconSize(kThumbnail);
+  grid_->setGridSize(QSize(kThumbnail.width() + 40, kThumbnail.height() + 44));
+  grid_->setResizeMode(QListView::Adjust);
+  grid_->setMovement(QListView::Static);
+  grid_->setWordWrap(true);
+  grid_->setUniformItemSizes(true);
+  grid_->setAccessibleName(QStringLiteral("カード"));
+  upright_ = new QRadioButton(QStringLiteral("正位置"), this);
+  reversed_ = new QRadioButton(QStringLiteral("逆位置"), this);
+  upright_->setChecked(true);
+  auto* orientation = new QButtonGroup(this);
+  orientation->addButton(upright_);
+  orientation->addButton(reversed_);
+  hint_ = new QLabel(QStringLiteral("矢印：選ぶ　Enter：取る　Shift+Enter：逆位置で取る　Ctrl+T：向きを変える　"
+                                    "Backspace：一枚戻す　Esc：やめる"),
+                     this);
+  hint_->setTextFormat(Qt::PlainText);
+  hint_->setWordWrap(true);
+
+  auto* line = new QHBoxLayout;
+  line->addWidget(filter_, 1);
+  line->addWidget(upright_);
+  line->addWidget(reversed_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addLayout(line);
+  layout->addWidget(grid_, 1);
+  layout->addWidget(hint_);
+
+  filter_->installEventFilter(this);
+  grid_->installEventFilter(this);
+  connect(filter_, &QLineEdit::textChanged, this, &CardPicker::applyFilter);
+  connect(grid_, &QListWidget::itemActivated, this, [this] { takeChosen(); });
+  connect(grid_, &QListWidget::currentItemChanged, this, &CardPicker::followChosen);
+  auto* turn = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+  turn->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(turn, &QShortcut::activated, this, [this] {
+    if (reversed_->isEnabled()) (upright_->isChecked() ? reversed_ : upright_)->setChecked(true);
+  });
+  setFocusProxy(filter_);
+}
+
+QPixmap CardPicker::thumbnail(int kind, int card) {
+  const int key = kind * 1000 + card;
+  if (const auto known = thumbnails_.constFind(key); known != thumbnails_.constEnd()) return *known;
+  const std::optional<QPixmap> face = LoadCardFace(context_, kind, QChar('P'), card);
+  const QPixmap small =
+      face && !face->isNull() ? face->scaled(kThumbnail, Qt::KeepAspectRatio, Qt::SmoothTransformation) : QPixmap();
+  thumbnails_.insert(key, small);
+  return small;
+}
+
+void CardPicker::offer(int kind, const std::vector<int>& cards) {
+  const int chosen = grid_->currentItem() != nullptr ? grid_->currentItem()->data(kCardRole).toInt() : 0;
+  kind_ = kind;
+  grid_->clear();
+  for (const int card : cards) {
+    const CardMeaning* texts = TextsOf(context_, kind, card);
+    const QString name = texts != nullptr ? CutForShowing(texts->Name, kMaxLabelLength) : QString();
+    auto* item = new QListWidgetItem(QStringLiteral("%1 %2").arg(card).arg(name), grid_);
+    item->setData(kCardRole, card);
+    item->setData(Qt::AccessibleTextRole, name);
+    const QPixmap picture = thumbnail(kind, card);
+    if (!picture.isNull()) item->setIcon(QIcon(picture));
+  }
+  applyFilter();
+  // The choice stays near where it was: on the next card in deck order once one was taken.
+  for (int row = 0; row < grid_->count(); ++row) {
+    QListWidgetItem* item = grid_->item(row);
+    if (!item->isHidden() && item->data(kCardRole).toInt() >= chosen) {
+      grid_->setCurrentItem(item);
+      return;
+    }
+  }
+}
+
+bool CardPicker::Matches(int card, const QString& name, const QString& typed) {
+  const QString wanted = Folded(typed).trimmed();
+  if (wanted.isEmpty()) return true;
+  bool number = false;
+  const int asked = wanted.toInt(&number);
+  if (number && asked == card) return true;
+  return Folded(name).contains(wanted);
+}
+
+void CardPicker::applyFilter() {
+  QListWidgetItem* first = nullptr;
+  for (int row = 0; row < grid_->count(); ++row) {
+    QListWidgetItem* item = grid_->item(row);
+    const int card = item->data(kCardRole).toInt();
+    const bool shown = Matches(card, item->data(Qt::AccessibleTextRole).toString(), filter_->text());
+    item->setHidden(!shown);
+    if (shown && first == nullptr) first = item;
+  }
+  if (grid_->currentItem() == nullptr || grid_->currentItem()->isHidden()) grid_->setCurrentItem(first);
+}
+
+void CardPicker::followChosen() {
+  QListWidgetItem* item = grid_->currentItem();
+  const bool turns = item == nullptr || OrientationMatters(kind_, item->data(kCardRole).toInt());
+  reversed_->setEnabled(turns);
+  if (!turns) upright_->setChecked(true);
+}
+
+std::vector<int> CardPicker::shownCards() const {
+  std::vector<int> cards;
+  for (int row = 0; row < grid_->count(); ++row) {
+    if (!grid_->item(row)->isHidden()) cards.push_back(grid_->item(row)->data(kCardRole).toInt());
+  }
+  return cards;
+}
+
+bool CardPicker::takeChosen(bool reversedAnyway) {
+  QListWidgetItem* item = grid_->currentItem();
+  if (item == nullptr || item->isHidden()) return false;
+  const int card = item->data(kCardRole).toInt();
+  const bool reversed = (reversedAnyway || reversed_->isChecked()) && OrientationMatters(kind_, card);
+  // The next card is usually upright: the choice goes back after each one taken.
+  upright_->setChecked(true);
+  filter_->clear();
+  emit taken({static_cast<qint16>(card), static_cast<qint16>(reversed ? 1 : 0)});
+  return true;
+}
+
+bool CardPicker::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || (watched != filter_ && watched != grid_)) {
+    return QWidget::eventFilter(watched, event);
+  }
+  auto* key = static_cast<QKeyEvent*>(event);
+  switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!takeChosen(key->modifiers().testFlag(Qt::ShiftModifier))) emit nothingToTake();
+      return true;
+    case Qt::Key_Escape: emit cancelWanted(); return true;
+    case Qt::Key_Backspace:
+      if (!filter_->text().isEmpty()) {
+        if (watched == grid_) filter_->backspace();
+        return watched == grid_;
+      }
+      emit takeBackWanted();
+      return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      // The arrows always move among the cards, from the filter line too.
+      if (watched == filter_) {
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(grid_, &copy);
+        return true;
+      }
+      return false;
+    default: break;
+  }
+  // Typing among the cards filters them.
+  if (watched == grid_ && !key->text().isEmpty() && key->text().at(0).isPrint() &&
+      !key->modifiers().testFlag(Qt::ControlModifier)) {
+    filter_->setFocus(Qt::OtherFocusReason);
+    filter_->insert(key->text());
+    return true;
+  }
+  return false;
+}
+
+}  // namespace quillory

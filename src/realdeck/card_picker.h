@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QWidget>
+
+#include <vector>
+
+#include "session/real_deck.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QRadioButton;
+
+namespace quillory {
+
+class AppContext;
+
+// The cards of a deck as pictures of the current image set with their names, in deck order, to
+// take one at a time. Typing filters by part of a name or by number; the arrows choose, Return takes
+// (Shift+Return reversed), Ctrl+T turns the orientation, Backspace with an empty filter asks for the
+// last card back and Escape asks to stop.
+class CardPicker : public QWidget {
+  Q_OBJECT
+
+ public:
+  CardPicker(AppContext& context, QWidget* parent = nullptr);
+
+  // Offers these cards of the kind (0 tarot, 1 rune), keeping the filter.
+  void offer(int kind, const std::vector<int>& cards);
+  // Takes the chosen card with the chosen orientation; false when none is chosen.
+  bool takeChosen(bool reversedAnyway = false);
+
+  QLineEdit* filterEdit() const { return filter_; }
+  QListWidget* grid() const { return grid_; }
+  QRadioButton* uprightButton() const { return upright_; }
+  QRadioButton* reversedButton() const { return reversed_; }
+  // The card numbers shown now, in order.
+  std::vector<int> shownCards() const;
+  // Whether a card's name or number holds the typed text (widths and letter case aside).
+  static bool Matches(int card, const QString& name, const QString& typed);
+
+ signals:
+  void taken(quillory::EnteredCard card);
+  void takeBackWanted();
+  // Return with no card to take (every card taken, or none matches).
+  void nothingToTake();
+  void cancelWanted();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void applyFilter();
+  void followChosen();
+  QPixmap thumbnail(int kind, int card);
+
+  AppContext& context_;
+  QLineEdit* filter_ = nullptr;
+  QListWidget* grid_ = nullptr;
+  QRadioButton* upright_ = nullptr;
+  QRadioButton* reversed_ = nullptr;
+  QLabel* hint_ = nullptr;
+  int kind_ = 0;
+  // Each card's picture is read and scaled once while the picker lives.
+  QHash<int, QPixmap> thumbnails_;
+};
+
+}  // namespace quillory

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <set>
+
+#include "datafiles/card_kind.h"
+#include "datafiles/preferences_file.h"
+#include "display/table_scene.h"
+#include "journal/journal_store.h"
+#include "journalview/journal_recorder.h"
+#include "platform/random_generator.h"
+#include "realdeck/card_of_day.h"
+#include "realdeck/card_of_day_window.h"
+#include "session/app_context.h"
+#include "support/scripted_message_boxes.h"
+#include "support/temp_app_dir.h"
+
+namespace quillory {
+namespace {
+
+TEST(CardOfDay, TheProgramDrawsEveryCardOfTheKindAndReversesOnlyWhatCanLieReversed) {
+  for (const int kind : {0, 1}) {
+    const int cards = IsRune(kind) ? kRuneCards : kTarotCards;
+    RandomGenerator random;
+    std::set<int> seen;
+    std::set<int> reversed;
+    for (int draw = 0; draw < 4000; ++draw) {
+      random.reseed(draw * 0.37);
+      const EnteredCard card = DrawCardOfDay(random, kind);
+      ASSERT_GE(card.card, 1);
+      ASSERT_LE(card.card, cards);
+      seen.insert(card.card);
+      if (card.orientation == 1) reversed.insert(card.card);
+    }
+    EXPECT_EQ(static_cast<int>(seen.size()), cards) << kind;
+    EXPECT_FALSE(reversed.empty()) << kind;
+    for (const int symmetric : {7, 9, 11, 12, 13, 16, 22, 23, 25}) {
+      if (IsRune(kind)) EXPECT_EQ(reversed.count(symmetric), 0u) << symmetric;
+    }
+  }
+}
+
+TEST(CardOfDay, TheKeptReadingHoldsTheCardWithTheMeaningOfTheWayItLay) {
+  CardMeanings cards;
+  cards.Tarot[19] = {QStringLiteral("太陽"), QStringLiteral("明るい"), QStringLiteral("曇る"), QStringLiteral("光")};
+  const QDateTime when(QDate(2026, 12, 14), QTime(8, 30));
+  const JournalReading reversed = CardOfDayReading(cards, 0, {19, 1}, true, when, 2);
+  EXPECT_EQ(reversed.source, JournalSource::CardOfDay);
+  EXPECT_EQ(reversed.spreadName, kCardOfDayName);
+  EXPECT_EQ(reversed.madeAt, when);
+  EXPECT_EQ(reversed.tags, QStringList{kRealDeckTag});
+  ASSERT_EQ(reversed.positions.size(), 1u);
+  EXPECT_EQ(reversed.positions[0].cardName, QStringLiteral("太陽"));
+  EXPECT_TRUE(reversed.positions[0].reversed);
+  EXPECT_EQ(reversed.positions[0].meaning, QStringLiteral("曇る\n\n光"));
+  const JournalReading upright = CardOfDayReading(cards, 0, {19, 0}, false, when, 2);
+  EXPECT_TRUE(upright.tags.isEmpty());
+  EXPECT_EQ(upright.positions[0].meaning, QStringLiteral("明るい\n\n光"));
+}
+
+class CardOfDayWindowTest : public ::testing::Test {
+ protected:
+  CardOfDayWindowTest() {
+    for (int card = 1; card <= kTarotCards; ++card) {
+      context.cards.Tarot[size_t(card)] = {QStringLiteral("札%1").arg(card), QStringLiteral("上%1").arg(card),
+                                           QStringLiteral("下%1").arg(card), QString()};
+    }
+  }
+
+  std::unique_ptr<CardOfDayWindow> window(QDate day) {
+    auto made = std::make_unique<CardOfDayWindow>(context, recorder);
+    made->setAttribute(Qt::WA_DeleteOnClose, false);
+    made->today = [day] { return day; };
+    made->showDay();
+    return made;
+  }
+
+  qint64 cardsOfDay() {
+    JournalFilter filter;
+    filter.source = JournalSource::CardOfDay;
+    qint64 count = -1;
+    EXPECT_TRUE(recorder.store()->count(filter, count));
+    return count;
+  }
+
+  testing::TempAppDir dir;
+  testing::ScriptedMessageBoxes messages;
+  AppContext context{dir.root(), messages};
+  TableScene table;
+  JournalRecorder recorder{context, table};
+  const QDate today{2026, 12, 14};
+};
+
+TEST_F(CardOfDayWindowTest, OneCardADayIsKeptAndShownAgainForTheRestOfTheDay) {
+  auto first = window(today);
+  EXPECT_TRUE(first->drawButton()->isEnabled());
+  ASSERT_TRUE(first->drawByProgram());
+  ASSERT_TRUE(first->shown().has_value());
+  const JournalPosition card = first->shown()->positions.front();
+  EXPECT_EQ(first->meaning()->toPlainText(),
+            (card.reversed ? QStringLiteral("下%1") : QStringLiteral("上%1")).arg(card.cardNo));
+  EXPECT_FALSE(first->drawButton()->isEnabled());
+  EXPECT_FALSE(first->drawByProgram()) << "the day has its card";
+  EXPECT_EQ(cardsOfDay(), 1);
+
+  auto again = window(today);
+  ASSERT_TRUE(again->shown().has_value());
+  EXPECT_EQ(again->shown()->positions.front().cardNo, card.cardNo);
+  EXPECT_EQ(again->shown()->madeAt.date(), today);
+  EXPECT_FALSE(again->drawByProgram());
+  EXPECT_EQ(cardsOfDay(), 1);
+
+  auto tomorrow = window(today.addDays(1));
+  EXPECT_FALSE(tomorrow->shown().has_value());
+  EXPECT_TRUE(tomorrow->takeEntered({33, 1}));
+  EXPECT_EQ(cardsOfDay(), 2);
+  std::optional<JournalReading> found;
+  ASSERT_TRUE(CardOfDayOn(*recorder.store(), today.addDays(1), found));
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->positions.front().cardNo, 33);
+  EXPECT_TRUE(found->positions.front().reversed);
+  EXPECT_EQ(found->tags, QStringList{kRealDeckTag});
+}
+
+TEST_F(CardOfDayWindowTest, TheStartSettingIsOffUntilTheUserTicksIt) {
+  EXPECT_FALSE(CardOfDayAtStart(context.appDir));
+  auto shown = window(today);
+  EXPECT_FALSE(shown->atStartBox()->isChecked());
+  shown->atStartBox()->setChecked(true);
+  EXPECT_TRUE(CardOfDayAtStart(context.appDir));
+  EXPECT_TRUE(window(today)->atStartBox()->isChecked());
+}
+
+TEST_F(CardOfDayWindowTest, ARuneOfTheDayIsKeptAsARune) {
+  for (int card = 1; card <= kRuneCards; ++card)
+    context.cards.Rune[size_t(card)].Name = QStringLiteral("ルーン%1").arg(card);
+  auto shown = window(today);
+  shown->runeButton()->setChecked(true);
+  ASSERT_TRUE(shown->drawByProgram());
+  EXPECT_EQ(shown->shown()->cardKind, Stored(CardKind::Rune));
+  EXPECT_LE(shown->shown()->positions.front().cardNo, kRuneCards);
+}
+
+}  // namespace
+}  // namespace quillory
