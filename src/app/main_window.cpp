@@ -252,7 +252,8 @@ RealDeckWindow* MainWindow::realDeckWindow() const { return realDeck_; }
 CardOfDayWindow* MainWindow::cardOfDayWindow() const { return cardOfDay_; }
 
 void MainWindow::readWithRealDeck() {
-  if (realDeck_) {
+  // A window that was closed goes at the next turn of the event loop; until then it is not reused.
+  if (realDeck_ && realDeck_->isVisible()) {
     BringForward(realDeck_);
     return;
   }
@@ -289,7 +290,7 @@ QCoro::Task<> MainWindow::runRealDeckReading(RealDeckReading reading) {
 }
 
 void MainWindow::showCardOfTheDay() {
-  if (!cardOfDay_) {
+  if (!cardOfDay_ || !cardOfDay_->isVisible()) {
     cardOfDay_ = new CardOfDayWindow(context_, *journal_, this);
     cardOfDay_->backOf = [this](int kind) { return UprightBack(*table_, kind); };
     cardOfDay_->showDay();

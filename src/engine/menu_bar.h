@@ -26,6 +26,8 @@ inline constexpr std::array<std::array<int, 5>, kMenuRowCount> kMenuRows{
     {{0, 1, 2, 3, 4}, {9, 5, 6, 7, 8}, {10, 11, 12, 13, 14}, {15, 16, 17, 18, 19}}};
 inline constexpr int kJournalButtonIndex = 15;
 inline constexpr int kStatisticsButtonIndex = 16;
+inline constexpr int kRealDeckButtonIndex = 17;
+inline constexpr int kCardOfDayButtonIndex = 18;
 
 // What the menu buttons do; a command left empty does nothing (its window does not exist yet).
 struct MenuCommands {

@@ -172,7 +172,7 @@ bool CardOfDayWindow::keep(EnteredCard card, bool fromRealDeck) {
   // The card's face is the reading's picture, as a spread's table is.
   if (const std::optional<QPixmap> face = faceOf(reading)) reading.tablePng = PngBytes(face->toImage());
   // Shown even when the journal cannot keep it (that failure is told).
-  recorder_.keep(reading);
+  recorder_.keep(reading, &reading.id);
   showCard(reading);
   pages_->setCurrentIndex(0);
   return true;

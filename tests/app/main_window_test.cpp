@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -19,6 +20,13 @@
 #include "engine/step_runner.h"
 #include "journalview/journal_window.h"
 #include "journalview/statistics_window.h"
+#include "datafiles/preferences_file.h"
+#include "journal/journal_store.h"
+#include "journalview/journal_recorder.h"
+#include "realdeck/card_of_day.h"
+#include "realdeck/card_of_day_window.h"
+#include "realdeck/card_picker.h"
+#include "realdeck/real_deck_window.h"
 #include "platform/screen_units.h"
 #include "session/app_context.h"
 #include "support/keyboard.h"
@@ -249,6 +257,85 @@ TEST_F(MainWindowTest, TheJournalAndItsStatisticsOpenFromTheirKeysAndTheFourthRo
   EXPECT_TRUE(window.journalWindow()->isVisible());
   EXPECT_FALSE(messages.shown.join(u'|').contains(QStringLiteral("ジャーナル")))
       << messages.shown.join(u'|').toStdString();
+}
+
+TEST_F(MainWindowTest, ARealDeckReadingNeedsASpreadAndRunsItOnTheEnteredCardsEvenWhenItWasUnderWay) {
+  testing::ScenarioPacing* pacing = useScenarioPacing(QStringLiteral("12230827"));
+  MainWindow window(context);
+  window.load(nullptr);
+  ASSERT_TRUE(testing::ActivateForKeys(&window));
+  auto* view = window.findChild<QGraphicsView*>();
+  ASSERT_NE(view, nullptr);
+  QTest::keyClick(view->viewport(), Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(window.realDeckWindow(), nullptr);
+  EXPECT_TRUE(messages.shown.join(u'|').contains(QStringLiteral("先に選んでください"))) << "no spread chosen yet";
+
+  const auto clickOn = [&](const TableLabel* button) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->mapFromScene(button->sceneBoundingRect().center().toPoint()));
+    pacing->settle();
+  };
+  const auto enterAndRead = [&](const std::vector<int>& cards) {
+    RealDeckWindow* entry = window.realDeckWindow();
+    ASSERT_NE(entry, nullptr);
+    for (const int card : cards) {
+      QTest::keyClicks(entry->picker()->filterEdit(), QString::number(card));
+      QTest::keyClick(entry->picker()->filterEdit(), Qt::Key_Return, Qt::ShiftModifier);
+    }
+    QTest::keyClick(entry->picker()->filterEdit(), Qt::Key_Return);
+    for (int round = 0; round < 200 && pacing->paused() > 0; ++round) pacing->settle();
+  };
+  clickOn(window.table().stripButton(2));
+  window.menuBar().showRow(3);
+  window.menuBar().press(kRealDeckButtonIndex);
+  enterAndRead({7, 8, 9});
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(context.deck.SlotCard[size_t(k)], 6 + k);
+    EXPECT_EQ(context.deck.SlotOrientation[size_t(k)], 1);
+  }
+  EXPECT_GT(window.runner().runsUnderWay(), 0) << "the program waits at its opening";
+
+  // With the program under way, the spread starts again on the new cards.
+  ASSERT_TRUE(testing::ActivateForKeys(&window));
+  QTest::keyClick(view->viewport(), Qt::Key_R, Qt::ControlModifier);
+  enterAndRead({70, 71, 72});
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(context.deck.SlotCard[size_t(k)], 69 + k);
+  EXPECT_FALSE(context.history.Entries[size_t(context.history.HistoryIndex)].isEmpty());
+  window.exitProgram();
+  pacing->settle();
+}
+
+TEST_F(MainWindowTest, TheCardOfTheDayOpensFromItsKeyAndIsDrawnOnceADayAtStartWhenAsked) {
+  {
+    MainWindow window(context);
+    window.load(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.cardOfDayWindow(), nullptr) << "off unless the user asked for it";
+    ASSERT_TRUE(testing::ActivateForKeys(&window));
+    QTest::keyClick(window.findChild<QGraphicsView*>()->viewport(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_NE(window.cardOfDayWindow(), nullptr);
+    EXPECT_TRUE(window.cardOfDayWindow()->isVisible());
+    EXPECT_FALSE(window.cardOfDayWindow()->shown().has_value());
+    window.cardOfDayWindow()->close();
+  }
+  ASSERT_TRUE(SetCardOfDayAtStart(context.appDir, true));
+  qint64 drawn = 0;
+  for (int start = 0; start < 2; ++start) {
+    MainWindow window(context);
+    window.load(nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_NE(window.cardOfDayWindow(), nullptr) << start;
+    ASSERT_TRUE(window.cardOfDayWindow()->shown().has_value()) << start;
+    if (start == 0) drawn = window.cardOfDayWindow()->shown()->id;
+    EXPECT_EQ(window.cardOfDayWindow()->shown()->id, drawn) << start;
+    window.cardOfDayWindow()->close();
+    JournalFilter filter;
+    filter.source = JournalSource::CardOfDay;
+    qint64 count = 0;
+    ASSERT_TRUE(window.journal().store()->count(filter, count));
+    EXPECT_EQ(count, 1) << "the second start of the day shows the same card";
+  }
+  EXPECT_NE(drawn, 0);
 }
 
 TEST_F(MainWindowTest, HelpOpensTheProgramsHelpPageOrSaysWhereItWasLookedFor) {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <vector>
@@ -27,6 +28,7 @@ namespace {
 
 const QString kShipped = QStringLiteral(QUILLORY_SHIPPED_DATA);
 constexpr int kCelticCross = 3;
+constexpr int kThreeNorns = 15;
 constexpr int kRuneCross = 16;
 
 // A reading at the table of the shipped spreads, its cards entered as a user at the keyboard does.
@@ -164,7 +166,7 @@ TEST_F(RealDeckScenario, ACelticCrossEnteredCardByCardLiesEverywhereAsEntered) {
 }
 
 TEST_F(RealDeckScenario, ARuneReadingKeepsReversedRunesAndTakesTheSymmetricOnesUpright) {
-  startShipped(kRuneCross);
+  startShipped(kThreeNorns);
   auto window = openWindow();
   const int count = context.spread.PositionCount;
   ASSERT_GE(count, 3);
@@ -177,10 +179,9 @@ TEST_F(RealDeckScenario, ARuneReadingKeepsReversedRunesAndTakesTheSymmetricOnesU
   ASSERT_TRUE(window->entries().complete());
   window->startButton()->click();
   settleUntilItWaits();
-  for (int round = 0; round < 10 && runWaitsForUser() && context.history.ResultText.isEmpty(); ++round) {
-    pressStart();
-    settleUntilItWaits();
-  }
+  ASSERT_TRUE(runWaitsForUser());
+  pressStart();  // "次へ" opens the runes
+  settleUntilItWaits();
   std::vector<EnteredCard> expected = entered;
   expected[1].orientation = 0;
   expectEverywhere(expected);
