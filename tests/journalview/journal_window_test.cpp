@@ -8,10 +8,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "display/table_scene.h"
 #include "journal/journal_store.h"
+#include "journalview/card_of_day_calendar.h"
 #include "journalview/journal_filter_bar.h"
 #include "journalview/journal_recorder.h"
 #include "journalview/journal_window.h"
@@ -174,6 +176,34 @@ TEST_F(JournalWindowTest, TheChosenReadingsAreExportedAndNothingChosenIsTold) {
   const QString html = dir.path(QStringLiteral("out.html"));
   ASSERT_TRUE(window.exportChosen(JournalWindow::ExportKind::Html, html));
   EXPECT_TRUE(QFile::exists(html));
+}
+
+TEST_F(JournalWindowTest, TheCardsOfTheDayShowOnTheMonthsCalendarAndADayOpensItsCard) {
+  const QDate first(2026, 11, 1);
+  std::vector<qint64> days;
+  for (const int offset : {1, 4, 30}) {  // the last one lies in the next month
+    JournalReading card =
+        Reading(QDateTime(first.addDays(offset), QTime(7, 0)), QStringLiteral("今日の一枚"), QString(), 10 + offset);
+    card.source = JournalSource::CardOfDay;
+    qint64 id = 0;
+    ASSERT_TRUE(recorder.store()->add(card, &id));
+    days.push_back(id);
+  }
+  CardOfDayCalendar* calendar = window.calendar();
+  window.pages()->setCurrentWidget(calendar);
+  calendar->setCurrentPage(2026, 11);
+  EXPECT_EQ(calendar->readingOn(first.addDays(1)), days[0]);
+  EXPECT_EQ(calendar->cardOn(first.addDays(4)), QStringLiteral("カード14"));
+  EXPECT_EQ(calendar->readingOn(first.addDays(3)), 0) << "a spread's reading is no card of the day";
+  EXPECT_EQ(calendar->readingOn(first), 0);
+
+  calendar->setSelectedDate(first.addDays(4));
+  emit calendar->clicked(first.addDays(4));
+  EXPECT_EQ(window.shownReading(), days[1]);
+  EXPECT_EQ(window.resultText()->toPlainText(), QStringLiteral("結果14"));
+
+  calendar->setCurrentPage(2026, 12);
+  EXPECT_EQ(calendar->readingOn(first.addDays(30)), days[2]) << "the next month reads its own";
 }
 
 }  // namespace
