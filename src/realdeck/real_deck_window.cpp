@@ -46,7 +46,9 @@ RealDeckWindow::RealDeckWindow(AppContext& context, const SpreadDef& spread, QWi
   split->addWidget(entryList_);
   split->addWidget(picker_);
   split->setStretchFactor(0, 1);
-  split->setStretchFactor(1, 3);
+  split->setStretchFactor(1, 2);
+  // Wide enough for a place's name with its card and orientation.
+  split->setSizes({340, 620});
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(status_, 1);
   buttons->addWidget(faceUp_);
