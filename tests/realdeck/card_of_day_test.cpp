@@ -38,8 +38,9 @@ TEST(CardOfDay, TheProgramDrawsEveryCardOfTheKindAndReversesOnlyWhatCanLieRevers
     }
     EXPECT_EQ(static_cast<int>(seen.size()), cards) << kind;
     EXPECT_FALSE(reversed.empty()) << kind;
-    for (const int symmetric : {7, 9, 11, 12, 13, 16, 22, 23, 25}) {
-      if (IsRune(kind)) EXPECT_EQ(reversed.count(symmetric), 0u) << symmetric;
+    if (IsRune(kind)) {
+      for (const int symmetric : {7, 9, 11, 12, 13, 16, 22, 23, 25})
+        EXPECT_EQ(reversed.count(symmetric), 0u) << symmetric;
     }
   }
 }
