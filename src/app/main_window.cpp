@@ -17,6 +17,7 @@
 #include "datafiles/field_numbers.h"
 #include "deck/table_drag.h"
 #include "deck/table_handlers.h"
+#include "designer/designer_window.h"
 #include "display/backgrounds.h"
 #include "display/bar_buttons.h"
 #include "display/bevel_button.h"
@@ -126,7 +127,8 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
   connect(help, &QShortcut::activated, this, &MainWindow::showHelp);
   const std::pair<QKeySequence, void (MainWindow::*)()> journalKeys[] = {
       {QKeySequence(Qt::CTRL | Qt::Key_J), &MainWindow::showJournal},
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), &MainWindow::showStatistics}};
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), &MainWindow::showStatistics},
+      {QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::showDesigner}};
   for (const auto& [keys, show] : journalKeys) {
     auto* shortcut = new QShortcut(keys, this);
     shortcut->setContext(Qt::ApplicationShortcut);
@@ -167,6 +169,7 @@ void MainWindow::connectMenuCommands() {
   commands.showSettings = [this] { showSettings(); };
   commands.showJournal = [this] { showJournal(); };
   commands.showStatistics = [this] { showStatistics(); };
+  commands.designSpread = [this] { showDesigner(); };
   // The settings window's names follow a rename on the strip or in the spread list.
   strip_->spreadRenamed = [this](int spread, const QString& name) {
     if (settings_) settings_->spreadPage()->followRename(spread, name);
@@ -239,6 +242,41 @@ void MainWindow::showStatistics() {
   statistics_->raise();
   statistics_->activateWindow();
 }
+
+void MainWindow::showDesigner() {
+  if (!designer_) {
+    const auto back = [this](int kind, int placement) {
+      return BackForPlacement(*table_, kind, placement).value_or(QPixmap());
+    };
+    designer_ =
+        new SpreadDesigner(context_, {back(0, 0), back(0, 1), back(1, 0), back(1, 1)}, table_->outerSize(), this);
+    designer_->startSpread = [this](int n) {
+      const int page = (n - 1) / kSpreadsPerPage;
+      const int slot = (n - 1) % kSpreadsPerPage + 1;
+      closeSpreadList();
+      context_.state.ListPage = static_cast<qint16>(page);
+      strip_->showPage(page);
+      strip_->showGroup((slot - 1) / 5);
+      [[maybe_unused]] auto start = StartSpread(context_, *table_, slot);
+      activateWindow();
+    };
+    designer_->slotRenamed = [this](int n, const QString& name) {
+      if ((n - 1) / kSpreadsPerPage == context_.state.ListPage) {
+        table_->stripButton((n - 1) % kSpreadsPerPage + 1)->setCaption(name);
+      }
+      if (settings_) settings_->spreadPage()->followRename(n, name);
+      if (spreadList_) spreadList_->showPage(context_.state.ListPage);
+    };
+    const AppState& state = context_.state;
+    const int n = state.CurrentSpread != 0 ? state.CurrentSpread : kSpreadsPerPage * state.ListPage + 1;
+    designer_->openSlot(n);
+  }
+  designer_->show();
+  designer_->raise();
+  designer_->activateWindow();
+}
+
+SpreadDesigner* MainWindow::designerWindow() const { return designer_; }
 
 void MainWindow::refreshDescription() {
   if (description_ && description_->isVisible()) description_->showSpreadDescriptions();

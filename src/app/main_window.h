@@ -21,6 +21,7 @@ class VersionWindow;
 class HelpWindow;
 class JournalRecorder;
 class JournalWindow;
+class SpreadDesigner;
 class ResultsWindow;
 class StatisticsWindow;
 class MenuBar;
@@ -71,6 +72,9 @@ class MainWindow : public QWidget {
   JournalRecorder& journal() const { return *journal_; }
   JournalWindow* journalWindow() const;
   StatisticsWindow* statisticsWindow() const;
+  // "スプレッド作成" (Ctrl+E, fourth row): the designer on the current spread's slot.
+  void showDesigner();
+  SpreadDesigner* designerWindow() const;
   // A spread was loaded: an open description window shows its two sections.
   void refreshDescription();
   DescriptionWindow* descriptionWindow() const;
@@ -118,6 +122,7 @@ class MainWindow : public QWidget {
   JournalRecorder* journal_ = nullptr;
   QPointer<JournalWindow> journalWindow_;
   QPointer<StatisticsWindow> statistics_;
+  QPointer<SpreadDesigner> designer_;
   std::unique_ptr<HelpWindow> help_;
   QPointer<DescriptionWindow> description_;
   QPointer<ResultsWindow> results_;
