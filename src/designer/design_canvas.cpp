@@ -69,6 +69,7 @@ DesignCanvas::DesignCanvas(SpreadDesign& design, QUndoStack& stack, DesignBacks 
   setScene(scene_);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setFocusPolicy(Qt::StrongFocus);
+  setFrameShape(QFrame::NoFrame);
   setAccessibleName(QStringLiteral("スプレッドの配置"));
   setTableSize(QSize(800, 600));
   connect(&design_, &SpreadDesign::changed, this, &DesignCanvas::rebuild);

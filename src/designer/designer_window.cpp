@@ -157,7 +157,7 @@ QWidget* SpreadDesigner::buildLayoutTab() {
   auto* scroll = new QScrollArea(page);
   scroll->setWidget(canvas_);
   scroll->setWidgetResizable(false);
-  canvas_->setFixedSize(table_ + QSize(2, 2));
+  canvas_->setFixedSize(table_);
   canvas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   canvas_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -168,6 +168,7 @@ QWidget* SpreadDesigner::buildLayoutTab() {
   number_->setAccessibleName(QStringLiteral("番号"));
   sideways_ = new QCheckBox(QStringLiteral("横置"), positionPanel_);
   readingMode_ = new QComboBox(positionPanel_);
+  readingMode_->setAccessibleName(QStringLiteral("読み方"));
   readingMode_->addItems({QStringLiteral("正逆を区別してリーディング"), QStringLiteral("正位置としてリーディング"),
                           QStringLiteral("逆位置としてリーディング")});
   excluded_ = new QCheckBox(QStringLiteral("開かず、読まない"), positionPanel_);

@@ -51,6 +51,7 @@ class SpreadDesigner : public QWidget {
   bool modified() const { return !stack_.isClean(); }
 
   SpreadDesign& design() { return design_; }
+  const SpreadDesign& design() const { return design_; }
   QUndoStack& undoStack() { return stack_; }
   DesignCanvas* canvas() const { return canvas_; }
   StepListEditor* stepList() const { return steps_; }
