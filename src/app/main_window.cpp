@@ -267,9 +267,11 @@ void MainWindow::showDesigner() {
       if (settings_) settings_->spreadPage()->followRename(n, name);
       if (spreadList_) spreadList_->showPage(context_.state.ListPage);
     };
+  }
+  if (!designer_->isVisible()) {
+    // Each opening starts on the spread on the table, or on the first of the strip's page.
     const AppState& state = context_.state;
-    const int n = state.CurrentSpread != 0 ? state.CurrentSpread : kSpreadsPerPage * state.ListPage + 1;
-    designer_->openSlot(n);
+    designer_->openSlot(state.CurrentSpread != 0 ? state.CurrentSpread : kSpreadsPerPage * state.ListPage + 1);
   }
   designer_->show();
   designer_->raise();
@@ -526,7 +528,13 @@ void MainWindow::saveOnce(ExitRoute route) {
   exitSaveFailed_ = !SaveOnExit(context_, currentGeometry(), route);
 }
 
+bool MainWindow::designerLetsGo() {
+  // The designer asks about its unsaved spread first; its cancel keeps the program running.
+  return !designer_ || !designer_->isVisible() || designer_->close();
+}
+
 void MainWindow::exitProgram() {
+  if (!designerLetsGo()) return;
   StopAllRuns(context_.run, context_.pacing());
   saveOnce(ExitRoute::Menu);
   if (help_) help_->close();
@@ -535,6 +543,10 @@ void MainWindow::exitProgram() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!designerLetsGo()) {
+    event->ignore();
+    return;
+  }
   saveOnce(ExitRoute::WindowClose);
   if (help_) help_->close();
   event->accept();

@@ -100,6 +100,8 @@ class MainWindow : public QWidget {
   template <typename Window, typename Make>
   void openSubWindow(QPointer<Window>& window, int menuButton, Make make);
   void showStartMessage();
+  // Whether the designer, asked to close, let the program end.
+  bool designerLetsGo();
   // The settings window's save: ApplyFonts for every other open window, and the colour settings
   // on the table and on the buttons of every open window, the buttons that stand for an open
   // window or the running spread keeping their selected look.

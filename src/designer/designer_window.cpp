@@ -166,6 +166,8 @@ QWidget* SpreadDesigner::buildLayoutTab() {
   labelText_->setAccessibleName(QStringLiteral("ラベル"));
   number_ = new QSpinBox(positionPanel_);
   number_->setAccessibleName(QStringLiteral("番号"));
+  // Typing "12" is one renumbering, not two.
+  number_->setKeyboardTracking(false);
   sideways_ = new QCheckBox(QStringLiteral("横置"), positionPanel_);
   readingMode_ = new QComboBox(positionPanel_);
   readingMode_->setAccessibleName(QStringLiteral("読み方"));
@@ -207,6 +209,11 @@ QWidget* SpreadDesigner::buildLayoutTab() {
   message_->setMaximumHeight(70);
   messageAtStart_ = new QCheckBox(QStringLiteral("開始時にメッセージを表示"), tablePanel);
   layoutAtStart_ = new QCheckBox(QStringLiteral("開始時にカードを並べる"), tablePanel);
+  background_ = new QComboBox(tablePanel);
+  background_->setAccessibleName(QStringLiteral("開始時の背景"));
+  background_->addItem(QStringLiteral("なし"));
+  for (int k = 1; k <= 10; ++k)
+    background_->addItem(QStringLiteral("背景画像%1（BACK%2）").arg(k).arg(k, 2, 10, QLatin1Char('0')));
   lineWidth_ = new QSpinBox(tablePanel);
   lineWidth_->setRange(0, 20);
   grid_ = new QCheckBox(QStringLiteral("グリッドに合わせる"), tablePanel);
@@ -216,6 +223,7 @@ QWidget* SpreadDesigner::buildLayoutTab() {
   tableForm->addRow(QStringLiteral("メッセージ"), message_);
   tableForm->addRow(messageAtStart_);
   tableForm->addRow(layoutAtStart_);
+  tableForm->addRow(QStringLiteral("開始時の背景"), background_);
   tableForm->addRow(QStringLiteral("線の太さ"), lineWidth_);
   tableForm->addRow(lineTool_);
   tableForm->addRow(grid_);
@@ -290,6 +298,14 @@ QWidget* SpreadDesigner::buildLayoutTab() {
   };
   flag(messageAtStart_, &SpreadDef::MessageAtStart, QStringLiteral("開始時のメッセージ"));
   flag(layoutAtStart_, &SpreadDef::LayoutAtStart, QStringLiteral("開始時の配置"));
+  connect(background_, &QComboBox::activated, this, [this](int choice) {
+    edit(QStringLiteral("開始時の背景"), [choice](SpreadDef& s) {
+      s.BackgroundAtStart = choice > 0 ? 1 : 0;
+      // With no background the number stays as it was, so choosing none and back changes nothing.
+      if (choice > 0) s.BackgroundNumber = static_cast<qint16>(choice - 1);
+      return true;
+    });
+  });
   connect(lineWidth_, &QSpinBox::valueChanged, this, [this](int width) {
     edit(QStringLiteral("線の太さ"), [width](SpreadDef& s) {
       s.LineWidth = static_cast<qint16>(width);
@@ -300,7 +316,7 @@ QWidget* SpreadDesigner::buildLayoutTab() {
   connect(lineTool_, &QPushButton::toggled, canvas_,
           [this](bool on) { canvas_->setTool(on ? DesignCanvas::Tool::Line : DesignCanvas::Tool::Place); });
   editors_ << labelText_ << number_ << sideways_ << readingMode_ << excluded_ << meaningCard_ << remove << message_
-           << messageAtStart_ << layoutAtStart_ << lineWidth_ << lineTool_;
+           << messageAtStart_ << layoutAtStart_ << background_ << lineWidth_ << lineTool_;
   return page;
 }
 
@@ -451,6 +467,11 @@ bool SpreadDesigner::openSlot(int n) {
   stack_.clear();
   canvas_->select({});
   handPicking_ = false;
+  // The coordinates belong to the table they were made on.
+  const QSize made(file.spread.DesignWidth, file.spread.DesignHeight);
+  const QSize shown = made.width() > 0 && made.height() > 0 ? made.boundedTo(QSize(4000, 4000)) : table_;
+  canvas_->setTableSize(shown);
+  canvas_->setFixedSize(shown);
   design_.open(n, std::move(file));
   stack_.setClean();
   setReadOnly(context_.settings.SpreadProtected[n] == 1);
@@ -546,7 +567,9 @@ void SpreadDesigner::refresh() {
   SetAreaText(description1_, s.Description1);
   SetAreaText(description2_, s.Description2);
   {
-    const QSignalBlocker a(messageAtStart_), b(layoutAtStart_), c(lineWidth_);
+    const QSignalBlocker a(messageAtStart_), b(layoutAtStart_), c(lineWidth_), d(background_);
+    background_->setCurrentIndex(
+        s.BackgroundAtStart == 1 && s.BackgroundNumber >= 0 && s.BackgroundNumber < 10 ? s.BackgroundNumber + 1 : 0);
     messageAtStart_->setChecked(s.MessageAtStart == 1);
     layoutAtStart_->setChecked(s.LayoutAtStart == 1);
     lineWidth_->setValue(s.LineWidth);
@@ -617,7 +640,11 @@ void SpreadDesigner::closeEvent(QCloseEvent* event) {
           return;
         }
         break;
-      case SaveAnswer::Discard: break;
+      case SaveAnswer::Discard:
+        // What was thrown away does not come back when the window opens again.
+        stack_.setClean();
+        openSlot(design_.slot());
+        break;
       case SaveAnswer::Cancel: event->ignore(); return;
     }
   }

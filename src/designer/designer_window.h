@@ -116,6 +116,7 @@ class SpreadDesigner : public QWidget {
   QPlainTextEdit* message_ = nullptr;
   QCheckBox* messageAtStart_ = nullptr;
   QCheckBox* layoutAtStart_ = nullptr;
+  QComboBox* background_ = nullptr;
   QSpinBox* lineWidth_ = nullptr;
   QCheckBox* grid_ = nullptr;
   QPushButton* lineTool_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -14,6 +15,7 @@
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "designer/designer_window.h"
+#include "designer/step_list_editor.h"
 #include "display/table_scene.h"
 #include "engine/menu_bar.h"
 #include "engine/spread_strip.h"
@@ -304,6 +306,26 @@ TEST_F(MainWindowTest, TryingADesignedSpreadStartsItOnTheTableUnderItsNewName) {
   EXPECT_EQ(window.table().menuButton(kStartButtonIndex)->caption(), QStringLiteral("スタート"));
   EXPECT_EQ(context.spread.Program, designer->design().spread().Program);
   designer->close();
+}
+
+TEST_F(MainWindowTest, TheExitWaitsForTheDesignersUnsavedSpread) {
+  useScenarioPacing(QStringLiteral("0137"));
+  MainWindow window(context);
+  window.load(nullptr);
+  window.showDesigner();
+  SpreadDesigner* designer = window.designerWindow();
+  ASSERT_NE(designer, nullptr);
+  designer->stepList()->addStep(1);
+  ASSERT_TRUE(designer->modified());
+  messages.saveAnswers = {SaveAnswer::Cancel};
+  window.exitProgram();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(designer->isVisible());
+
+  messages.saveAnswers = {SaveAnswer::Save};
+  window.exitProgram();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(dir.exists(SpreadFilePath(designer->design().slot())));
 }
 
 TEST_F(MainWindowTest, HelpOpensTheProgramsHelpPageOrSaysWhereItWasLookedFor) {

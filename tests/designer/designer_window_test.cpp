@@ -232,6 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                      d.nameEdit()->setFocus();
                      Type(d.nameEdit(), QStringLiteral("改"));
                    }},
+        ChangeCase{"StartBackground",
+                   [](auto&, auto& d) { emit Named<QComboBox>(&d, QStringLiteral("開始時の背景"))->activated(3); }},
         ChangeCase{"StartFlags",
                    [](auto&, auto& d) { Named<QCheckBox>(&d, QStringLiteral("開始時にカードを並べる"))->click(); }}),
     [](const ::testing::TestParamInfo<ChangeCase>& param) { return std::string(param.param.what); });
@@ -325,6 +327,11 @@ TEST_F(DesignerWindowTest, ClosingWithChangesAsksToSaveDiscardOrCancel) {
     EXPECT_EQ(messages.shown, QStringList{QStringLiteral("スプレッドが変更されています。保存しますか？")});
     EXPECT_EQ(designer.isVisible(), c.stillOpen) << static_cast<int>(c.answer);
     EXPECT_EQ(written(2) != original, c.fileChanged) << static_cast<int>(c.answer);
+    if (c.answer == SaveAnswer::Discard) {
+      // Opened again, the window shows the file, not what was thrown away.
+      EXPECT_FALSE(designer.modified());
+      EXPECT_EQ(designer.design().spread().PositionCount, 3);
+    }
     if (c.stillOpen) {
       messages.saveAnswers = {SaveAnswer::Discard};
       designer.close();
