@@ -78,7 +78,15 @@ DesignCanvas::DesignCanvas(SpreadDesign& design, QUndoStack& stack, DesignBacks 
 void DesignCanvas::setTableSize(QSize size) {
   table_ = size;
   scene_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
+  setZoom(zoom_);
   rebuild();
+}
+
+void DesignCanvas::setZoom(double zoom) {
+  zoom_ = std::clamp(zoom, 0.25, 1.0);
+  resetTransform();
+  scale(zoom_, zoom_);
+  setFixedSize((QSizeF(table_) * zoom_).toSize());
 }
 
 void DesignCanvas::setTool(Tool tool) {

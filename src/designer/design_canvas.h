@@ -45,6 +45,9 @@ class DesignCanvas : public QGraphicsView {
   int grid() const { return grid_; }
   void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
   void setTableSize(QSize size);
+  // Shown at this fraction of the table's real size (1 = real size); clicks still land in table pixels.
+  void setZoom(double zoom);
+  double zoom() const { return zoom_; }
 
   DesignSelection selection() const { return selection_; }
   void select(DesignSelection selection);
@@ -83,6 +86,7 @@ class DesignCanvas : public QGraphicsView {
   QSize table_;
   Tool tool_ = Tool::Place;
   int grid_ = 0;
+  double zoom_ = 1.0;
   bool readOnly_ = false;
   DesignSelection selection_;
   int lineStart_ = 0;

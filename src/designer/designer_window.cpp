@@ -157,7 +157,6 @@ QWidget* SpreadDesigner::buildLayoutTab() {
   auto* scroll = new QScrollArea(page);
   scroll->setWidget(canvas_);
   scroll->setWidgetResizable(false);
-  canvas_->setFixedSize(table_);
   canvas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   canvas_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -217,6 +216,9 @@ QWidget* SpreadDesigner::buildLayoutTab() {
   lineWidth_ = new QSpinBox(tablePanel);
   lineWidth_->setRange(0, 20);
   grid_ = new QCheckBox(QStringLiteral("グリッドに合わせる"), tablePanel);
+  auto* zoom = new QComboBox(tablePanel);
+  zoom->setAccessibleName(QStringLiteral("表示の大きさ"));
+  for (int percent : {100, 75, 50}) zoom->addItem(QStringLiteral("%1%").arg(percent), percent);
   lineTool_ = new QPushButton(QStringLiteral("線を引く"), tablePanel);
   lineTool_->setCheckable(true);
   auto* tableForm = new QFormLayout(tablePanel);
@@ -227,6 +229,7 @@ QWidget* SpreadDesigner::buildLayoutTab() {
   tableForm->addRow(QStringLiteral("線の太さ"), lineWidth_);
   tableForm->addRow(lineTool_);
   tableForm->addRow(grid_);
+  tableForm->addRow(QStringLiteral("表示の大きさ"), zoom);
   auto* hint = new QLabel(QStringLiteral("空いた所をクリックで位置を追加、ドラッグで移動、矢印キーで少しずつ移動、"
                                          "Deleteで削除。Shiftを押しながら二つの位置をクリックすると線で結びます。"),
                           tablePanel);
@@ -312,6 +315,8 @@ QWidget* SpreadDesigner::buildLayoutTab() {
       return true;
     });
   });
+  connect(zoom, &QComboBox::activated, canvas_,
+          [this, zoom](int index) { canvas_->setZoom(zoom->itemData(index).toInt() / 100.0); });
   connect(grid_, &QCheckBox::toggled, canvas_, [this](bool on) { canvas_->setGrid(on ? kGridSpacing : 0); });
   connect(lineTool_, &QPushButton::toggled, canvas_,
           [this](bool on) { canvas_->setTool(on ? DesignCanvas::Tool::Line : DesignCanvas::Tool::Place); });
@@ -471,7 +476,6 @@ bool SpreadDesigner::openSlot(int n) {
   const QSize made(file.spread.DesignWidth, file.spread.DesignHeight);
   const QSize shown = made.width() > 0 && made.height() > 0 ? made.boundedTo(QSize(4000, 4000)) : table_;
   canvas_->setTableSize(shown);
-  canvas_->setFixedSize(shown);
   design_.open(n, std::move(file));
   stack_.setClean();
   setReadOnly(context_.settings.SpreadProtected[n] == 1);

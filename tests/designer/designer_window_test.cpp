@@ -251,6 +251,16 @@ TEST_F(DesignerWindowTest, ClickingTheEmptyTableAddsPositionsOnTheGridWhenOneIsS
   EXPECT_EQ(cardOf(2), QPoint(340, 240));
 }
 
+TEST_F(DesignerWindowTest, AtHalfSizeClicksAndDragsStillLandOnTablePixels) {
+  ASSERT_TRUE(designer.openSlot(9));
+  emit Named<QComboBox>(&designer, QStringLiteral("表示の大きさ"))->activated(2);
+  EXPECT_EQ(designer.canvas()->size(), kTable / 2);
+  clickTable({400, 300});
+  EXPECT_EQ(cardOf(1), QPoint(400, 300));
+  dragTable({400, 300}, {500, 360});
+  EXPECT_EQ(cardOf(1), QPoint(500, 360));
+}
+
 TEST_F(DesignerWindowTest, TheStepRunnersProblemsStandBesideTheirStepsAndASaveAsksAboutThem) {
   ASSERT_TRUE(designer.openSlot(9));
   for (int i = 0; i < 3; ++i) clickTable({100 + 150 * i, 300});
