@@ -102,8 +102,18 @@ SpreadDef NewSpread(QSize table) {
   spread.DesignHeight = table.height();
   spread.LineWidth = 2;
   spread.MessageAtStart = 1;
-  spread.MeaningPanelX = std::max(0, table.width() - 400);
-  spread.MeaningPanelY = std::max(0, table.height() / 3);
+  // The boxes and the panel start where a first layout leaves them free: the panel and the key card
+  // on the right, the significator and the meaning card on the left.
+  const int w = table.width();
+  const int h = table.height();
+  spread.MeaningPanelX = std::max(0, w - 420);
+  spread.MeaningPanelY = std::max(0, h / 3);
+  spread.KeyCardBoxX = std::max(0, w - 220);
+  spread.KeyCardBoxY = std::max(0, h - 160);
+  spread.SignificatorBoxX = 80;
+  spread.SignificatorBoxY = std::max(0, h / 4);
+  spread.MeaningCardBoxX = 80;
+  spread.MeaningCardBoxY = std::max(0, h - 160);
   return spread;
 }
 

@@ -100,6 +100,8 @@ SpreadDesigner::SpreadDesigner(AppContext& context, DesignBacks backs, QSize tab
   connect(redo, &QPushButton::clicked, &stack_, &QUndoStack::redo);
   connect(&stack_, &QUndoStack::canUndoChanged, undo, &QWidget::setEnabled);
   connect(&stack_, &QUndoStack::canRedoChanged, redo, &QWidget::setEnabled);
+  undo->setEnabled(false);
+  redo->setEnabled(false);
   connect(save, &QPushButton::clicked, this, [this] { this->save(); });
   connect(tryOut, &QPushButton::clicked, this, [this] { this->tryOut(); });
   connect(close, &QPushButton::clicked, this, &QWidget::close);

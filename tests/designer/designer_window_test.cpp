@@ -255,15 +255,15 @@ TEST_F(DesignerWindowTest, AtHalfSizeClicksAndDragsStillLandOnTablePixels) {
   ASSERT_TRUE(designer.openSlot(9));
   emit Named<QComboBox>(&designer, QStringLiteral("表示の大きさ"))->activated(2);
   EXPECT_EQ(designer.canvas()->size(), kTable / 2);
-  clickTable({400, 300});
-  EXPECT_EQ(cardOf(1), QPoint(400, 300));
-  dragTable({400, 300}, {500, 360});
-  EXPECT_EQ(cardOf(1), QPoint(500, 360));
+  clickTable({300, 100});
+  EXPECT_EQ(cardOf(1), QPoint(300, 100));
+  dragTable({300, 100}, {200, 60});
+  EXPECT_EQ(cardOf(1), QPoint(200, 60));
 }
 
 TEST_F(DesignerWindowTest, TheStepRunnersProblemsStandBesideTheirStepsAndASaveAsksAboutThem) {
   ASSERT_TRUE(designer.openSlot(9));
-  for (int i = 0; i < 3; ++i) clickTable({100 + 150 * i, 300});
+  for (int i = 0; i < 3; ++i) clickTable({100 + 150 * i, 100});
   designer.deckButton(static_cast<int>(DeckChoice::HandPicked))->click();
   for (int row = 2; row < 78; ++row) designer.handPicked()->item(row)->setCheckState(Qt::Unchecked);
   designer.stepList()->addStep(36);
