@@ -507,7 +507,10 @@ bool SpreadDesigner::copyToFreeSlot() {
 
 bool SpreadDesigner::save() {
   const int n = design_.slot();
-  if (n < 1 || n > kSpreadSlots) return false;
+  if (n < 1 || n > kSpreadSlots) {
+    context_.messages.inform(QStringLiteral("スロットが選ばれていません。"));
+    return false;
+  }
   if (readOnly_ || context_.settings.SpreadProtected[n] == 1) {
     context_.messages.inform(context_.settings.SpreadNames[n] +
                              QStringLiteral("は変更禁止になっています。保存できません。"));

@@ -88,6 +88,7 @@ class DesignerWindowTest : public ::testing::Test {
 struct ChangeCase {
   const char* what;
   std::function<void(DesignerWindowTest&, SpreadDesigner&)> make;
+  friend void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class EveryChange : public DesignerWindowTest, public ::testing::WithParamInterface<ChangeCase> {};
