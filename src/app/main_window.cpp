@@ -244,12 +244,12 @@ void MainWindow::showStatistics() {
 }
 
 void MainWindow::showDesigner() {
+  const auto back = [this](int kind, int placement) {
+    return BackForPlacement(*table_, kind, placement).value_or(QPixmap());
+  };
+  const DesignBacks backs{back(0, 0), back(0, 1), back(1, 0), back(1, 1)};
   if (!designer_) {
-    const auto back = [this](int kind, int placement) {
-      return BackForPlacement(*table_, kind, placement).value_or(QPixmap());
-    };
-    designer_ =
-        new SpreadDesigner(context_, {back(0, 0), back(0, 1), back(1, 0), back(1, 1)}, table_->outerSize(), this);
+    designer_ = new SpreadDesigner(context_, backs, table_->outerSize(), this);
     designer_->startSpread = [this](int n) {
       const int page = (n - 1) / kSpreadsPerPage;
       const int slot = (n - 1) % kSpreadsPerPage + 1;
@@ -268,6 +268,8 @@ void MainWindow::showDesigner() {
       if (spreadList_) spreadList_->showPage(context_.state.ListPage);
     };
   }
+  // The image set may have changed since the window was made.
+  designer_->canvas()->setBacks(backs);
   if (!designer_->isVisible()) {
     // Each opening starts on the spread on the table, or on the first of the strip's page.
     const AppState& state = context_.state;

@@ -89,6 +89,11 @@ void DesignCanvas::setZoom(double zoom) {
   setFixedSize((QSizeF(table_) * zoom_).toSize());
 }
 
+void DesignCanvas::setBacks(DesignBacks backs) {
+  backs_ = std::move(backs);
+  rebuild();
+}
+
 void DesignCanvas::setTool(Tool tool) {
   tool_ = tool;
   lineStart_ = 0;

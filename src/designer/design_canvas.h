@@ -38,6 +38,8 @@ class DesignCanvas : public QGraphicsView {
 
   DesignCanvas(SpreadDesign& design, QUndoStack& stack, DesignBacks backs, QWidget* parent = nullptr);
 
+  // The image set's backs, when the user chose another set.
+  void setBacks(DesignBacks backs);
   void setTool(Tool tool);
   Tool tool() const { return tool_; }
   // Grid spacing in table pixels; 0 for none.

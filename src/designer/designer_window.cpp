@@ -1,6 +1,5 @@
 #include "designer/designer_window.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,7 +13,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -23,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "datafiles/card_kind.h"
+#include "designer/deck_choice_editor.h"
 #include "designer/design_commands.h"
 #include "designer/design_edits.h"
 #include "designer/program_recipes.h"
@@ -39,10 +38,6 @@ enum TextField { kNoText = 0, kName, kLabel, kMessage, kDescription1, kDescripti
 
 constexpr int kGridSpacing = 20;
 
-const char* const kDeckChoices[] = {
-    "大アルカナと小アルカナ（78枚）", "大アルカナのみ（22枚）", "小アルカナのみ（56枚）",
-    "コートカード（16枚）",           "カードを選ぶ",           "ルーン（25枚）"};
-
 // The files keep CR LF line breaks; the text areas show LF.
 QString ForArea(const QString& stored) { return QString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 QString ForFile(const QString& shown) { return QString(shown).replace(u'\n', QStringLiteral("\r\n")); }
@@ -57,12 +52,6 @@ void SetLineText(QLineEdit* line, const QString& text) {
   if (line->text() == text) return;
   const QSignalBlocker blocker(line);
   line->setText(text);
-}
-
-QString CardEntry(const AppContext& context, int kind, int card) {
-  const QString stored = IsRune(kind) ? context.cards.Rune.at(static_cast<size_t>(card)).Name
-                                      : context.cards.Tarot.at(static_cast<size_t>(card)).Name;
-  return QStringLiteral("%1  ").arg(card, 2, 10, QLatin1Char('0')) + stored;
 }
 
 }  // namespace
@@ -87,7 +76,8 @@ SpreadDesigner::SpreadDesigner(AppContext& context, DesignBacks backs, QSize tab
 
   tabs_ = new QTabWidget(this);
   tabs_->addTab(buildLayoutTab(), QStringLiteral("配置"));
-  tabs_->addTab(buildDeckTab(), QStringLiteral("デッキ"));
+  deck_ = new DeckChoiceEditor(design_, stack_, context_.cards, this);
+  tabs_->addTab(deck_, QStringLiteral("デッキ"));
   tabs_->addTab(steps_, QStringLiteral("手順"));
   tabs_->addTab(buildDescriptionTab(), QStringLiteral("説明"));
 
@@ -327,30 +317,6 @@ QWidget* SpreadDesigner::buildLayoutTab() {
   return page;
 }
 
-QWidget* SpreadDesigner::buildDeckTab() {
-  auto* page = new QWidget(this);
-  deckChoice_ = new QButtonGroup(page);
-  auto* layout = new QVBoxLayout(page);
-  for (int choice = 0; choice < static_cast<int>(std::size(kDeckChoices)); ++choice) {
-    auto* button = new QRadioButton(QString::fromUtf8(kDeckChoices[choice]), page);
-    deckChoice_->addButton(button, choice);
-    layout->addWidget(button);
-    editors_ << button;
-  }
-  cards_ = new QListWidget(page);
-  cards_->setAccessibleName(QStringLiteral("使うカード"));
-  layout->addWidget(cards_, 1);
-  connect(deckChoice_, &QButtonGroup::idClicked, this, [this](int choice) {
-    // Picking cards by hand starts from the deck as it is; the list stays open for it.
-    handPicking_ = choice == static_cast<int>(DeckChoice::HandPicked);
-    chooseDeck(choice);
-    refresh();
-  });
-  connect(cards_, &QListWidget::itemChanged, this, [this] { chooseDeck(static_cast<int>(DeckChoice::HandPicked)); });
-  editors_ << cards_;
-  return page;
-}
-
 QWidget* SpreadDesigner::buildDescriptionTab() {
   auto* page = new QWidget(this);
   description1_ = new QPlainTextEdit(page);
@@ -388,7 +354,8 @@ QWidget* SpreadDesigner::buildDescriptionTab() {
   return page;
 }
 
-QAbstractButton* SpreadDesigner::deckButton(int choice) const { return deckChoice_->button(choice); }
+QAbstractButton* SpreadDesigner::deckButton(int choice) const { return deck_->button(choice); }
+QListWidget* SpreadDesigner::handPicked() const { return deck_->cards(); }
 
 void SpreadDesigner::edit(const QString& text, const std::function<bool(SpreadDef&)>& change, int textField) {
   if (readOnly_) return;
@@ -414,22 +381,6 @@ int SpreadDesigner::selectedPosition() const {
   const bool position = selected.element == DesignElement::Card || selected.element == DesignElement::Label;
   if (!position || selected.index < 1 || selected.index > design_.spread().PositionCount) return 0;
   return selected.index;
-}
-
-void SpreadDesigner::chooseDeck(int choice) {
-  const auto picked = [this] {
-    QList<int> cards;
-    for (int row = 0; row < cards_->count(); ++row) {
-      if (cards_->item(row)->checkState() == Qt::Checked) cards.append(cards_->item(row)->data(Qt::UserRole).toInt());
-    }
-    return cards;
-  };
-  const QList<int> cards = picked();
-  edit(QStringLiteral("デッキ"), [choice, &cards](SpreadDef& s) {
-    SetDeck(s, static_cast<DeckChoice>(choice),
-            choice == static_cast<int>(DeckChoice::HandPicked) ? cards : DeckCards(s));
-    return true;
-  });
 }
 
 void SpreadDesigner::fillTemplate() {
@@ -473,7 +424,7 @@ bool SpreadDesigner::openSlot(int n) {
   }
   stack_.clear();
   canvas_->select({});
-  handPicking_ = false;
+  deck_->reset();
   // The coordinates belong to the table they were made on.
   const QSize made(file.spread.DesignWidth, file.spread.DesignHeight);
   const QSize shown = made.width() > 0 && made.height() > 0 ? made.boundedTo(QSize(4000, 4000)) : table_;
@@ -550,6 +501,7 @@ void SpreadDesigner::setReadOnly(bool readOnly) {
   readOnly_ = readOnly;
   canvas_->setReadOnly(readOnly);
   steps_->setReadOnly(readOnly);
+  deck_->setReadOnly(readOnly);
   for (QWidget* editor : editors_) editor->setEnabled(!readOnly);
   name_->setReadOnly(readOnly);
   copy_->setVisible(readOnly);
@@ -582,25 +534,6 @@ void SpreadDesigner::refresh() {
     messageAtStart_->setChecked(s.MessageAtStart == 1);
     layoutAtStart_->setChecked(s.LayoutAtStart == 1);
     lineWidth_->setValue(s.LineWidth);
-  }
-  const DeckChoice choice = handPicking_ ? DeckChoice::HandPicked : DeckChoiceOf(s);
-  if (QAbstractButton* button = deckChoice_->button(static_cast<int>(choice))) button->setChecked(true);
-  {
-    const QSignalBlocker blocker(cards_);
-    const int count = IsRune(s.Kind) ? kRuneCards : kTarotCards;
-    const QList<int> inDeck = DeckCards(s);
-    if (cards_->count() != count) {
-      cards_->clear();
-      for (int card = 1; card <= count; ++card) {
-        auto* item = new QListWidgetItem(CardEntry(context_, s.Kind, card), cards_);
-        item->setData(Qt::UserRole, card);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-      }
-    }
-    for (int row = 0; row < cards_->count(); ++row) {
-      cards_->item(row)->setCheckState(inDeck.contains(row + 1) ? Qt::Checked : Qt::Unchecked);
-    }
-    cards_->setEnabled(!readOnly_ && choice == DeckChoice::HandPicked);
   }
   refreshSelection();
   QString state =

@@ -9,7 +9,6 @@
 #include "designer/spread_design.h"
 
 class QAbstractButton;
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -23,6 +22,7 @@ class QTabWidget;
 namespace quillory {
 
 class AppContext;
+class DeckChoiceEditor;
 class StepListEditor;
 
 // "スプレッド作成": makes and changes the spread of one of the 250 slots on a picture of the table,
@@ -61,7 +61,7 @@ class SpreadDesigner : public QWidget {
   QLineEdit* labelEdit() const { return labelText_; }
   QPlainTextEdit* messageEdit() const { return message_; }
   QPlainTextEdit* descriptionEdit(int section) const { return section == 1 ? description1_ : description2_; }
-  QListWidget* handPicked() const { return cards_; }
+  QListWidget* handPicked() const;
   QAbstractButton* deckButton(int choice) const;
   QPushButton* copyButton() const { return copy_; }
 
@@ -79,7 +79,6 @@ class SpreadDesigner : public QWidget {
 
  private:
   QWidget* buildLayoutTab();
-  QWidget* buildDeckTab();
   QWidget* buildDescriptionTab();
   void refresh();
   void refreshSelection();
@@ -89,7 +88,6 @@ class SpreadDesigner : public QWidget {
   void edit(const QString& text, const std::function<bool(SpreadDef&)>& change, int textField = 0);
   void editPosition(const QString& text, const std::function<void(SpreadPosition&)>& change, int textField = 0);
   int selectedPosition() const;
-  void chooseDeck(int choice);
   void fillTemplate();
 
   AppContext& context_;
@@ -120,10 +118,7 @@ class SpreadDesigner : public QWidget {
   QSpinBox* lineWidth_ = nullptr;
   QCheckBox* grid_ = nullptr;
   QPushButton* lineTool_ = nullptr;
-  // The deck.
-  QButtonGroup* deckChoice_ = nullptr;
-  QListWidget* cards_ = nullptr;
-  bool handPicking_ = false;
+  DeckChoiceEditor* deck_ = nullptr;
   QPlainTextEdit* description1_ = nullptr;
   QPlainTextEdit* description2_ = nullptr;
   QList<QWidget*> editors_;
