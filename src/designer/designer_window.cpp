@@ -414,10 +414,8 @@ bool SpreadDesigner::openSlot(int n) {
     }
   }
   DesignFile file = ReadDesignFile(context_.dataFiles(), n, table_);
-  if (file.state == DesignFile::State::Refused) {
-    context_.messages.inform(file.message);
-    return false;
-  }
+  context_.messages.tell(file.message);
+  if (file.state == DesignFile::State::Refused) return false;
   if (file.state == DesignFile::State::New) {
     const QString name = context_.settings.SpreadNames[n];
     file.spread.FileName = name.isEmpty() ? QStringLiteral("新しいスプレッド") : name;

@@ -1,5 +1,7 @@
 #include "designer/spread_design.h"
 
+#include <algorithm>
+
 #include "datafiles/spread_file_writer.h"
 #include "designer/design_edits.h"
 #include "platform/app_directory.h"
@@ -29,6 +31,21 @@ DesignFile ReadDesignFile(const DataFileContext& files, int slot, QSize table) {
   }
   file.state = DesignFile::State::Loaded;
   file.spread = SpreadFromFields(file.fields);
+  // Counts that would reach past the 78 positions are brought into range, and the user is told,
+  // since a save then writes them as they are shown.
+  SpreadDef& s = file.spread;
+  const auto clamp = [](qint16& count) {
+    const qint16 was = count;
+    count = std::clamp<qint16>(count, 0, kMaxPositions);
+    return count != was;
+  };
+  const bool positions = clamp(s.PositionCount);
+  const bool labels = clamp(s.LabelCount);
+  if (positions || labels || s.StepCount < 0) {
+    s.StepCount = std::max<qint16>(s.StepCount, 0);
+    file.message = QStringLiteral("スプレッド用データ [ SP") + QString::number(slot) +
+                   QStringLiteral(".DAT ] の位置の数に範囲外の値があったため、読める範囲に直して開きました。");
+  }
   return file;
 }
 

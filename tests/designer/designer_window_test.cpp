@@ -387,6 +387,37 @@ TEST_F(DesignerWindowTest, AnotherSlotAsksFirstAndSavingNamesTheSlot) {
   EXPECT_EQ(context.settings.SpreadNames[2], QStringLiteral("スプレッド2"));
 }
 
+TEST_F(DesignerWindowTest, AFileWithCountsPastThePositionsOpensInRangeAndSaysSo) {
+  QStringList fields(kSpreadFieldCount, QStringLiteral("0"));
+  fields[0] = QStringLiteral("1.3");
+  fields[704] = QStringLiteral("300");    // PositionCount
+  fields[705] = QStringLiteral("-5");     // LabelCount
+  fields[790] = QStringLiteral("-2");     // StepCount
+  fields[711] = QStringLiteral("90000");  // a line from no position
+  fields[761] = QStringLiteral("1");
+  fields[79] = QStringLiteral("300");   // CardX of position 78
+  fields[157] = QStringLiteral("300");  // CardY of position 78
+  dir.writeText(SpreadFilePath(8), testing::Bracketed(fields));
+  ASSERT_TRUE(designer.openSlot(8));
+  ASSERT_EQ(messages.shown.size(), 1);
+  EXPECT_TRUE(messages.shown[0].contains(QStringLiteral("SP8.DAT")));
+  EXPECT_EQ(designer.design().spread().PositionCount, kMaxPositions);
+  clickTable(cardOf(kMaxPositions));
+  QTest::keyClick(designer.canvas(), Qt::Key_Delete);
+  EXPECT_EQ(designer.design().spread().PositionCount, kMaxPositions - 1);
+  // The steps the runner would not run are not listed.
+  EXPECT_EQ(designer.stepList()->steps()->count(), 0);
+}
+
+TEST_F(DesignerWindowTest, AFileOfAnotherVersionIsNotOpened) {
+  ASSERT_TRUE(designer.openSlot(2));
+  dir.writeText(SpreadFilePath(6), QStringLiteral("[9.9][他の版]"));
+  EXPECT_FALSE(designer.openSlot(6));
+  EXPECT_EQ(messages.shown, QStringList{QStringLiteral("スプレッド用データ [ SP6.DAT ] のバージョンが違います。")});
+  EXPECT_EQ(designer.design().slot(), 2);
+  EXPECT_EQ(designer.slotChoice()->currentIndex(), 1);
+}
+
 TEST_F(DesignerWindowTest, UserTextIsShownAsItIsWritten) {
   SpreadDef markup = testing::ScenarioSpread(QStringLiteral("01"));
   markup.Positions[1].LabelText = QStringLiteral("<b>太字</b>");
