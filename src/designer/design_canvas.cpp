@@ -253,8 +253,8 @@ void DesignCanvas::moveElement(DesignSelection element, QPoint delta, bool nudge
         }
         const auto [x, y] = StoredPoint(s, element);
         if (x == nullptr) return false;
-        *x += delta.x();
-        *y += delta.y();
+        *x = Shifted(*x, delta.x());
+        *y = Shifted(*y, delta.y());
         return true;
       },
       nudge ? DesignMerge::Nudge : DesignMerge::None, key);

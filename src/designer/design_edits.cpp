@@ -1,6 +1,7 @@
 #include "designer/design_edits.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "datafiles/card_kind.h"
 #include "datafiles/field_file.h"
@@ -162,15 +163,17 @@ void MovePositionNumber(SpreadDef& spread, int from, int to) {
   });
 }
 
+qint32 Shifted(qint32 value, int by) {
+  const qint64 moved = static_cast<qint64>(value) + by;
+  return static_cast<qint32>(
+      std::clamp<qint64>(moved, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
 void MovePosition(SpreadDef& spread, int i, QPoint delta) {
   if (i < 1 || i > kMaxPositions) return;
   SpreadPosition& p = spread.Positions[i];
-  p.CardX += delta.x();
-  p.CardY += delta.y();
-  p.LabelX += delta.x();
-  p.LabelY += delta.y();
-  p.NameX += delta.x();
-  p.NameY += delta.y();
+  for (qint32* x : {&p.CardX, &p.LabelX, &p.NameX}) *x = Shifted(*x, delta.x());
+  for (qint32* y : {&p.CardY, &p.LabelY, &p.NameY}) *y = Shifted(*y, delta.y());
 }
 
 int LineBetween(const SpreadDef& spread, int a, int b) {

@@ -42,6 +42,8 @@ int AddPosition(SpreadDef& spread, QPoint point);
 void RemovePosition(SpreadDef& spread, int i);
 // Position from takes number to, the ones between moving one place; lines and the meaning card follow.
 void MovePositionNumber(SpreadDef& spread, int from, int to);
+// value + by, held at the ends of the stored range (a hostile file may hold any coordinate).
+qint32 Shifted(qint32 value, int by);
 // Moves position i's card, label and card name together.
 void MovePosition(SpreadDef& spread, int i, QPoint delta);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "datafiles/card_kind.h"
 #include "designer/design_edits.h"
 
@@ -109,6 +111,16 @@ TEST(DesignEdits, MovingAPositionCarriesItsLabelAndName) {
   EXPECT_EQ(QPoint(p.CardX, p.CardY), QPoint(115, 295));
   EXPECT_EQ(QPoint(p.LabelX, p.LabelY), QPoint(115, 295 - kLabelOffset));
   EXPECT_EQ(QPoint(p.NameX, p.NameY), QPoint(115, 295 + kLabelOffset));
+}
+
+TEST(DesignEdits, AMoveStopsAtTheEndsOfTheStoredRange) {
+  SpreadDef s = FourInARow();
+  s.Positions[1].CardX = std::numeric_limits<qint32>::max() - 3;
+  s.Positions[1].LabelY = std::numeric_limits<qint32>::min() + 1;
+  MovePosition(s, 1, QPoint(10, -10));
+  EXPECT_EQ(s.Positions[1].CardX, std::numeric_limits<qint32>::max());
+  EXPECT_EQ(s.Positions[1].LabelY, std::numeric_limits<qint32>::min());
+  EXPECT_EQ(s.Positions[1].LabelX, 110);
 }
 
 TEST(DesignEdits, EachDeckChoiceWritesItsCardsAndKindAndIsRecognisedAgain) {
