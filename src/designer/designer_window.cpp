@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,7 +19,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "datafiles/card_kind.h"
 #include "designer/deck_choice_editor.h"
 #include "designer/design_commands.h"
 #include "designer/design_edits.h"
