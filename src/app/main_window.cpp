@@ -18,6 +18,7 @@
 #include "datafiles/preferences_file.h"
 #include "deck/table_drag.h"
 #include "deck/table_handlers.h"
+#include "designer/designer_window.h"
 #include "display/backgrounds.h"
 #include "display/bar_buttons.h"
 #include "display/bevel_button.h"
@@ -127,12 +128,13 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help->setContext(Qt::ApplicationShortcut);
   connect(help, &QShortcut::activated, this, &MainWindow::showHelp);
-  const std::pair<QKeySequence, void (MainWindow::*)()> journalKeys[] = {
+  const std::pair<QKeySequence, void (MainWindow::*)()> fourthRowKeys[] = {
       {QKeySequence(Qt::CTRL | Qt::Key_J), &MainWindow::showJournal},
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), &MainWindow::showStatistics},
       {QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::readWithRealDeck},
-      {QKeySequence(Qt::CTRL | Qt::Key_D), &MainWindow::showCardOfTheDay}};
-  for (const auto& [keys, show] : journalKeys) {
+      {QKeySequence(Qt::CTRL | Qt::Key_D), &MainWindow::showCardOfTheDay},
+      {QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::showDesigner}};
+  for (const auto& [keys, show] : fourthRowKeys) {
     auto* shortcut = new QShortcut(keys, this);
     shortcut->setContext(Qt::ApplicationShortcut);
     connect(shortcut, &QShortcut::activated, this, show);
@@ -174,6 +176,7 @@ void MainWindow::connectMenuCommands() {
   commands.showStatistics = [this] { showStatistics(); };
   commands.readWithRealDeck = [this] { readWithRealDeck(); };
   commands.showCardOfTheDay = [this] { showCardOfTheDay(); };
+  commands.designSpread = [this] { showDesigner(); };
   // The settings window's names follow a rename on the strip or in the spread list.
   strip_->spreadRenamed = [this](int spread, const QString& name) {
     if (settings_) settings_->spreadPage()->followRename(spread, name);
@@ -306,6 +309,45 @@ void MainWindow::drawCardOfDayAtStart() {
   // A day that has its card shows it again; otherwise the program draws it now.
   if (!cardOfDay_->shown()) cardOfDay_->drawByProgram();
 }
+
+void MainWindow::showDesigner() {
+  const auto back = [this](int kind, int placement) {
+    return BackForPlacement(*table_, kind, placement).value_or(QPixmap());
+  };
+  const DesignBacks backs{back(0, 0), back(0, 1), back(1, 0), back(1, 1)};
+  if (!designer_) {
+    designer_ = new SpreadDesigner(context_, backs, table_->outerSize(), this);
+    designer_->startSpread = [this](int n) {
+      const int page = (n - 1) / kSpreadsPerPage;
+      const int slot = (n - 1) % kSpreadsPerPage + 1;
+      closeSpreadList();
+      context_.state.ListPage = static_cast<qint16>(page);
+      strip_->showPage(page);
+      strip_->showGroup((slot - 1) / 5);
+      [[maybe_unused]] auto start = StartSpread(context_, *table_, slot);
+      activateWindow();
+    };
+    designer_->slotRenamed = [this](int n, const QString& name) {
+      if ((n - 1) / kSpreadsPerPage == context_.state.ListPage) {
+        table_->stripButton((n - 1) % kSpreadsPerPage + 1)->setCaption(name);
+      }
+      if (settings_) settings_->spreadPage()->followRename(n, name);
+      if (spreadList_) spreadList_->showPage(context_.state.ListPage);
+    };
+  }
+  // The image set may have changed since the window was made.
+  designer_->canvas()->setBacks(backs);
+  if (!designer_->isVisible()) {
+    // Each opening starts on the spread on the table, or on the first of the strip's page.
+    const AppState& state = context_.state;
+    designer_->openSlot(state.CurrentSpread != 0 ? state.CurrentSpread : kSpreadsPerPage * state.ListPage + 1);
+  }
+  designer_->show();
+  designer_->raise();
+  designer_->activateWindow();
+}
+
+SpreadDesigner* MainWindow::designerWindow() const { return designer_; }
 
 void MainWindow::refreshDescription() {
   if (description_ && description_->isVisible()) description_->showSpreadDescriptions();
@@ -558,7 +600,13 @@ void MainWindow::saveOnce(ExitRoute route) {
   exitSaveFailed_ = !SaveOnExit(context_, currentGeometry(), route);
 }
 
+bool MainWindow::designerLetsGo() {
+  // The designer asks about its unsaved spread first; its cancel keeps the program running.
+  return !designer_ || !designer_->isVisible() || designer_->close();
+}
+
 void MainWindow::exitProgram() {
+  if (!designerLetsGo()) return;
   StopAllRuns(context_.run, context_.pacing());
   saveOnce(ExitRoute::Menu);
   if (help_) help_->close();
@@ -567,6 +615,10 @@ void MainWindow::exitProgram() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!designerLetsGo()) {
+    event->ignore();
+    return;
+  }
   saveOnce(ExitRoute::WindowClose);
   if (help_) help_->close();
   event->accept();

@@ -26,6 +26,7 @@ class JournalRecorder;
 class RealDeckWindow;
 struct RealDeckReading;
 class JournalWindow;
+class SpreadDesigner;
 class ResultsWindow;
 class StatisticsWindow;
 class MenuBar;
@@ -83,6 +84,9 @@ class MainWindow : public QWidget {
   CardOfDayWindow* cardOfDayWindow() const;
   JournalWindow* journalWindow() const;
   StatisticsWindow* statisticsWindow() const;
+  // "スプレッド作成" (Ctrl+E, fourth row): the designer on the current spread's slot.
+  void showDesigner();
+  SpreadDesigner* designerWindow() const;
   // A spread was loaded: an open description window shows its two sections.
   void refreshDescription();
   DescriptionWindow* descriptionWindow() const;
@@ -108,6 +112,8 @@ class MainWindow : public QWidget {
   template <typename Window, typename Make>
   void openSubWindow(QPointer<Window>& window, int menuButton, Make make);
   void showStartMessage();
+  // Whether the designer, asked to close, let the program end.
+  bool designerLetsGo();
   // The settings window's save: ApplyFonts for every other open window, and the colour settings
   // on the table and on the buttons of every open window, the buttons that stand for an open
   // window or the running spread keeping their selected look.
@@ -136,6 +142,7 @@ class MainWindow : public QWidget {
   QPointer<StatisticsWindow> statistics_;
   QPointer<RealDeckWindow> realDeck_;
   QPointer<CardOfDayWindow> cardOfDay_;
+  QPointer<SpreadDesigner> designer_;
   std::unique_ptr<HelpWindow> help_;
   QPointer<DescriptionWindow> description_;
   QPointer<ResultsWindow> results_;

@@ -8,15 +8,18 @@
 namespace quillory {
 
 std::optional<QString> ComposeSpreadTemplate(const AppContext& context) {
-  const QString crlf = QStringLiteral("\r\n");
-  const QString hyphens(45, QLatin1Char('-'));
-  const SpreadDef& spread = context.spread;
   const AppState& state = context.state;
-
   QString name;
   if (state.CurrentSpread >= 1 && state.CurrentSpread <= kSpreadSlots) {
     name = context.settings.SpreadNames[state.CurrentSpread];
   }
+  return ComposeSpreadTemplate(context.spread, name, [&context] { return context.run.StopRequested; });
+}
+
+std::optional<QString> ComposeSpreadTemplate(const SpreadDef& spread, const QString& name,
+                                             const std::function<bool()>& stopped) {
+  const QString crlf = QStringLiteral("\r\n");
+  const QString hyphens(45, QLatin1Char('-'));
 
   QString text = QStringLiteral(" ") + crlf + crlf;
   text += QStringLiteral("[ ") + name + QStringLiteral(" ]") + crlf;
@@ -31,7 +34,7 @@ std::optional<QString> ComposeSpreadTemplate(const AppContext& context) {
   for (int i = 1; i <= positions; ++i) {
     const SpreadPosition& position = spread.Positions[i];
     if (position.Excluded == 1) continue;
-    if (context.run.StopRequested) return std::nullopt;
+    if (stopped && stopped()) return std::nullopt;
     text += crlf + crlf;
     text += hyphens + crlf + crlf;
     text += QStringLiteral("[  ") + position.LabelText + QStringLiteral("  ]") + crlf + crlf;

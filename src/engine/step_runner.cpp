@@ -16,6 +16,7 @@
 #include "display/sounds.h"
 #include "display/spread_display.h"
 #include "display/table_scene.h"
+#include "engine/program_checks.h"
 #include "engine/real_deck_run.h"
 #include "engine/spread_start.h"
 #include "results/meaning_panel.h"
@@ -101,7 +102,7 @@ QCoro::Task<bool> StepRunner::runNextStep(RunTicket ticket) {
   int e = 0;
   for (;;) {
     if (ticket.stopped()) co_return false;
-    if (spread.DeckCount < spread.PositionCount) {
+    if (!DeckCoversPositions(spread)) {
       abortRun();
       co_return false;
     }
@@ -115,6 +116,7 @@ QCoro::Task<bool> StepRunner::runNextStep(RunTicket ticket) {
     if (ticket.stopped()) co_return false;
     if (context_.run.Jump != JumpRequest::None) {
       ClearTable(context_, table_);
+      // The loop's step forward below lands on the jump's target entry.
       e = static_cast<int>(context_.run.Jump) - 2;
       context_.run.Jump = JumpRequest::None;
     }
@@ -281,7 +283,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
     case ActionCode::JumpToSecond:
     case ActionCode::JumpToThird:
       SetStartCaption(table_, QString());
-      context_.run.Jump = static_cast<JumpRequest>(code - Code(ActionCode::JumpToFirst) + 1);
+      context_.run.Jump = static_cast<JumpRequest>(*JumpTarget(code) + 1);
       break;
     case ActionCode::Pause:
       SetStartCaption(table_, kNext);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quillory {
 namespace {
@@ -34,6 +35,22 @@ bool QtMessageBoxes::confirm(const QString& text, bool defaultYes) {
   const int answer = box.exec();
   if (terminating_) return defaultYes;
   return answer == QMessageBox::Yes;
+}
+
+SaveAnswer QtMessageBoxes::askToSave(const QString& text) {
+  // Nobody can answer while the program is made to end: the changes are kept.
+  if (terminating_) return SaveAnswer::Save;
+  QMessageBox box(QMessageBox::Question, title_, ForDisplay(text), QMessageBox::NoButton, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setAccessibleDescription(ForDisplay(text));
+  QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("保存しない"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (terminating_ || box.clickedButton() == save) return SaveAnswer::Save;
+  return box.clickedButton() == discard ? SaveAnswer::Discard : SaveAnswer::Cancel;
 }
 
 void QtMessageBoxes::closeForTermination() {

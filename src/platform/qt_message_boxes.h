@@ -13,6 +13,7 @@ class QtMessageBoxes final : public MessageBoxes {
 
   void inform(const QString& text) override;
   bool confirm(const QString& text, bool defaultYes) override;
+  SaveAnswer askToSave(const QString& text) override;
 
   // The program is being ended from outside (a logout, a shutdown): nobody is there to answer,
   // so the box showing closes and no other is shown; a question takes its default answer.

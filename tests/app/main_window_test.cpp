@@ -15,6 +15,8 @@
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "datafiles/preferences_file.h"
+#include "designer/designer_window.h"
+#include "designer/step_list_editor.h"
 #include "display/table_scene.h"
 #include "engine/menu_bar.h"
 #include "engine/spread_strip.h"
@@ -257,6 +259,80 @@ TEST_F(MainWindowTest, TheJournalAndItsStatisticsOpenFromTheirKeysAndTheFourthRo
   EXPECT_TRUE(window.journalWindow()->isVisible());
   EXPECT_FALSE(messages.shown.join(u'|').contains(QStringLiteral("ジャーナル")))
       << messages.shown.join(u'|').toStdString();
+}
+
+TEST_F(MainWindowTest, TheDesignerOpensFromCtrlEAndTheFourthRowOnTheCurrentSpread) {
+  testing::ScenarioPacing* pacing = useScenarioPacing(QStringLiteral("0137"));
+  MainWindow window(context);
+  window.load(nullptr);
+  ASSERT_TRUE(testing::ActivateForKeys(&window));
+  auto* view = window.findChild<QGraphicsView*>();
+  ASSERT_NE(view, nullptr);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                    view->mapFromScene(window.table().stripButton(2)->sceneBoundingRect().center().toPoint()));
+  pacing->settle();
+  ASSERT_EQ(context.state.CurrentSpread, 2);
+
+  QTest::keyClick(view->viewport(), Qt::Key_E, Qt::ControlModifier);
+  ASSERT_NE(window.designerWindow(), nullptr);
+  EXPECT_TRUE(window.designerWindow()->isVisible());
+  EXPECT_EQ(window.designerWindow()->design().slot(), 2);
+  EXPECT_EQ(window.designerWindow()->design().spread().PositionCount, 3);
+  window.designerWindow()->close();
+  ASSERT_FALSE(window.designerWindow()->isVisible());
+
+  window.menuBar().showRow(3);
+  ASSERT_TRUE(window.table().menuButton(19)->isVisible());
+  EXPECT_EQ(window.table().menuButton(19)->caption(), QStringLiteral("スプレッド作成"));
+  window.menuBar().press(19);
+  EXPECT_TRUE(window.designerWindow()->isVisible());
+  window.designerWindow()->close();
+}
+
+TEST_F(MainWindowTest, TryingADesignedSpreadStartsItOnTheTableUnderItsNewName) {
+  testing::ScenarioPacing* pacing = useScenarioPacing(QStringLiteral("0137"));
+  MainWindow window(context);
+  window.load(nullptr);
+  window.showDesigner();
+  SpreadDesigner* designer = window.designerWindow();
+  ASSERT_NE(designer, nullptr);
+  // A slot of the third page, on the strip's page only after the start.
+  ASSERT_TRUE(designer->openSlot(107));
+  designer->nameEdit()->setText(QString());
+  for (const QChar c : QStringLiteral("試作")) {
+    QTest::sendKeyEvent(QTest::Click, designer->nameEdit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  designer->stepList()->useRecipe(2);
+  ASSERT_TRUE(designer->tryOut());
+  pacing->settle();
+  EXPECT_EQ(context.settings.SpreadNames[107], QStringLiteral("試作"));
+  EXPECT_TRUE(context.state.SettingsDirty);
+  EXPECT_EQ(context.state.CurrentSpread, 107);
+  EXPECT_EQ(context.state.ListPage, 2);
+  EXPECT_EQ(window.table().stripButton(7)->caption(), QStringLiteral("試作"));
+  EXPECT_EQ(window.table().menuButton(kStartButtonIndex)->caption(), QStringLiteral("スタート"));
+  EXPECT_EQ(context.spread.Program, designer->design().spread().Program);
+  designer->close();
+}
+
+TEST_F(MainWindowTest, TheExitWaitsForTheDesignersUnsavedSpread) {
+  useScenarioPacing(QStringLiteral("0137"));
+  MainWindow window(context);
+  window.load(nullptr);
+  window.showDesigner();
+  SpreadDesigner* designer = window.designerWindow();
+  ASSERT_NE(designer, nullptr);
+  designer->stepList()->addStep(1);
+  ASSERT_TRUE(designer->modified());
+  messages.saveAnswers = {SaveAnswer::Cancel};
+  window.exitProgram();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(designer->isVisible());
+
+  messages.saveAnswers = {SaveAnswer::Save};
+  window.exitProgram();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(dir.exists(SpreadFilePath(designer->design().slot())));
 }
 
 TEST_F(MainWindowTest, ARealDeckReadingNeedsASpreadAndRunsItOnTheEnteredCardsEvenWhenItWasUnderWay) {

@@ -22,8 +22,18 @@ class ScriptedMessageBoxes final : public MessageBoxes {
     return answer;
   }
 
+  SaveAnswer askToSave(const QString& text) override {
+    shown.append(text);
+    if (saveAnswers.empty()) return SaveAnswer::Cancel;
+    const SaveAnswer answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+  }
+
   QStringList shown;
   std::deque<bool> answers;
+  // Unscripted, a save question is cancelled, so a test never loses or writes changes unasked.
+  std::deque<SaveAnswer> saveAnswers;
 };
 
 }  // namespace quillory::testing

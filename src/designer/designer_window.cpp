@@ -1,0 +1,593 @@
+#include "designer/designer_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "designer/deck_choice_editor.h"
+#include "designer/design_commands.h"
+#include "designer/design_edits.h"
+#include "designer/program_recipes.h"
+#include "designer/step_list_editor.h"
+#include "editors/spread_template.h"
+#include "platform/message_boxes.h"
+#include "session/app_context.h"
+
+namespace quillory {
+namespace {
+
+// The fields whose typing merges into one undo step each.
+enum TextField { kNoText = 0, kName, kLabel, kMessage, kDescription1, kDescription2 };
+
+constexpr int kGridSpacing = 20;
+
+// The files keep CR LF line breaks; the text areas show LF.
+QString ForArea(const QString& stored) { return QString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString ForFile(const QString& shown) { return QString(shown).replace(u'\n', QStringLiteral("\r\n")); }
+
+void SetAreaText(QPlainTextEdit* area, const QString& stored) {
+  if (area->toPlainText() == ForArea(stored)) return;
+  const QSignalBlocker blocker(area);
+  area->setPlainText(ForArea(stored));
+}
+
+void SetLineText(QLineEdit* line, const QString& text) {
+  if (line->text() == text) return;
+  const QSignalBlocker blocker(line);
+  line->setText(text);
+}
+
+}  // namespace
+
+SpreadDesigner::SpreadDesigner(AppContext& context, DesignBacks backs, QSize table, QWidget* parent)
+    : QWidget(parent, Qt::Window), context_(context), table_(table) {
+  setObjectName(QStringLiteral("SpreadDesigner"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  canvas_ = new DesignCanvas(design_, stack_, std::move(backs), this);
+  canvas_->setTableSize(table_);
+  steps_ = new StepListEditor(design_, stack_, this);
+
+  slotChoice_ = new QComboBox(this);
+  slotChoice_->setAccessibleName(QStringLiteral("スロット"));
+  slotChoice_->setMaxVisibleItems(25);
+  for (int n = 1; n <= kSpreadSlots; ++n) slotChoice_->addItem(QString(), n);
+  name_ = new QLineEdit(this);
+  name_->setAccessibleName(QStringLiteral("スプレッド名"));
+  status_ = new QLabel(this);
+  status_->setTextFormat(Qt::PlainText);
+  copy_ = new QPushButton(QStringLiteral("空きスロットにコピー"), this);
+
+  tabs_ = new QTabWidget(this);
+  tabs_->addTab(buildLayoutTab(), QStringLiteral("配置"));
+  deck_ = new DeckChoiceEditor(design_, stack_, context_.cards, this);
+  tabs_->addTab(deck_, QStringLiteral("デッキ"));
+  tabs_->addTab(steps_, QStringLiteral("手順"));
+  tabs_->addTab(buildDescriptionTab(), QStringLiteral("説明"));
+
+  auto* undo = new QPushButton(QStringLiteral("元に戻す"), this);
+  auto* redo = new QPushButton(QStringLiteral("やり直し"), this);
+  auto* save = new QPushButton(QStringLiteral("保存"), this);
+  auto* tryOut = new QPushButton(QStringLiteral("試す"), this);
+  auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  connect(undo, &QPushButton::clicked, &stack_, &QUndoStack::undo);
+  connect(redo, &QPushButton::clicked, &stack_, &QUndoStack::redo);
+  connect(&stack_, &QUndoStack::canUndoChanged, undo, &QWidget::setEnabled);
+  connect(&stack_, &QUndoStack::canRedoChanged, redo, &QWidget::setEnabled);
+  undo->setEnabled(false);
+  redo->setEnabled(false);
+  connect(save, &QPushButton::clicked, this, [this] { this->save(); });
+  connect(tryOut, &QPushButton::clicked, this, [this] { this->tryOut(); });
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  connect(copy_, &QPushButton::clicked, this, [this] { copyToFreeSlot(); });
+  editors_ << save << tryOut;
+
+  const std::pair<QKeySequence, void (QUndoStack::*)()> keys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_Z), &QUndoStack::undo},
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), &QUndoStack::redo},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &QUndoStack::redo}};
+  for (const auto& [sequence, action] : keys) {
+    auto* shortcut = new QShortcut(sequence, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, &stack_, action);
+  }
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("スロット"), this));
+  top->addWidget(slotChoice_);
+  top->addWidget(new QLabel(QStringLiteral("名前"), this));
+  top->addWidget(name_, 1);
+  top->addWidget(copy_);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(status_, 1);
+  for (QPushButton* b : {undo, redo, save, tryOut, close}) bottom->addWidget(b);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(tabs_, 1);
+  layout->addLayout(bottom);
+
+  connect(slotChoice_, &QComboBox::activated, this, [this](int index) {
+    if (!openSlot(index + 1)) {
+      const QSignalBlocker blocker(slotChoice_);
+      slotChoice_->setCurrentIndex(design_.slot() - 1);
+    }
+  });
+  connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    edit(
+        QStringLiteral("名前"),
+        [&text](SpreadDef& s) {
+          s.FileName = text;
+          return true;
+        },
+        kName);
+  });
+  connect(&design_, &SpreadDesign::changed, this, &SpreadDesigner::refresh);
+  connect(canvas_, &DesignCanvas::selectionChanged, this, &SpreadDesigner::refreshSelection);
+  connect(&stack_, &QUndoStack::cleanChanged, this, &SpreadDesigner::refresh);
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  resize(1100, 760);
+}
+
+QWidget* SpreadDesigner::buildLayoutTab() {
+  auto* page = new QWidget(this);
+  auto* scroll = new QScrollArea(page);
+  scroll->setWidget(canvas_);
+  scroll->setWidgetResizable(false);
+  canvas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  canvas_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  positionPanel_ = new QGroupBox(QStringLiteral("選んだ位置"), page);
+  labelText_ = new QLineEdit(positionPanel_);
+  labelText_->setAccessibleName(QStringLiteral("ラベル"));
+  number_ = new QSpinBox(positionPanel_);
+  number_->setAccessibleName(QStringLiteral("番号"));
+  // Typing "12" is one renumbering, not two.
+  number_->setKeyboardTracking(false);
+  sideways_ = new QCheckBox(QStringLiteral("横置"), positionPanel_);
+  readingMode_ = new QComboBox(positionPanel_);
+  readingMode_->setAccessibleName(QStringLiteral("読み方"));
+  readingMode_->addItems({QStringLiteral("正逆を区別してリーディング"), QStringLiteral("正位置としてリーディング"),
+                          QStringLiteral("逆位置としてリーディング")});
+  excluded_ = new QCheckBox(QStringLiteral("開かず、読まない"), positionPanel_);
+  meaningCard_ = new QCheckBox(QStringLiteral("意味札にする"), positionPanel_);
+  auto* labelPlace = new QHBoxLayout;
+  const std::pair<const char*, QPoint> places[] = {
+      {"上", {0, -kLabelOffset}}, {"下", {0, kLabelOffset}}, {"左", {-kLabelOffset, 0}}, {"右", {kLabelOffset, 0}}};
+  for (const auto& [caption, offset] : places) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), positionPanel_);
+    b->setAccessibleName(QStringLiteral("ラベルを") + QString::fromUtf8(caption) + QStringLiteral("に"));
+    const QPoint at = offset;
+    connect(b, &QPushButton::clicked, this, [this, at] {
+      editPosition(QStringLiteral("ラベルの場所"), [at](SpreadPosition& p) {
+        p.LabelX = p.CardX + at.x();
+        p.LabelY = p.CardY + at.y();
+      });
+    });
+    labelPlace->addWidget(b);
+    editors_ << b;
+  }
+  auto* remove = new QPushButton(QStringLiteral("位置を削除"), positionPanel_);
+  auto* form = new QFormLayout(positionPanel_);
+  form->addRow(QStringLiteral("番号"), number_);
+  form->addRow(QStringLiteral("ラベル"), labelText_);
+  form->addRow(QStringLiteral("ラベルの場所"), labelPlace);
+  form->addRow(sideways_);
+  form->addRow(QStringLiteral("読み方"), readingMode_);
+  form->addRow(excluded_);
+  form->addRow(meaningCard_);
+  form->addRow(remove);
+
+  auto* tablePanel = new QGroupBox(QStringLiteral("テーブル"), page);
+  message_ = new QPlainTextEdit(tablePanel);
+  message_->setAccessibleName(QStringLiteral("メッセージ"));
+  message_->setUndoRedoEnabled(false);
+  message_->setMaximumHeight(70);
+  messageAtStart_ = new QCheckBox(QStringLiteral("開始時にメッセージを表示"), tablePanel);
+  layoutAtStart_ = new QCheckBox(QStringLiteral("開始時にカードを並べる"), tablePanel);
+  background_ = new QComboBox(tablePanel);
+  background_->setAccessibleName(QStringLiteral("開始時の背景"));
+  background_->addItem(QStringLiteral("なし"));
+  for (int k = 1; k <= 10; ++k)
+    background_->addItem(QStringLiteral("背景画像%1（BACK%2）").arg(k).arg(k, 2, 10, QLatin1Char('0')));
+  lineWidth_ = new QSpinBox(tablePanel);
+  lineWidth_->setRange(0, 20);
+  grid_ = new QCheckBox(QStringLiteral("グリッドに合わせる"), tablePanel);
+  auto* zoom = new QComboBox(tablePanel);
+  zoom->setAccessibleName(QStringLiteral("表示の大きさ"));
+  for (int percent : {100, 75, 50}) zoom->addItem(QStringLiteral("%1%").arg(percent), percent);
+  lineTool_ = new QPushButton(QStringLiteral("線を引く"), tablePanel);
+  lineTool_->setCheckable(true);
+  auto* tableForm = new QFormLayout(tablePanel);
+  tableForm->addRow(QStringLiteral("メッセージ"), message_);
+  tableForm->addRow(messageAtStart_);
+  tableForm->addRow(layoutAtStart_);
+  tableForm->addRow(QStringLiteral("開始時の背景"), background_);
+  tableForm->addRow(QStringLiteral("線の太さ"), lineWidth_);
+  tableForm->addRow(lineTool_);
+  tableForm->addRow(grid_);
+  tableForm->addRow(QStringLiteral("表示の大きさ"), zoom);
+  auto* hint = new QLabel(QStringLiteral("空いた所をクリックで位置を追加、ドラッグで移動、矢印キーで少しずつ移動、"
+                                         "Deleteで削除。Shiftを押しながら二つの位置をクリックすると線で結びます。"),
+                          tablePanel);
+  hint->setTextFormat(Qt::PlainText);
+  hint->setWordWrap(true);
+  tableForm->addRow(hint);
+
+  auto* side = new QVBoxLayout;
+  side->addWidget(positionPanel_);
+  side->addWidget(tablePanel);
+  side->addStretch(1);
+  auto* layout = new QHBoxLayout(page);
+  layout->addWidget(scroll, 1);
+  layout->addLayout(side);
+
+  connect(labelText_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    editPosition(
+        QStringLiteral("ラベル"), [&text](SpreadPosition& p) { p.LabelText = text; }, kLabel);
+  });
+  connect(number_, &QSpinBox::valueChanged, this, [this](int to) {
+    const int from = selectedPosition();
+    if (from == 0 || to == from) return;
+    edit(QStringLiteral("番号の変更"), [from, to](SpreadDef& s) {
+      MovePositionNumber(s, from, to);
+      return true;
+    });
+    canvas_->select({DesignElement::Card, to});
+  });
+  connect(sideways_, &QCheckBox::clicked, this, [this](bool on) {
+    editPosition(QStringLiteral("横置"), [on](SpreadPosition& p) { p.Placement = on ? 1 : 0; });
+  });
+  connect(readingMode_, &QComboBox::activated, this, [this](int mode) {
+    editPosition(QStringLiteral("読み方"), [mode](SpreadPosition& p) { p.ReadingMode = static_cast<qint16>(mode); });
+  });
+  connect(excluded_, &QCheckBox::clicked, this, [this](bool on) {
+    editPosition(QStringLiteral("開かない位置"), [on](SpreadPosition& p) { p.Excluded = on ? 1 : 0; });
+  });
+  connect(meaningCard_, &QCheckBox::clicked, this, [this](bool on) {
+    const int i = selectedPosition();
+    edit(QStringLiteral("意味札"), [i, on](SpreadDef& s) {
+      s.MeaningCardPosition = static_cast<qint16>(on ? i : 0);
+      return true;
+    });
+  });
+  connect(remove, &QPushButton::clicked, this, [this] {
+    const int i = selectedPosition();
+    edit(QStringLiteral("位置の削除"), [i](SpreadDef& s) {
+      RemovePosition(s, i);
+      return i != 0;
+    });
+  });
+  connect(message_, &QPlainTextEdit::textChanged, this, [this] {
+    const QString text = ForFile(message_->toPlainText());
+    edit(
+        QStringLiteral("メッセージ"),
+        [&text](SpreadDef& s) {
+          s.Message = text;
+          return true;
+        },
+        kMessage);
+  });
+  const auto flag = [this](QCheckBox* box, qint16 SpreadDef::*member, const QString& text) {
+    connect(box, &QCheckBox::clicked, this, [this, member, text](bool on) {
+      edit(text, [member, on](SpreadDef& s) {
+        s.*member = on ? 1 : 0;
+        return true;
+      });
+    });
+  };
+  flag(messageAtStart_, &SpreadDef::MessageAtStart, QStringLiteral("開始時のメッセージ"));
+  flag(layoutAtStart_, &SpreadDef::LayoutAtStart, QStringLiteral("開始時の配置"));
+  connect(background_, &QComboBox::activated, this, [this](int choice) {
+    edit(QStringLiteral("開始時の背景"), [choice](SpreadDef& s) {
+      s.BackgroundAtStart = choice > 0 ? 1 : 0;
+      // With no background the number stays as it was, so choosing none and back changes nothing.
+      if (choice > 0) s.BackgroundNumber = static_cast<qint16>(choice - 1);
+      return true;
+    });
+  });
+  connect(lineWidth_, &QSpinBox::valueChanged, this, [this](int width) {
+    edit(QStringLiteral("線の太さ"), [width](SpreadDef& s) {
+      s.LineWidth = static_cast<qint16>(width);
+      return true;
+    });
+  });
+  connect(zoom, &QComboBox::activated, canvas_,
+          [this, zoom](int index) { canvas_->setZoom(zoom->itemData(index).toInt() / 100.0); });
+  connect(grid_, &QCheckBox::toggled, canvas_, [this](bool on) { canvas_->setGrid(on ? kGridSpacing : 0); });
+  connect(lineTool_, &QPushButton::toggled, canvas_,
+          [this](bool on) { canvas_->setTool(on ? DesignCanvas::Tool::Line : DesignCanvas::Tool::Place); });
+  editors_ << labelText_ << number_ << sideways_ << readingMode_ << excluded_ << meaningCard_ << remove << message_
+           << messageAtStart_ << layoutAtStart_ << background_ << lineWidth_ << lineTool_;
+  return page;
+}
+
+QWidget* SpreadDesigner::buildDescriptionTab() {
+  auto* page = new QWidget(this);
+  description1_ = new QPlainTextEdit(page);
+  description2_ = new QPlainTextEdit(page);
+  description1_->setAccessibleName(QStringLiteral("１項"));
+  description2_->setAccessibleName(QStringLiteral("２項"));
+  auto* fill = new QPushButton(QStringLiteral("テンプレート"), page);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(new QLabel(QStringLiteral("１項"), page));
+  layout->addWidget(description1_, 1);
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(QStringLiteral("２項"), page));
+  row->addStretch(1);
+  row->addWidget(fill);
+  layout->addLayout(row);
+  layout->addWidget(description2_, 1);
+  const std::pair<QPlainTextEdit*, int> sections[] = {{description1_, kDescription1}, {description2_, kDescription2}};
+  for (const auto& [area, field] : sections) {
+    area->setUndoRedoEnabled(false);
+    QPlainTextEdit* shown = area;
+    const int merged = field;
+    connect(area, &QPlainTextEdit::textChanged, this, [this, shown, merged] {
+      const QString text = ForFile(shown->toPlainText());
+      edit(
+          QStringLiteral("説明"),
+          [&text, merged](SpreadDef& s) {
+            (merged == kDescription1 ? s.Description1 : s.Description2) = text;
+            return true;
+          },
+          merged);
+    });
+  }
+  connect(fill, &QPushButton::clicked, this, &SpreadDesigner::fillTemplate);
+  editors_ << description1_ << description2_ << fill;
+  return page;
+}
+
+QAbstractButton* SpreadDesigner::deckButton(int choice) const { return deck_->button(choice); }
+QListWidget* SpreadDesigner::handPicked() const { return deck_->cards(); }
+
+void SpreadDesigner::edit(const QString& text, const std::function<bool(SpreadDef&)>& change, int textField) {
+  if (readOnly_) return;
+  PushDesignEdit(stack_, design_, text, change, textField == kNoText ? DesignMerge::None : DesignMerge::Text,
+                 textField);
+}
+
+void SpreadDesigner::editPosition(const QString& text, const std::function<void(SpreadPosition&)>& change,
+                                  int textField) {
+  const int i = selectedPosition();
+  if (i == 0) return;
+  edit(
+      text,
+      [i, &change](SpreadDef& s) {
+        change(s.Positions[i]);
+        return true;
+      },
+      textField == kNoText ? kNoText : textField * 100 + i);
+}
+
+int SpreadDesigner::selectedPosition() const {
+  const DesignSelection selected = canvas_->selection();
+  const bool position = selected.element == DesignElement::Card || selected.element == DesignElement::Label;
+  if (!position || selected.index < 1 || selected.index > design_.spread().PositionCount) return 0;
+  return selected.index;
+}
+
+void SpreadDesigner::fillTemplate() {
+  if (readOnly_) return;
+  const SpreadDef& s = design_.spread();
+  const std::optional<QString> composed = ComposeSpreadTemplate(s, s.FileName);
+  if (!composed) {
+    context_.messages.inform(QStringLiteral("手順に名前のないコードがあるため、テンプレートを作れません。"));
+    return;
+  }
+  if (!s.Description2.isEmpty() &&
+      !context_.messages.confirm(QStringLiteral("２項をテンプレートで置き換えます。よろしいですか？"), false)) {
+    return;
+  }
+  const QString text = *composed;
+  edit(QStringLiteral("テンプレート"), [&text](SpreadDef& d) {
+    d.Description2 = text;
+    return true;
+  });
+}
+
+bool SpreadDesigner::openSlot(int n) {
+  if (n < 1 || n > kSpreadSlots) return false;
+  if (modified() && n != design_.slot()) {
+    switch (context_.messages.askToSave(QStringLiteral("スプレッドが変更されています。保存しますか？"))) {
+      case SaveAnswer::Save:
+        if (!save()) return false;
+        break;
+      case SaveAnswer::Discard: break;
+      case SaveAnswer::Cancel: return false;
+    }
+  }
+  DesignFile file = ReadDesignFile(context_.dataFiles(), n, table_);
+  context_.messages.tell(file.message);
+  if (file.state == DesignFile::State::Refused) return false;
+  if (file.state == DesignFile::State::New) {
+    const QString name = context_.settings.SpreadNames[n];
+    file.spread.FileName = name.isEmpty() ? QStringLiteral("新しいスプレッド") : name;
+  }
+  stack_.clear();
+  canvas_->select({});
+  deck_->reset();
+  // The coordinates belong to the table they were made on.
+  const QSize made(file.spread.DesignWidth, file.spread.DesignHeight);
+  const QSize shown = made.width() > 0 && made.height() > 0 ? made.boundedTo(QSize(4000, 4000)) : table_;
+  canvas_->setTableSize(shown);
+  design_.open(n, std::move(file));
+  stack_.setClean();
+  setReadOnly(context_.settings.SpreadProtected[n] == 1);
+  refresh();
+  return true;
+}
+
+bool SpreadDesigner::copyToFreeSlot() {
+  for (int n = 1; n <= kSpreadSlots; ++n) {
+    if (context_.settings.SpreadProtected[n] == 1 || !context_.settings.SpreadNames[n].isEmpty()) continue;
+    if (ReadDesignFile(context_.dataFiles(), n, table_).state != DesignFile::State::New) continue;
+    const QString name = design_.spread().FileName + QStringLiteral("のコピー");
+    stack_.clear();
+    design_.moveToSlot(n);
+    setReadOnly(false);
+    // The copy is not on disk yet: its naming is the first change, so closing asks.
+    edit(QStringLiteral("コピー"), [&name](SpreadDef& s) {
+      s.FileName = name;
+      return true;
+    });
+    refresh();
+    return true;
+  }
+  context_.messages.inform(QStringLiteral("空いているスロットがありません。"));
+  return false;
+}
+
+bool SpreadDesigner::save() {
+  const int n = design_.slot();
+  if (n < 1 || n > kSpreadSlots) {
+    context_.messages.inform(QStringLiteral("スロットが選ばれていません。"));
+    return false;
+  }
+  if (readOnly_ || context_.settings.SpreadProtected[n] == 1) {
+    context_.messages.inform(context_.settings.SpreadNames[n] +
+                             QStringLiteral("は変更禁止になっています。保存できません。"));
+    return false;
+  }
+  const SpreadDef& s = design_.spread();
+  QStringList problems;
+  for (const ProgramProblem& problem : CheckProgram(s)) {
+    problems.append((problem.entry > 0 ? QStringLiteral("手順%1: ").arg(problem.entry) : QString()) +
+                    ProblemText(problem, s));
+  }
+  if (!problems.isEmpty() && !context_.messages.confirm(QStringLiteral("このスプレッドには次の問題があります。\r\n") +
+                                                            problems.join(QStringLiteral("\r\n")) +
+                                                            QStringLiteral("\r\nこのまま保存しますか？"),
+                                                        false)) {
+    return false;
+  }
+  const bool renamed = design_.isNew() || s.FileName != design_.stored().FileName;
+  if (!context_.messages.tell(design_.save(context_.dataFiles()))) return false;
+  stack_.setClean();
+  if (renamed && !s.FileName.isEmpty() && context_.settings.SpreadNames[n] != s.FileName) {
+    context_.settings.SpreadNames[n] = s.FileName;
+    context_.state.SettingsDirty = true;
+    if (slotRenamed) slotRenamed(n, s.FileName);
+  }
+  refresh();
+  return true;
+}
+
+bool SpreadDesigner::tryOut() {
+  if (!save()) return false;
+  if (startSpread) startSpread(design_.slot());
+  return true;
+}
+
+void SpreadDesigner::setReadOnly(bool readOnly) {
+  readOnly_ = readOnly;
+  canvas_->setReadOnly(readOnly);
+  steps_->setReadOnly(readOnly);
+  deck_->setReadOnly(readOnly);
+  for (QWidget* editor : editors_) editor->setEnabled(!readOnly);
+  name_->setReadOnly(readOnly);
+  copy_->setVisible(readOnly);
+}
+
+void SpreadDesigner::refreshSlotNames() {
+  for (int n = 1; n <= kSpreadSlots; ++n) {
+    const QString name = context_.settings.SpreadNames[n];
+    const QString mark = context_.settings.SpreadProtected[n] == 1 ? QStringLiteral("（変更禁止）") : QString();
+    slotChoice_->setItemText(
+        n - 1, QStringLiteral("%1: ").arg(n) + (name.isEmpty() ? QStringLiteral("（空き）") : name) + mark);
+  }
+}
+
+void SpreadDesigner::refresh() {
+  const SpreadDef& s = design_.spread();
+  refreshSlotNames();
+  {
+    const QSignalBlocker blocker(slotChoice_);
+    slotChoice_->setCurrentIndex(design_.slot() - 1);
+  }
+  SetLineText(name_, s.FileName);
+  SetAreaText(message_, s.Message);
+  SetAreaText(description1_, s.Description1);
+  SetAreaText(description2_, s.Description2);
+  {
+    const QSignalBlocker a(messageAtStart_), b(layoutAtStart_), c(lineWidth_), d(background_);
+    background_->setCurrentIndex(
+        s.BackgroundAtStart == 1 && s.BackgroundNumber >= 0 && s.BackgroundNumber < 10 ? s.BackgroundNumber + 1 : 0);
+    messageAtStart_->setChecked(s.MessageAtStart == 1);
+    layoutAtStart_->setChecked(s.LayoutAtStart == 1);
+    lineWidth_->setValue(s.LineWidth);
+  }
+  refreshSelection();
+  QString state =
+      QStringLiteral("配置 %1 か所・デッキ %2 枚・手順 %3").arg(s.PositionCount).arg(s.DeckCount).arg(s.StepCount);
+  if (readOnly_) state = QStringLiteral("変更禁止のスロットです（読むだけ）。  ") + state;
+  status_->setText(state);
+  setWindowTitle(QStringLiteral("スプレッド作成 - ") + QString::number(design_.slot()) + QStringLiteral(": ") +
+                 s.FileName + (modified() ? QStringLiteral(" *") : QString()));
+}
+
+void SpreadDesigner::refreshSelection() {
+  const int i = selectedPosition();
+  positionPanel_->setEnabled(i != 0 && !readOnly_);
+  const SpreadDef& s = design_.spread();
+  const SpreadPosition shown = i != 0 ? s.Positions[i] : SpreadPosition{};
+  const QSignalBlocker a(number_), b(sideways_), c(readingMode_), d(excluded_), e(meaningCard_);
+  number_->setRange(i != 0 ? 1 : 0, std::max<int>(1, s.PositionCount));
+  number_->setValue(i);
+  SetLineText(labelText_, shown.LabelText);
+  labelText_->setEnabled(i != 0 && i <= s.LabelCount);
+  sideways_->setChecked(shown.Placement == 1);
+  readingMode_->setCurrentIndex(shown.ReadingMode >= 0 && shown.ReadingMode <= 2 ? shown.ReadingMode : -1);
+  excluded_->setChecked(shown.Excluded == 1);
+  meaningCard_->setChecked(i != 0 && s.MeaningCardPosition == i);
+}
+
+bool SpreadDesigner::eventFilter(QObject* watched, QEvent* event) {
+  // The text fields' own undo would take back typing the designer's undo already holds.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+        key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+        key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SpreadDesigner::closeEvent(QCloseEvent* event) {
+  if (modified()) {
+    switch (context_.messages.askToSave(QStringLiteral("スプレッドが変更されています。保存しますか？"))) {
+      case SaveAnswer::Save:
+        if (!save()) {
+          event->ignore();
+          return;
+        }
+        break;
+      case SaveAnswer::Discard:
+        // What was thrown away does not come back when the window opens again.
+        stack_.setClean();
+        openSlot(design_.slot());
+        break;
+      case SaveAnswer::Cancel: event->ignore(); return;
+    }
+  }
+  QWidget::closeEvent(event);
+  emit closed();
+}
+
+}  // namespace quillory
