@@ -47,7 +47,9 @@ QString Section(const QString& title, const QString& body) {
 
 QString ReadingHtml(const JournalReading& r, const QString& pictureFolder, bool pageBreak) {
   QString html = pageBreak ? QStringLiteral("<h2 style=\"page-break-before: always\">") : QStringLiteral("<h2>");
-  html += Html(JournalTimeText(r.madeAt)) + QStringLiteral("　") + Html(r.spreadName) + QStringLiteral("</h2>\n");
+  const QString mark = JournalSourceMark(r.source);
+  html += Html(JournalTimeText(r.madeAt)) + QStringLiteral("　") + Html(r.spreadName) +
+          (mark.isEmpty() ? QString() : QStringLiteral("　") + Html(mark)) + QStringLiteral("</h2>\n");
   html += QStringLiteral("<p class=\"kind\">%1</p>\n")
               .arg(IsRune(r.cardKind) ? QStringLiteral("ルーン") : QStringLiteral("タロット"));
   html += Section(QStringLiteral("質問"), r.question);

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "journal/journal_reading.h"
+
 namespace quillory {
 
 // How the journal's windows and pages write a reading's time: "2026/12/14 08:04".
@@ -11,6 +13,25 @@ inline QString JournalTimeText(const QDateTime& at) { return at.toString(QString
 // "正位置" or "逆位置".
 inline QString JournalOrientationText(bool reversed) {
   return reversed ? QStringLiteral("逆位置") : QStringLiteral("正位置");
+}
+
+// What a reading's heading adds for where it came from: "（履歴から）", "（実物のカード）" or nothing
+// (a program's reading; a card of the day names itself).
+inline QString JournalSourceMark(JournalSource source) {
+  switch (source) {
+    case JournalSource::History: return QStringLiteral("（履歴から）");
+    case JournalSource::RealDeck: return QStringLiteral("（実物のカード）");
+    case JournalSource::Program:
+    case JournalSource::CardOfDay: break;
+  }
+  return {};
+}
+
+// The first line of a reading in the journal's list and headings: its time, spread and source mark.
+inline QString JournalHeadingText(const QDateTime& at, const QString& spreadName, JournalSource source) {
+  const QString mark = JournalSourceMark(source);
+  return JournalTimeText(at) + QStringLiteral("  ") + spreadName +
+         (mark.isEmpty() ? QString() : QStringLiteral("  ") + mark);
 }
 
 }  // namespace quillory

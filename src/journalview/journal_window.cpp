@@ -294,7 +294,7 @@ void JournalWindow::loadPage(bool more) {
       const QString second =
           summary.question.isEmpty() ? summary.cardNames.join(QStringLiteral("・")) : summary.question;
       auto* item = new QListWidgetItem(
-          CutForShowing(JournalTimeText(summary.madeAt) + QStringLiteral("  ") + summary.spreadName, kMaxLabelLength) +
+          CutForShowing(JournalHeadingText(summary.madeAt, summary.spreadName, summary.source), kMaxLabelLength) +
           QStringLiteral("\n") + CutForShowing(second, kMaxLabelLength));
       item->setData(Qt::UserRole, summary.id);
       list_->addItem(item);
@@ -359,9 +359,7 @@ void JournalWindow::showReading(const JournalReading& r) {
   } else {
     picture_->setPixmap(shownPicture_.scaledToWidth(kPictureWidth, Qt::SmoothTransformation));
   }
-  QString heading = JournalTimeText(r.madeAt) + QStringLiteral("  ") + r.spreadName;
-  if (r.source == JournalSource::History) heading += QStringLiteral("  （履歴から）");
-  if (r.source == JournalSource::RealDeck) heading += QStringLiteral("  （実物のカード）");
+  const QString heading = JournalHeadingText(r.madeAt, r.spreadName, r.source);
   heading_->setText(CutForShowing(heading, kMaxLabelLength));
   question_->setReadOnly(false);
   question_->setText(r.question);

@@ -206,5 +206,27 @@ TEST_F(JournalWindowTest, TheCardsOfTheDayShowOnTheMonthsCalendarAndADayOpensIts
   EXPECT_EQ(calendar->readingOn(first.addDays(30)), days[2]) << "the next month reads its own";
 }
 
+TEST_F(JournalWindowTest, TheListAndTheHeadingTellWhereAReadingCameFrom) {
+  const struct {
+    JournalSource source;
+    QString mark;
+  } cases[] = {
+      {JournalSource::RealDeck, QStringLiteral("  （実物のカード）")},
+      {JournalSource::History, QStringLiteral("  （履歴から）")},
+      {JournalSource::Program, QString()},
+  };
+  for (const auto& c : cases) {
+    JournalReading r = Reading(QDateTime(QDate(2026, 12, 1), QTime(10, 0)), QStringLiteral("ケルト十字"), QString(), 9);
+    r.source = c.source;
+    ASSERT_TRUE(recorder.store()->add(r));
+    window.refresh();
+    choose(0);
+    EXPECT_TRUE(rows()[0].startsWith(QStringLiteral("2026/12/01 10:00  ケルト十字") + c.mark + QStringLiteral("\n")))
+        << rows()[0].toStdString();
+    EXPECT_EQ(window.heading()->text(), QStringLiteral("2026/12/01 10:00  ケルト十字") + c.mark);
+    ASSERT_TRUE(recorder.store()->remove({window.shownReading()}));
+  }
+}
+
 }  // namespace
 }  // namespace quillory
