@@ -278,18 +278,21 @@ void MainWindow::readWithRealDeck() {
 
 QCoro::Task<> MainWindow::runRealDeckReading(RealDeckReading reading) {
   const int spread = context_.state.CurrentSpread;
-  if (!context_.run.AwaitingStart || context_.run.StartBusy) {
-    // The program is under way (or done): the spread starts again from its beginning.
-    const int page = (spread - 1) / kSpreadsPerPage;
-    if (page != context_.state.ListPage) {
-      context_.state.ListPage = static_cast<qint16>(page);
-      strip_->showPage(page);
-    }
-    co_await StartSpread(context_, *table_, spread - kSpreadsPerPage * page);
-  }
+  // The program under way (or done): the spread starts again from its beginning.
+  if (!context_.run.AwaitingStart || context_.run.StartBusy) co_await startSpreadNumber(spread);
   if (!context_.run.AwaitingStart || context_.state.CurrentSpread != spread) co_return;
   context_.realDeck = std::move(reading);
   runner_->startCommand();
+}
+
+QCoro::Task<> MainWindow::startSpreadNumber(int n) {
+  const int page = (n - 1) / kSpreadsPerPage;
+  const int slot = (n - 1) % kSpreadsPerPage + 1;
+  closeSpreadList();
+  context_.state.ListPage = static_cast<qint16>(page);
+  strip_->showPage(page);
+  strip_->showGroup((slot - 1) / 5);
+  co_await StartSpread(context_, *table_, slot);
 }
 
 void MainWindow::showCardOfTheDay() {
@@ -318,13 +321,7 @@ void MainWindow::showDesigner() {
   if (!designer_) {
     designer_ = new SpreadDesigner(context_, backs, table_->outerSize(), this);
     designer_->startSpread = [this](int n) {
-      const int page = (n - 1) / kSpreadsPerPage;
-      const int slot = (n - 1) % kSpreadsPerPage + 1;
-      closeSpreadList();
-      context_.state.ListPage = static_cast<qint16>(page);
-      strip_->showPage(page);
-      strip_->showGroup((slot - 1) / 5);
-      [[maybe_unused]] auto start = StartSpread(context_, *table_, slot);
+      [[maybe_unused]] auto start = startSpreadNumber(n);
       activateWindow();
     };
     designer_->slotRenamed = [this](int n, const QString& name) {

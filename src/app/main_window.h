@@ -124,6 +124,8 @@ class MainWindow : public QWidget {
   void drawBarButtonsReleased();
   // The exit's saving, done once whichever way the program ends.
   void saveOnce(ExitRoute route);
+  // Starts spread 1-250 as its strip button would, the strip turned to its page and group.
+  QCoro::Task<> startSpreadNumber(int n);
   // Starts the spread on the table afresh, when its program is under way, and runs it on the cards.
   QCoro::Task<> runRealDeckReading(RealDeckReading reading);
   // At the day's first start, when the user asked for it: the card of the day.

@@ -1,5 +1,6 @@
 #include "datafiles/card_meaning_files.h"
 
+#include "datafiles/card_kind.h"
 #include "platform/app_directory.h"
 #include "platform/text_files.h"
 
@@ -75,6 +76,12 @@ FileReport WriteTarotMeanings(const DataFileContext& files, CardTextKind kind, c
 
 FileReport WriteRuneMeanings(const DataFileContext& files, CardTextKind kind, const RuneMeaningTable& table) {
   return WriteMeanings(files, RuneFile(kind), kind, table);
+}
+
+const CardMeaning& CardTexts(const CardMeanings& cards, int kind, int card) {
+  static const CardMeaning kNone;
+  if (IsRune(kind)) return card >= 1 && card <= kRuneCards ? cards.Rune[static_cast<size_t>(card)] : kNone;
+  return card >= 1 && card <= kTarotCards ? cards.Tarot[static_cast<size_t>(card)] : kNone;
 }
 
 }  // namespace quillory

@@ -39,6 +39,10 @@ enum class CardFileResult { Done, Refused, Absent };
 // Refused carries the version message for the file, or why the file itself was refused.
 using CardFileReport = StatusReport<CardFileResult>;
 
+// The texts of card number card of a kind (1 rune, anything else tarot); empty texts for a number
+// outside the kind's cards.
+const CardMeaning& CardTexts(const CardMeanings& cards, int kind, int card);
+
 QString& TextOfKind(CardMeaning& card, CardTextKind kind);
 const QString& TextOfKind(const CardMeaning& card, CardTextKind kind);
 

@@ -15,6 +15,14 @@ std::optional<int> JumpTarget(int code) {
   return code - Code(ActionCode::JumpToFirst);
 }
 
+bool ProgramHas(const SpreadDef& spread, int code) {
+  const int steps = static_cast<int>(spread.Program.size() / 2);
+  for (int e = 0; e < steps; ++e) {
+    if (StepCode(spread.Program, e) == code) return true;
+  }
+  return false;
+}
+
 std::vector<ProgramProblem> CheckProgram(const SpreadDef& spread) {
   std::vector<ProgramProblem> problems;
   if (!DeckCoversPositions(spread)) problems.push_back({ProgramProblemKind::DeckTooSmall, 0, 0});

@@ -33,6 +33,9 @@ struct ProgramProblem {
   int code = 0;
 };
 
+// Whether the program holds the action code anywhere in its steps.
+bool ProgramHas(const SpreadDef& spread, int code);
+
 // What the runner would make of the spread's program, step by step in program order.
 std::vector<ProgramProblem> CheckProgram(const SpreadDef& spread);
 

@@ -9,7 +9,7 @@
 #include "deck/draw_cards.h"
 #include "display/image_sets.h"
 #include "display/table_scene.h"
-#include "engine/step_runner.h"
+#include "engine/program_checks.h"
 #include "results/meaning_panel.h"
 #include "session/app_context.h"
 #include "session/deck_state.h"
@@ -41,14 +41,6 @@ std::vector<RealDeckEntry> RealDeckEntries(const SpreadDef& spread) {
     entries.push_back({EntryRole::KeyCard, 0, QStringLiteral("鍵札")});
   }
   return entries;
-}
-
-bool ProgramHas(const SpreadDef& spread, int code) {
-  const int steps = static_cast<int>(spread.Program.size() / 2);
-  for (int e = 0; e < steps; ++e) {
-    if (StepCode(spread.Program, e) == code) return true;
-  }
-  return false;
 }
 
 bool SkippedForRealDeck(int code) {

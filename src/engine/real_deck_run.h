@@ -23,9 +23,6 @@ struct RealDeckEntry {
 // key card when the program shows one.
 std::vector<RealDeckEntry> RealDeckEntries(const SpreadDef& spread);
 
-// Whether the program holds the action code anywhere in its steps.
-bool ProgramHas(const SpreadDef& spread, int code);
-
 // The steps a reading with the user's own deck leaves out: shuffling, cutting, reversing, choosing
 // top or bottom and putting the deck back in order all happened in the user's hands.
 bool SkippedForRealDeck(int code);

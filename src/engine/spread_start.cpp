@@ -1,5 +1,6 @@
 #include "engine/spread_start.h"
 
+#include "datafiles/action_codes.h"
 #include "datafiles/card_kind.h"
 #include "datafiles/field_file.h"
 #include "display/backgrounds.h"
@@ -8,6 +9,7 @@
 #include "display/image_sets.h"
 #include "display/spread_display.h"
 #include "display/table_scene.h"
+#include "engine/program_checks.h"
 #include "platform/message_boxes.h"
 #include "session/app_context.h"
 #include "session/run_control.h"
@@ -156,11 +158,7 @@ void ResetInteraction(AppContext& context) {
 }
 
 void ScanProgramForKeyCard(AppContext& context) {
-  const QString& program = context.spread.Program;
-  for (qsizetype at = 0; at + 1 < program.size(); at += 2) {
-    if (context.run.StopRequested) return;
-    if (program.mid(at, 2).toInt() == 33) context.spread.KeyCardPlanned = 1;
-  }
+  if (ProgramHas(context.spread, Code(ActionCode::ShowKeyCard))) context.spread.KeyCardPlanned = 1;
 }
 
 }  // namespace quillory

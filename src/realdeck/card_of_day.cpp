@@ -44,7 +44,7 @@ JournalReading CardOfDayReading(const CardMeanings& cards, int kind, EnteredCard
   const bool rune = IsRune(kind);
   const int count = rune ? kRuneCards : kTarotCards;
   const int number = std::clamp<int>(card.card, 1, count);
-  const CardMeaning& texts = rune ? cards.Rune[static_cast<size_t>(number)] : cards.Tarot[static_cast<size_t>(number)];
+  const CardMeaning& texts = CardTexts(cards, kind, number);
   JournalReading reading;
   reading.madeAt = when;
   reading.spreadName = kCardOfDayName;

@@ -10,7 +10,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "datafiles/card_kind.h"
+#include "datafiles/card_meaning_files.h"
 #include "display/image_sets.h"
 #include "display/shown_text.h"
 #include "engine/real_deck_run.h"
@@ -23,11 +23,6 @@ constexpr int kCardRole = Qt::UserRole;
 const QSize kThumbnail(64, 106);
 
 QString Folded(const QString& text) { return text.normalized(QString::NormalizationForm_KC).toCaseFolded(); }
-
-const CardMeaning* TextsOf(const AppContext& context, int kind, int card) {
-  if (IsRune(kind)) return card >= 1 && card <= kRuneCards ? &context.cards.Rune[static_cast<size_t>(card)] : nullptr;
-  return card >= 1 && card <= kTarotCards ? &context.cards.Tarot[static_cast<size_t>(card)] : nullptr;
-}
 
 }  // namespace
 
@@ -96,8 +91,7 @@ void CardPicker::offer(int kind, const std::vector<int>& cards) {
   kind_ = kind;
   grid_->clear();
   for (const int card : cards) {
-    const CardMeaning* texts = TextsOf(context_, kind, card);
-    const QString name = texts != nullptr ? CutForShowing(texts->Name, kMaxLabelLength) : QString();
+    const QString name = CutForShowing(CardTexts(context_.cards, kind, card).Name, kMaxLabelLength);
     auto* item = new QListWidgetItem(QStringLiteral("%1 %2").arg(card).arg(name), grid_);
     item->setData(kCardRole, card);
     item->setData(Qt::AccessibleTextRole, name);

@@ -9,7 +9,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "datafiles/card_kind.h"
+#include "datafiles/card_meaning_files.h"
 #include "display/shown_text.h"
 #include "realdeck/card_picker.h"
 #include "session/app_context.h"
@@ -76,9 +76,7 @@ RealDeckWindow::RealDeckWindow(AppContext& context, const SpreadDef& spread, QWi
 QString RealDeckWindow::cardText(int entry) const {
   if (entry < 0 || static_cast<size_t>(entry) >= list_.entered().size()) return QStringLiteral("―");
   const EnteredCard card = list_.entered()[static_cast<size_t>(entry)];
-  const bool rune = IsRune(list_.kind());
-  const QString name = rune ? context_.cards.Rune[static_cast<size_t>(card.card)].Name
-                            : context_.cards.Tarot[static_cast<size_t>(card.card)].Name;
+  const QString& name = CardTexts(context_.cards, list_.kind(), card.card).Name;
   const QString orientation =
       OrientationMatters(list_.kind(), card.card)
           ? (card.orientation == 1 ? QStringLiteral("（逆位置）") : QStringLiteral("（正位置）"))

@@ -23,9 +23,7 @@ constexpr int kPanelTop = 20;
 constexpr int kMeaningInset = 16;
 
 const CardMeaning& TextsOf(const AppContext& context, int card) {
-  static const CardMeaning kNone;
-  if (IsRune(context.spread.Kind)) return card >= 1 && card <= kRuneCards ? context.cards.Rune[card] : kNone;
-  return card >= 1 && card <= kTarotCards ? context.cards.Tarot[card] : kNone;
+  return CardTexts(context.cards, context.spread.Kind, card);
 }
 
 // One line for a bar: the CR LF of stored texts become single blanks.
