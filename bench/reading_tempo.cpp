@@ -5,8 +5,13 @@
 // user's action until the program waits for the next one. Run on a display, real or virtual:
 //   cmake --build build-bench --target reading_tempo
 //   xvfb-run -a -s "-screen 0 1280x800x24" build-bench/bench/reading_tempo [spread …]
+// Options: --tempo fast|standard|written reads in that tempo only; --deck FOLDER draws the cards
+// from that open-format deck, found as a user's deck is (linked into a temporary $XDG_DATA_HOME
+// and named by quillory.ini's cards/deck in the data copy), to compare with the classic set.
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -16,6 +21,8 @@
 
 #include "app/load_all_data.h"
 #include "app/main_window.h"
+#include "datafiles/preferences_file.h"
+#include "decks/open_deck.h"
 #include "display/bar_buttons.h"
 #include "display/table_scene.h"
 #include "engine/spread_start.h"
@@ -83,8 +90,9 @@ class Reader {
   int cuts_ = 0;
 };
 
-// One whole reading of spread slot `slot` in the given tempo; the steps it took.
-std::vector<Step> Reading(const QString& data, int slot, Tempo tempo, QString& name) {
+// One whole reading of spread slot `slot` in the given tempo, with the open-format deck `deckId`
+// chosen when it is not empty; the steps it took, none when the deck was not taken.
+std::vector<Step> Reading(const QString& data, int slot, Tempo tempo, const QString& deckId, QString& name) {
   QTemporaryDir dir;
   const QString root = dir.path() + QLatin1Char('/');
   // A copy of the shipped data, so a reading's logs and pages do not land in the build's runtime.
@@ -93,9 +101,14 @@ std::vector<Step> Reading(const QString& data, int slot, Tempo tempo, QString& n
   AppContext context(root, messages);
   LoadAllData(context);
   context.motion.setPreferences(Preferences{tempo, false});
+  if (!deckId.isEmpty()) SetChosenDeckId(context.appDir, deckId);
   // The results are kept as usual, but the end of the program is not part of a reading.
   MainWindow window(context);
   window.load(nullptr);
+  if (!deckId.isEmpty() && (context.decks.chosen() == nullptr || context.decks.chosen()->id != deckId)) {
+    std::fprintf(stderr, "reading_tempo: the deck %s was not taken\n", qPrintable(deckId));
+    return {};
+  }
   auto* table = window.findChild<TableScene*>();
   auto& pacing = dynamic_cast<QtPacing&>(context.pacing());
   name = context.settings.SpreadNames[slot];
@@ -143,23 +156,60 @@ const char* TempoName(Tempo tempo) {
   return "元の速さ";
 }
 
+// The deck in a temporary user deck folder, where the program looks for the deck quillory.ini
+// names; its id, empty when the folder is no deck.
+QString OfferDeck(const QString& folder, const QTemporaryDir& dataHome) {
+  const OpenDeckRead read = ReadOpenDeck(folder);
+  if (!read.deck) {
+    std::fprintf(stderr, "reading_tempo: %s\n", qPrintable(read.error));
+    return {};
+  }
+  const QString decks = dataHome.path() + QStringLiteral("/tarot/decks");
+  if (!QDir().mkpath(decks) || !QFile::link(read.deck->folder, decks + QLatin1Char('/') + read.deck->id)) return {};
+  qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+  return read.deck->id;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   std::vector<int> spreads;
-  for (int i = 1; i < argc; ++i) spreads.push_back(std::atoi(argv[i]));
+  std::vector<Tempo> tempos = {Tempo::Fast, Tempo::Standard, Tempo::Written};
+  QString deckFolder;
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray arg(argv[i]);
+    if (arg == "--deck" && i + 1 < argc) {
+      deckFolder = QString::fromLocal8Bit(argv[++i]);
+    } else if (arg == "--tempo" && i + 1 < argc) {
+      const QByteArray tempo(argv[++i]);
+      tempos = {tempo == "fast" ? Tempo::Fast : tempo == "standard" ? Tempo::Standard : Tempo::Written};
+    } else {
+      spreads.push_back(std::atoi(argv[i]));
+    }
+  }
   // スリーカード (a cut), ケルト十字 and ルーンクロス of the shipped spreads.
   if (spreads.empty()) spreads = {2, 3, 16};
+  QTemporaryDir dataHome;
+  QString deckId;
+  if (!deckFolder.isEmpty()) {
+    deckId = OfferDeck(deckFolder, dataHome);
+    if (deckId.isEmpty()) {
+      std::fprintf(stderr, "reading_tempo: cannot offer the deck %s\n", qPrintable(deckFolder));
+      return 1;
+    }
+  }
   const QString data = QStringLiteral(QUILLORY_BENCH_RUNTIME);
-  for (const Tempo tempo : {Tempo::Fast, Tempo::Standard, Tempo::Written}) {
+  for (const Tempo tempo : tempos) {
     for (const int slot : spreads) {
       QString name;
-      const std::vector<Step> steps = Reading(data, slot, tempo, name);
+      const std::vector<Step> steps = Reading(data, slot, tempo, deckId, name);
+      if (!deckId.isEmpty() && steps.empty()) return 1;
       double total = 0;
       double longest = 0;
-      std::printf("\n%s — %s (slot %d)\n", TempoName(tempo), name.toUtf8().constData(), slot);
+      std::printf("\n%s — %s (slot %d)%s\n", TempoName(tempo), name.toUtf8().constData(), slot,
+                  deckId.isEmpty() ? "" : qPrintable(QStringLiteral(", deck ") + deckId));
       for (const Step& step : steps) {
         std::printf("  %8.0f ms  %s\n", step.ms, step.action.toUtf8().constData());
         total += step.ms;

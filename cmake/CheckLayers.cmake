@@ -1,7 +1,7 @@
 # Fails when a source folder includes a header of a folder above it in the layer order, so the order
 # that src/CMakeLists.txt and the README state cannot drift. Run as
 #   cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
-set(layers platform datafiles journal session display results deck engine editors designer journalview realdeck app)
+set(layers platform datafiles decks journal session display results deck engine editors designer journalview realdeck app)
 
 set(problems "")
 foreach(folder IN LISTS layers)

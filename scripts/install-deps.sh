@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   qcoro-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-svg-dev qt6-image-formats-plugins libtomlplusplus-dev libquazip1-qt6-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth xdotool poppler-utils imagemagick strace desktop-file-utils
 )

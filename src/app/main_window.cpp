@@ -24,11 +24,14 @@
 #include "display/bevel_button.h"
 #include "display/colour_settings.h"
 #include "display/colour_value.h"
+#include "display/deck_selection.h"
 #include "display/image_sets.h"
 #include "display/spread_display.h"
 #include "display/table_scene.h"
 #include "editors/card_settings_window.h"
+#include "editors/deck_chooser_window.h"
 #include "editors/description_window.h"
+#include "editors/settings_parameters_page.h"
 #include "editors/settings_spread_page.h"
 #include "editors/settings_window.h"
 #include "editors/spread_list_window.h"
@@ -133,7 +136,8 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), &MainWindow::showStatistics},
       {QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::readWithRealDeck},
       {QKeySequence(Qt::CTRL | Qt::Key_D), &MainWindow::showCardOfTheDay},
-      {QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::showDesigner}};
+      {QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::showDesigner},
+      {QKeySequence(Qt::CTRL | Qt::Key_K), &MainWindow::showDeckChooser}};
   for (const auto& [keys, show] : fourthRowKeys) {
     auto* shortcut = new QShortcut(keys, this);
     shortcut->setContext(Qt::ApplicationShortcut);
@@ -306,6 +310,29 @@ void MainWindow::showCardOfTheDay() {
   cardOfDay_->activateWindow();
 }
 
+DeckChooserWindow* MainWindow::deckChooser() const { return deckChooser_; }
+
+void MainWindow::showDeckChooser() {
+  if (!deckChooser_) {
+    deckChooser_ = new DeckChooserWindow(context_, this);
+    deckChooser_->useClassicSet = [this](int set) {
+      SelectImageSet(context_, *table_, set);
+      if (deckChooser_) deckChooser_->reload();
+      if (settings_) {
+        settings_->parametersPage()->showChosenDeck(context_.decks.chosen() ? context_.decks.chosen()->name
+                                                                            : QString());
+      }
+    };
+    deckChooser_->useDeck = [this](const OpenDeck& deck) {
+      UseOpenDeck(context_, *table_, deck);
+      if (settings_) settings_->parametersPage()->showChosenDeck(deck.name);
+    };
+  }
+  deckChooser_->show();
+  deckChooser_->raise();
+  deckChooser_->activateWindow();
+}
+
 void MainWindow::drawCardOfDayAtStart() {
   if (!CardOfDayAtStart(context_.appDir)) return;
   showCardOfTheDay();
@@ -372,6 +399,8 @@ void MainWindow::showSettings() {
     auto* window = new SettingsWindow(context_, *table_, *strip_, this);
     window->applyFontsToOtherWindows = [this] { applyFontsToOpenWindows(); };
     window->applyColours = [this] { applyColoursToWindows(); };
+    window->parametersPage()->chooseDeck = [this] { showDeckChooser(); };
+    window->parametersPage()->showChosenDeck(context_.decks.chosen() ? context_.decks.chosen()->name : QString());
     return window;
   });
   ShowNormalPointer();
@@ -475,6 +504,7 @@ void MainWindow::load(SplashWindow* splash) {
 
   if (splash != nullptr) splash->close();
 
+  LoadChosenDeck(context_);
   LoadBackImages(context_, *table_);
   LoadMeaningPanelFrame(context_, *table_);
 

@@ -22,6 +22,7 @@ class SpreadListWindow;
 class VersionWindow;
 class HelpWindow;
 class CardOfDayWindow;
+class DeckChooserWindow;
 class JournalRecorder;
 class RealDeckWindow;
 struct RealDeckReading;
@@ -80,6 +81,9 @@ class MainWindow : public QWidget {
   void readWithRealDeck();
   // "今日の一枚" (Ctrl+D).
   void showCardOfTheDay();
+  // "デッキを選ぶ" (Ctrl+K): the classic sets and the open-format decks, adding and writing out decks.
+  void showDeckChooser();
+  DeckChooserWindow* deckChooser() const;
   RealDeckWindow* realDeckWindow() const;
   CardOfDayWindow* cardOfDayWindow() const;
   JournalWindow* journalWindow() const;
@@ -144,6 +148,7 @@ class MainWindow : public QWidget {
   QPointer<StatisticsWindow> statistics_;
   QPointer<RealDeckWindow> realDeck_;
   QPointer<CardOfDayWindow> cardOfDay_;
+  QPointer<DeckChooserWindow> deckChooser_;
   QPointer<SpreadDesigner> designer_;
   std::unique_ptr<HelpWindow> help_;
   QPointer<DescriptionWindow> description_;

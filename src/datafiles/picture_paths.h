@@ -29,4 +29,9 @@ QString TarotPictureStem(const QString& folder, QChar letter, int card);
 // "RUNE/RUNE_" + letter + "/RUNE_" + letter + the card number in two digits.
 QString RunePictureStem(QChar letter, int card);
 
+// The file in a shipped deck's folder that lists the classic pictures drawn beside it, so the
+// program knows which pictures the deck may stand in for: one line each, the picture's path below
+// the data folder in upper case, a space, its MD5 in hex.
+inline constexpr char kClassicFingerprintsFile[] = "quillory-classic.txt";
+
 }  // namespace quillory

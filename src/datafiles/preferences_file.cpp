@@ -11,6 +11,8 @@ const QString kTempoKey = QStringLiteral("motion/tempo");
 const QString kReduceMotionKey = QStringLiteral("motion/reduceMotion");
 const QString kJournalImportedKey = QStringLiteral("journal/historyImported");
 const QString kCardOfDayAtStartKey = QStringLiteral("cardOfDay/atStart");
+const QString kDeckIdKey = QStringLiteral("cards/deck");
+const QString kMissingDeckToldKey = QStringLiteral("cards/missingDeckTold");
 
 // Stored by name, so a file stays readable and a later tempo does not shift the others.
 constexpr struct {
@@ -66,6 +68,38 @@ bool SetCardOfDayAtStart(const AppDirectory& appDir, bool atStart) {
   file.setValue(kCardOfDayAtStartKey, atStart);
   file.sync();
   return file.status() == QSettings::NoError;
+}
+
+namespace {
+
+QString ReadText(const AppDirectory& appDir, const QString& key) {
+  const QSettings file(PreferencesPath(appDir), QSettings::IniFormat);
+  return file.value(key).toString().trimmed();
+}
+
+bool WriteText(const AppDirectory& appDir, const QString& key, const QString& text) {
+  QSettings file(PreferencesPath(appDir), QSettings::IniFormat);
+  if (text.isEmpty()) {
+    file.remove(key);
+  } else {
+    file.setValue(key, text);
+  }
+  file.sync();
+  return file.status() == QSettings::NoError;
+}
+
+}  // namespace
+
+QString ChosenDeckId(const AppDirectory& appDir) { return ReadText(appDir, kDeckIdKey); }
+
+bool SetChosenDeckId(const AppDirectory& appDir, const QString& deckId) {
+  return WriteText(appDir, kDeckIdKey, deckId);
+}
+
+QString MissingDeckTold(const AppDirectory& appDir) { return ReadText(appDir, kMissingDeckToldKey); }
+
+bool SetMissingDeckTold(const AppDirectory& appDir, const QString& deckId) {
+  return WriteText(appDir, kMissingDeckToldKey, deckId);
 }
 
 }  // namespace quillory

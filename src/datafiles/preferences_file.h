@@ -37,4 +37,13 @@ bool CardOfDayAtStart(const AppDirectory& appDir);
 // Stores it; false when the file could not be written.
 bool SetCardOfDayAtStart(const AppDirectory& appDir, bool atStart);
 
+// The open-format deck the cards are drawn from, by its id; empty for the classic image set that
+// TAROT.DAT names.
+QString ChosenDeckId(const AppDirectory& appDir);
+// Stores it (empty goes back to the classic set); false when the file could not be written.
+bool SetChosenDeckId(const AppDirectory& appDir, const QString& deckId);
+// The chosen deck that was found missing and told about, so a start tells it once; empty when none.
+QString MissingDeckTold(const AppDirectory& appDir);
+bool SetMissingDeckTold(const AppDirectory& appDir, const QString& deckId);
+
 }  // namespace quillory

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/card_faces.h"
 #include "display/card_pace.h"
 #include "display/image_sets.h"
 #include "display/sounds.h"
@@ -17,8 +18,8 @@ DeckRowPlace DeckRowPlaceOnTable(AppContext& context, TableScene& table) {
   ComputeTableMetrics(table);
   const QPixmap back = UprightBack(table, context.spread.Kind);
   const int n = WorkingDeckSize(context.spread);
-  return DeckRowPlace{RoundHalfEven(table.metrics().centreX + (kDeckRowStep * n - back.width()) / 2.0),
-                      RoundHalfEven(table.metrics().centreY - back.height() / 2.0)};
+  return DeckRowPlace{RoundHalfEven(table.metrics().centreX + (kDeckRowStep * n - ShownSize(back).width()) / 2.0),
+                      RoundHalfEven(table.metrics().centreY - ShownSize(back).height() / 2.0)};
 }
 
 QCoro::Task<> ShowDeckRow(AppContext& context, TableScene& table) {

@@ -11,6 +11,7 @@
 #include "deck/operation_tidy.h"
 #include "deck/proceed.h"
 #include "display/bar_buttons.h"
+#include "display/card_faces.h"
 #include "display/card_pace.h"
 #include "display/control_look.h"
 #include "display/image_sets.h"
@@ -38,8 +39,8 @@ int PositionCount(const AppContext& context) { return std::clamp<int>(context.sp
 QPoint GatheringPoint(AppContext& context, TableScene& table) {
   ComputeTableMetrics(table);
   const QPixmap back = UprightBack(table, context.spread.Kind);
-  return QPoint(RoundHalfEven(table.metrics().centreX - back.width() / 2.0),
-                RoundHalfEven(table.metrics().centreY - back.height() / 2.0));
+  return QPoint(RoundHalfEven(table.metrics().centreX - ShownSize(back).width() / 2.0),
+                RoundHalfEven(table.metrics().centreY - ShownSize(back).height() / 2.0));
 }
 
 // Raises the drawn cards SlotSource[1..PositionCount] one after another.
@@ -347,8 +348,8 @@ QCoro::Task<> SelectSignificator(AppContext& context, TableScene& table) {
   // Box k stands for card k; the row is measured by the tarot back whatever the kind.
   const QPixmap tarotBack = UprightBack(table, 0);
   const QPixmap back = UprightBack(table, context.spread.Kind);
-  const int anchor = RoundHalfEven(table.metrics().centreX + (kDeckRowStep * n - tarotBack.width()) / 2.0);
-  const int rowTop = RoundHalfEven(table.metrics().centreY - tarotBack.height() / 2.0);
+  const int anchor = RoundHalfEven(table.metrics().centreX + (kDeckRowStep * n - ShownSize(tarotBack).width()) / 2.0);
+  const int rowTop = RoundHalfEven(table.metrics().centreY - ShownSize(tarotBack).height() / 2.0);
   for (int i = 1; i <= n; ++i) {
     const int m = n + 1 - i;
     table.cardBox(m)->hide();
@@ -366,8 +367,8 @@ QCoro::Task<> SelectSignificator(AppContext& context, TableScene& table) {
       table.cardBox(k)->show();
     }
   }
-  const QPoint target(RoundHalfEven(table.metrics().centreX - tarotBack.width() / 2.0),
-                      RoundHalfEven(table.metrics().centreY - tarotBack.height() / 2.0));
+  const QPoint target(RoundHalfEven(table.metrics().centreX - ShownSize(tarotBack).width() / 2.0),
+                      RoundHalfEven(table.metrics().centreY - ShownSize(tarotBack).height() / 2.0));
   ShowOperationName(context, table, QStringLiteral("象徴札を選択"));
   ShowCentredAt(table, *table.selectedNumber(), kChooseCard, rowTop - kHintAboveRaisedRow);
 

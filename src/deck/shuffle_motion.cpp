@@ -11,6 +11,7 @@
 #include "deck/proceed.h"
 #include "deck/shuffle.h"
 #include "display/bar_buttons.h"
+#include "display/card_faces.h"
 #include "display/card_pace.h"
 #include "display/colour_settings.h"
 #include "display/image_sets.h"
@@ -43,8 +44,8 @@ void PrepareShuffleTable(AppContext& context, TableScene& table) {
   PictureBox* box = table.cardBox(1);
   const QPixmap back = UprightBack(table, context.spread.Kind);
   box->setPicture(back);
-  box->moveTo(table.metrics().centreX - RoundHalfEven(back.width() / 2.0),
-              table.metrics().centreY - RoundHalfEven(back.height() / 2.0));
+  box->moveTo(table.metrics().centreX - RoundHalfEven(ShownSize(back).width() / 2.0),
+              table.metrics().centreY - RoundHalfEven(ShownSize(back).height() / 2.0));
   table.bringToFront(box);
   box->show();
 }
@@ -202,8 +203,8 @@ QCoro::Task<> StackDeck(AppContext& context, TableScene& table) {
   ClearTable(context, table);
   ComputeTableMetrics(table);
   const QPixmap back = UprightBack(table, context.spread.Kind);
-  const int bx = RoundHalfEven(table.metrics().centreX - back.width() / 2.0);
-  const int by = RoundHalfEven(table.metrics().centreY - back.height() / 2.0);
+  const int bx = RoundHalfEven(table.metrics().centreX - ShownSize(back).width() / 2.0);
+  const int by = RoundHalfEven(table.metrics().centreY - ShownSize(back).height() / 2.0);
   const int n = WorkingDeckSize(context.spread);
   for (int i = 1; i <= n; ++i) {
     if (ticket.stopped()) {
@@ -269,8 +270,8 @@ QCoro::Task<> GatherDeck(AppContext& context, TableScene& table) {
   Pacing& pacing = context.pacing();
   context.run.MotionBusy = true;
   const QPixmap back = UprightBack(table, context.spread.Kind);
-  const int hw = RoundHalfEven(back.width() / 2.0);
-  const int hh = RoundHalfEven(back.height() / 2.0);
+  const int hw = RoundHalfEven(ShownSize(back).width() / 2.0);
+  const int hh = RoundHalfEven(ShownSize(back).height() / 2.0);
   ComputeTableMetrics(table);
   const int px = table.metrics().centreX - hw;
   const int py = table.metrics().centreY - hh;

@@ -14,6 +14,7 @@
 #include "designer/design_commands.h"
 #include "designer/design_edits.h"
 #include "designer/spread_design.h"
+#include "display/card_faces.h"
 
 namespace quillory {
 namespace {
@@ -118,7 +119,7 @@ void DesignCanvas::select(DesignSelection selection) {
 QSize DesignCanvas::cardSize(int placement) const {
   const int kind = IsRune(design_.spread().Kind) ? 2 : 0;
   const QPixmap& back = backs_[kind + (placement == 1 ? 1 : 0)];
-  if (!back.isNull()) return back.size();
+  if (!back.isNull()) return ShownSize(back);
   return placement == 1 ? kFallbackCard.transposed() : kFallbackCard;
 }
 

@@ -1,9 +1,14 @@
 #include "display/image_sets.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "datafiles/card_kind.h"
+#include "datafiles/card_meaning_files.h"
 #include "datafiles/picture_paths.h"
+#include "datafiles/preferences_file.h"
+#include "display/card_faces.h"
 #include "display/table_scene.h"
 #include "platform/message_boxes.h"
 #include "session/app_context.h"
@@ -34,7 +39,37 @@ int LoadTarotBacks(AppContext& context, std::array<QPixmap, 8>& backs) {
                            backs[size_t(i)], &loaded);
     if (!loaded) ++missing;
   }
+  context.decks.setClassicCardSize(ShownSize(backs[0]));
+  // A chosen deck's back stands in for the classic one; the classic set stays checked, as it draws
+  // the cards the deck lacks.
+  for (int i = 0; i < 4; ++i) {
+    const QSize shown = i < 2 ? context.decks.classicCardSize() : context.decks.classicCardSize().transposed();
+    if (auto back = ChosenDeckBack(context, Letter(i), shown, ScreenPixelRatio())) backs[size_t(i)] = *back;
+  }
   return missing;
+}
+
+// The picture file of the image set (or the rune set) at its own size.
+std::optional<QPixmap> ClassicFace(AppContext& context, int kind, QChar letter, int card) {
+  const QString stem = IsRune(kind) ? RunePictureStem(letter, card) : TarotStem(context.state, letter, card);
+  bool loaded = false;
+  const QPixmap face = LoadPictureInOrder(context.pictures, context.appDir, stem, QPixmap(), &loaded);
+  if (!loaded) return std::nullopt;
+  return face;
+}
+
+// The face of a card as the table draws it: sharp from a deck where one serves, else the classic
+// picture.
+std::optional<QPixmap> TableFace(AppContext& context, int kind, QChar letter, int card) {
+  if (!IsRune(kind)) {
+    const QSize upright = context.decks.classicCardSize();
+    const bool sideways = letter == QLatin1Char('L') || letter == QLatin1Char('R');
+    if (auto face =
+            SharpTarotFace(context, card, letter, sideways ? upright.transposed() : upright, ScreenPixelRatio())) {
+      return face;
+    }
+  }
+  return ClassicFace(context, kind, letter, card);
 }
 
 QString MissingFilesAdvice(const QString& newLine) {
@@ -76,11 +111,19 @@ QPixmap UprightBack(const TableScene& table, int kind) {
 }
 
 std::optional<QPixmap> LoadCardFace(AppContext& context, int kind, QChar letter, int card) {
-  const QString stem = IsRune(kind) ? RunePictureStem(letter, card) : TarotStem(context.state, letter, card);
-  bool loaded = false;
-  const QPixmap face = LoadPictureInOrder(context.pictures, context.appDir, stem, QPixmap(), &loaded);
-  if (!loaded) return std::nullopt;
-  return face;
+  return TableFace(context, kind, letter, card);
+}
+
+std::optional<QPixmap> LoadCardFaceToFit(AppContext& context, int kind, QChar letter, int card, QSize shownSize,
+                                         qreal ratio) {
+  if (!IsRune(kind)) {
+    // Fitted like the classic picture would be: its shape, as large as the box allows.
+    const QSize classic = context.decks.classicCardSize();
+    const bool sideways = letter == QLatin1Char('L') || letter == QLatin1Char('R');
+    const QSize fitted = (sideways ? classic.transposed() : classic).scaled(shownSize, Qt::KeepAspectRatio);
+    if (auto face = SharpTarotFace(context, card, letter, fitted, ratio)) return face;
+  }
+  return ClassicFace(context, kind, letter, card);
 }
 
 void LoadSlotImage(AppContext& context, TableScene& table, int slot) {
@@ -88,17 +131,22 @@ void LoadSlotImage(AppContext& context, TableScene& table, int slot) {
   const std::optional<QChar> letter = ImageOrientationOf(context.deck, context.spread, slot);
   if (!letter) return;
   const int card = context.deck.SlotCard[size_t(slot)];
-  const QString stem =
-      IsRune(context.spread.Kind) ? RunePictureStem(*letter, card) : TarotStem(context.state, *letter, card);
 
-  // Every target tries the same files, so one result serves the holder and the boxes alike.
-  bool loaded = false;
-  const QPixmap face = LoadPictureInOrder(context.pictures, context.appDir, stem, QPixmap(), &loaded);
+  // Every target shows the same picture, so one result serves the holder and the boxes alike.
+  const std::optional<QPixmap> loaded = TableFace(context, context.spread.Kind, *letter, card);
   if (!loaded) return;
+  const QPixmap& face = *loaded;
+  const bool reversed = *letter == QLatin1Char('N') || *letter == QLatin1Char('R');
+  const QString name = reversed ? QCoreApplication::translate("ImageSets", "%1（逆位置）")
+                                      .arg(CardTexts(context.cards, context.spread.Kind, card).Name)
+                                : CardTexts(context.cards, context.spread.Kind, card).Name;
+  const QString description = IsRune(context.spread.Kind) ? QString() : DeckCardAltText(context, card);
   table.slotHolder(slot)->setPicture(face);
+  table.slotHolder(slot)->setSpoken(name, description);
   for (int special = kMeaningCardSlot; special <= kKeyCardSlot; ++special) {
     if (context.spread.SpecialBoxFlags[size_t(special - kMeaningCardSlot + 1)] == 1) {
       table.specialBox(special)->setPicture(face);
+      table.specialBox(special)->setSpoken(name, description);
     }
   }
 }
@@ -122,8 +170,8 @@ void LoadBackImages(AppContext& context, TableScene& table) {
     table.specialBox(special)->setPicture(backs[0]);
   }
   // Rounded half to even, as the shuffle's centring expects.
-  table.metrics().halfCardWidth = qint32(std::nearbyint(backs[0].width() / 2.0));
-  table.metrics().halfCardHeight = qint32(std::nearbyint(backs[0].height() / 2.0));
+  table.metrics().halfCardWidth = qint32(std::nearbyint(ShownSize(backs[0]).width() / 2.0));
+  table.metrics().halfCardHeight = qint32(std::nearbyint(ShownSize(backs[0]).height() / 2.0));
 }
 
 int CheckImageSet(AppContext& context, TableScene& table) { return LoadTarotBacks(context, table.backImages()); }
@@ -148,6 +196,12 @@ void SelectImageSet(AppContext& context, TableScene& table, int deckSet) {
     return;
   }
 
+  // A classic set chosen by its button is read alone, without the open-format deck chosen before.
+  if (context.decks.chosen() != nullptr) {
+    context.decks.choose(std::nullopt);
+    SetChosenDeckId(context.appDir, QString());
+    CheckImageSet(context, table);
+  }
   context.messages.inform(QStringLiteral("デッキ ") + QString::number(deckSet + 1) +
                           QStringLiteral(" のカードを読込みました。") + newLine +
                           QStringLiteral("スプレッドを再読込みしてください。") + newLine);

@@ -40,6 +40,12 @@ void LoadSlotImage(AppContext& context, TableScene& table, int slot);
 // image set for tarot; nothing when no file loads.
 std::optional<QPixmap> LoadCardFace(AppContext& context, int kind, QChar letter, int card);
 
+// The same, fitted into shownSize at ratio device pixels per pixel, for views that draw a card
+// larger or smaller than the table does: drawn from a deck at that size where one serves, else the
+// classic picture at its own size (the caller scales it).
+std::optional<QPixmap> LoadCardFaceToFit(AppContext& context, int kind, QChar letter, int card, QSize shownSize,
+                                         qreal ratio);
+
 // Start-up: the rune backs, the tarot backs of the stored image set with the completeness
 // message, the pile boxes, the special boxes and the half card size.
 void LoadBackImages(AppContext& context, TableScene& table);

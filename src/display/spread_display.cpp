@@ -5,6 +5,7 @@
 #include "datafiles/action_codes.h"
 #include "datafiles/card_kind.h"
 #include "datafiles/field_numbers.h"
+#include "display/card_faces.h"
 #include "display/card_pace.h"
 #include "display/colour_value.h"
 #include "display/image_sets.h"
@@ -122,7 +123,7 @@ QCoro::Task<> LayOutCardsWithMotion(AppContext& context, TableScene& table) {
   const auto restingPlace = [&](int j) {
     const SpreadPosition& position = spread.Positions[j];
     const auto back = BackForPlacement(table, spread.Kind, position.Placement);
-    const QSize size = back ? back->size() : QSize(table.cardBox(j)->width(), table.cardBox(j)->height());
+    const QSize size = back ? ShownSize(*back) : QSize(table.cardBox(j)->width(), table.cardBox(j)->height());
     return QPoint(static_cast<int>(std::trunc(position.CardX - size.width() / 2.0)),
                   static_cast<int>(std::trunc(position.CardY - size.height() / 2.0)));
   };

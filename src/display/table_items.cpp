@@ -8,6 +8,8 @@
 #include <cmath>
 #include <utility>
 
+#include "display/card_faces.h"
+
 #include "display/shown_text.h"
 #include "platform/fonts.h"
 
@@ -59,6 +61,19 @@ int TableItemIndex(const QGraphicsItem& item) {
 void PictureBox::setPicture(const QPixmap& picture) {
   prepareGeometryChange();
   picture_ = picture;
+  spokenName_.clear();
+  spokenDescription_.clear();
+  update();
+}
+
+void PictureBox::setSpoken(const QString& name, const QString& description) {
+  spokenName_ = name;
+  spokenDescription_ = description;
+}
+
+void PictureBox::setFocusMark(bool shown) {
+  if (focusMark_ == shown) return;
+  focusMark_ = shown;
   update();
 }
 
@@ -73,12 +88,13 @@ void PictureBox::setFill(const QColor& colour) {
   update();
 }
 
-int PictureBox::width() const { return fixedSize_.isEmpty() ? picture_.width() : fixedSize_.width(); }
-int PictureBox::height() const { return fixedSize_.isEmpty() ? picture_.height() : fixedSize_.height(); }
+// A picture drawn sharp on a scaled screen has more pixels than the box it fills.
+int PictureBox::width() const { return fixedSize_.isEmpty() ? ShownSize(picture_).width() : fixedSize_.width(); }
+int PictureBox::height() const { return fixedSize_.isEmpty() ? ShownSize(picture_).height() : fixedSize_.height(); }
 
 QRectF PictureBox::boundingRect() const { return QRectF(0, 0, width(), height()); }
 
-void PictureBox::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+void PictureBox::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget) {
   if (fill_.isValid()) painter->fillRect(boundingRect(), fill_);
   if (picture_.isNull()) return;
   // On a screen scaled by a fraction, pixels doubled by turns would make a card's lines uneven;
@@ -86,6 +102,7 @@ void PictureBox::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
   const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
   painter->setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
   painter->drawPixmap(0, 0, picture_);
+  if (focusMark_) DrawFocusMark(painter, widget, boundingRect(), Qt::yellow);
 }
 
 // ---- TableLabel

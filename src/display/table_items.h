@@ -30,6 +30,12 @@ class PictureBox : public QGraphicsItem {
   // A fixed size for boxes that are not sized by their picture (bars, panels); 0 follows it.
   void setFixedSize(QSize size);
   void setFill(const QColor& colour);  // painted under the picture; invalid: none
+  // What a screen reader hears of the card it shows face up: its name and what its picture shows.
+  // A new picture (a back) clears them.
+  void setSpoken(const QString& name, const QString& description);
+  const QString& spokenName() const { return spokenName_; }
+  const QString& spokenDescription() const { return spokenDescription_; }
+  void setFocusMark(bool shown);
 
   qreal left() const { return pos().x(); }
   qreal top() const { return pos().y(); }
@@ -44,6 +50,9 @@ class PictureBox : public QGraphicsItem {
   QPixmap picture_;
   QSize fixedSize_;
   QColor fill_;
+  QString spokenName_;
+  QString spokenDescription_;
+  bool focusMark_ = false;
 };
 
 // A label: its caption centred, transparent or on its back colour. It sizes itself to its caption

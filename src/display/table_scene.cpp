@@ -243,6 +243,7 @@ const QString kNoFocusName = QStringLiteral("テーブル");
 
 void SetMark(QGraphicsItem* item, bool shown) {
   if (auto* label = dynamic_cast<TableLabel*>(item)) label->setFocusMark(shown);
+  if (auto* box = dynamic_cast<PictureBox*>(item)) box->setFocusMark(shown);
   if (auto* surface = dynamic_cast<DrawingSurface*>(item)) surface->setFocusMark(shown);
 }
 
@@ -269,6 +270,12 @@ std::vector<QGraphicsItem*> TableScene::keyStops() const {
   operations.insert(operations.end(), topBottomButtons_.begin(), topBottomButtons_.end());
   operations.insert(operations.end(), rangeLabels_.begin(), rangeLabels_.end());
   addVisible(operations);
+  // The cards lying face up, so their names and pictures can be heard and a card opened from the keys.
+  std::vector<QGraphicsItem*> faceUp;
+  for (size_t i = 1; i < cards_.size(); ++i) {
+    if (!cards_[i]->spokenName().isEmpty()) faceUp.push_back(cards_[i]);
+  }
+  addVisible(faceUp);
   addVisible({menuBar_});
   addVisible({menuButtons_.begin(), menuButtons_.end()});
   return stops;
@@ -287,6 +294,9 @@ QString TableScene::spokenName(const QGraphicsItem* item) {
   const std::optional<TableElement> element = TableItemElement(*item);
   if (element == TableElement::Strip) return QStringLiteral("スプレッド一覧");
   if (element == TableElement::MenuBar) return QStringLiteral("メニュー切り替え");
+  if (const auto* box = dynamic_cast<const PictureBox*>(item); box != nullptr && !box->spokenName().isEmpty()) {
+    return box->spokenName();
+  }
   if (const auto* label = dynamic_cast<const TableLabel*>(item)) {
     QString caption = label->caption();
     caption.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -300,8 +310,11 @@ QString TableScene::spokenName(const QGraphicsItem* item) {
 
 void TableScene::announceKeyFocus() {
   const QString name = spokenName(keyFocus_);
+  const auto* box = dynamic_cast<const PictureBox*>(keyFocus_);
+  const QString description = box != nullptr ? box->spokenDescription() : QString();
   for (QGraphicsView* view : views()) {
     view->setAccessibleName(name);  // sends the name change itself
+    view->setAccessibleDescription(description);
     if (view->hasFocus()) {
       QAccessibleEvent focus(view, QAccessible::Focus);
       QAccessible::updateAccessibility(&focus);

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -122,6 +123,16 @@ SettingsParametersPage::SettingsParametersPage(QWidget* parent) : FramedWindow(p
     group->addButton(option, k);
     options_[k] = option;
   }
+  chooseDeck_ = new QPushButton(tr("デッキを選ぶ…"), deckFrame_);
+  chooseDeck_->setObjectName(QStringLiteral("ChooseDeck"));
+  PlaceTwips(chooseDeck_, 2520, 300, 1290, 360);
+  connect(chooseDeck_, &QPushButton::clicked, this, [this] {
+    if (chooseDeck) chooseDeck();
+  });
+  chosenDeck_ = new QLabel(deckFrame_);
+  chosenDeck_->setWordWrap(true);
+  chosenDeck_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  PlaceTwips(chosenDeck_, 2520, 720, 1290, 1080);
 
   tempoFrame_ = new QGroupBox(QStringLiteral("カードの速さ"), this);
   tempoFrame_->setObjectName(QStringLiteral("TempoFrame"));
@@ -147,6 +158,11 @@ SettingsParametersPage::SettingsParametersPage(QWidget* parent) : FramedWindow(p
   startMessageBox_->setAcceptRichText(false);
   startMessageBox_->setFrameShape(QFrame::NoFrame);
   PlaceTwips(startMessageBox_, 6390, 3090, 3900, 1545);
+}
+
+void SettingsParametersPage::showChosenDeck(const QString& deckName) {
+  chosenDeck_->setText(deckName.isEmpty() ? QString() : tr("使用中: %1").arg(deckName));
+  chosenDeck_->setToolTip(deckName);
 }
 
 bool SettingsParametersPage::fill(const Settings& s) {

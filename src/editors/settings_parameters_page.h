@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <array>
 
 #include "display/control_look.h"
@@ -9,6 +11,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QTextEdit;
 
@@ -58,6 +61,11 @@ class SettingsParametersPage : public FramedWindow {
   QLabel* numberCaption(Number n) const { return numberCaptions_.at(n); }
   QLabel* limitLabel(Number n) const { return limits_.at(n); }
   QRadioButton* deckOption(int k) const { return options_.at(k); }
+  // "デッキを選ぶ…" opens the chooser of classic sets and open-format decks; the name beside it says
+  // which open-format deck draws the cards (empty: the classic set chosen above).
+  std::function<void()> chooseDeck;
+  void showChosenDeck(const QString& deckName);
+  QPushButton* chooseDeckButton() const { return chooseDeck_; }
   QGroupBox* deckFrame() const { return deckFrame_; }
   QTextEdit* startMessageBox() const { return startMessageBox_; }
   // 速い, 標準, 元の速さ in the order of the tempos; 動きを減らす.
@@ -77,6 +85,8 @@ class SettingsParametersPage : public FramedWindow {
   QGroupBox* tempoFrame_ = nullptr;
   std::array<QRadioButton*, 3> tempoOptions_{};
   QCheckBox* reduceMotion_ = nullptr;
+  QPushButton* chooseDeck_ = nullptr;
+  QLabel* chosenDeck_ = nullptr;
 };
 
 // The clamping of the number boxes: the box's text read as a number (text that does not read as

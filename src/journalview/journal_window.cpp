@@ -357,7 +357,11 @@ void JournalWindow::showReading(const JournalReading& r) {
     picture_->setPixmap(QPixmap());
     picture_->setText(QStringLiteral("（画像なし）"));
   } else {
-    picture_->setPixmap(shownPicture_.scaledToWidth(kPictureWidth, Qt::SmoothTransformation));
+    // At the screen's pixels, so a picture kept larger than it is shown (a card of the day) stays sharp.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap shown = shownPicture_.scaledToWidth(qRound(kPictureWidth * ratio), Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(ratio);
+    picture_->setPixmap(shown);
   }
   const QString heading = JournalHeadingText(r.madeAt, r.spreadName, r.source);
   heading_->setText(CutForShowing(heading, kMaxLabelLength));

@@ -13,6 +13,7 @@
 
 #include "datafiles/card_kind.h"
 #include "datafiles/preferences_file.h"
+#include "display/card_faces.h"
 #include "display/image_sets.h"
 #include "display/shown_text.h"
 #include "engine/real_deck_run.h"
@@ -29,6 +30,7 @@ namespace quillory {
 namespace {
 
 constexpr int kPictureHeight = 380;
+constexpr int kPictureWidth = 240;
 
 std::vector<int> WholeDeck(int kind) {
   std::vector<int> cards;
@@ -53,7 +55,7 @@ CardOfDayWindow::CardOfDayWindow(AppContext& context, JournalRecorder& recorder,
 
   picture_ = new QLabel(this);
   picture_->setAlignment(Qt::AlignCenter);
-  picture_->setMinimumSize(240, kPictureHeight);
+  picture_->setMinimumSize(kPictureWidth, kPictureHeight);
   picture_->setAccessibleName(QStringLiteral("カードの絵"));
   caption_ = new QLabel(this);
   caption_->setTextFormat(Qt::PlainText);
@@ -116,9 +118,17 @@ CardOfDayWindow::CardOfDayWindow(AppContext& context, JournalRecorder& recorder,
   connect(kinds, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
     if (!on) return;
     if (pages_->currentIndex() == 1) picker_->offer(chosenKind(), WholeDeck(chosenKind()));
-    if (!shown_ && backOf) picture_->setPixmap(backOf(chosenKind()));
+    if (!shown_) picture_->setPixmap(backPicture());
   });
   resize(760, 520);
+}
+
+QPixmap CardOfDayWindow::backPicture() {
+  // A deck's back (or the shipped set's) drawn as large as the card will be; else the table's.
+  if (IsTarot(chosenKind())) {
+    if (auto back = SharpTarotBack(context_, QSize(kPictureWidth, kPictureHeight), devicePixelRatioF())) return *back;
+  }
+  return backOf ? backOf(chosenKind()) : QPixmap();
 }
 
 int CardOfDayWindow::chosenKind() const {
@@ -135,7 +145,7 @@ void CardOfDayWindow::showDay() {
     return;
   }
   picture_->setText(QString());
-  picture_->setPixmap(backOf ? backOf(chosenKind()) : QPixmap());
+  picture_->setPixmap(backPicture());
   caption_->setText(DayText(today()));
   meaning_->setPlainText(
       QStringLiteral("「カードを引く」でプログラムが一枚引きます。手元のデッキから引いたときは「実物のカードを入力」で"
@@ -181,8 +191,10 @@ bool CardOfDayWindow::keep(EnteredCard card, bool fromRealDeck) {
 std::optional<QPixmap> CardOfDayWindow::faceOf(const JournalReading& reading) {
   if (reading.positions.empty()) return std::nullopt;
   const JournalPosition& card = reading.positions.front();
+  // Kept at twice the shown size, so the journal shows it sharp on a scaled screen too.
   std::optional<QPixmap> face =
-      LoadCardFace(context_, reading.cardKind, card.reversed ? QChar('N') : QChar('P'), card.cardNo);
+      LoadCardFaceToFit(context_, reading.cardKind, card.reversed ? QChar('N') : QChar('P'), card.cardNo,
+                        QSize(kPictureWidth, kPictureHeight), std::max(2.0, devicePixelRatioF()));
   if (face && face->isNull()) face.reset();
   return face;
 }
@@ -194,12 +206,20 @@ void CardOfDayWindow::showCard(const JournalReading& reading) {
   if (card != nullptr) {
     const std::optional<QPixmap> face = faceOf(reading);
     if (face) {
-      picture_->setPixmap(face->scaledToHeight(kPictureHeight, Qt::SmoothTransformation));
+      const qreal ratio = devicePixelRatioF();
+      const QSize shown = ShownSize(*face).scaled(QSize(kPictureWidth, kPictureHeight), Qt::KeepAspectRatio);
+      QPixmap fitted = face->scaled(shown * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+      fitted.setDevicePixelRatio(ratio);
+      picture_->setPixmap(fitted);
     } else {
       picture_->setPixmap(QPixmap());
       picture_->setText(QStringLiteral("（絵がありません）"));
     }
   }
+  // A screen reader hears the card's name and what its picture shows.
+  picture_->setAccessibleName(card != nullptr ? card->cardName : QStringLiteral("カードの絵"));
+  picture_->setAccessibleDescription(
+      card != nullptr && IsTarot(reading.cardKind) ? DeckCardAltText(context_, card->cardNo) : QString());
   const QString orientation = card == nullptr || !OrientationMatters(reading.cardKind, card->cardNo)
                                   ? QString()
                                   : (reversed ? QStringLiteral("　逆位置") : QStringLiteral("　正位置"));

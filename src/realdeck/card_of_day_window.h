@@ -57,6 +57,7 @@ class CardOfDayWindow : public QDialog {
 
  private:
   int chosenKind() const;
+  QPixmap backPicture();
   bool keep(EnteredCard card, bool fromRealDeck);
   void showCard(const JournalReading& reading);
   std::optional<QPixmap> faceOf(const JournalReading& reading);

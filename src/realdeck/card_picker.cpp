@@ -1,16 +1,21 @@
 #include "realdeck/card_picker.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
+#include "datafiles/card_kind.h"
 #include "datafiles/card_meaning_files.h"
+#include "display/card_faces.h"
 #include "display/image_sets.h"
 #include "display/shown_text.h"
 #include "engine/real_deck_run.h"
@@ -79,11 +84,54 @@ CardPicker::CardPicker(AppContext& context, QWidget* parent) : QWidget(parent), 
 QPixmap CardPicker::thumbnail(int kind, int card) {
   const int key = kind * 1000 + card;
   if (const auto known = thumbnails_.constFind(key); known != thumbnails_.constEnd()) return *known;
+  const qreal ratio = devicePixelRatioF();
+  if (!IsRune(kind)) {
+    const QSize fitted = context_.decks.classicCardSize().scaled(kThumbnail, Qt::KeepAspectRatio);
+    if (std::optional<FaceSource> source = SharpFaceSource(context_, card, QChar('P'), fitted, ratio)) {
+      // A deck's large pictures are decoded beside the window, which opens at once and shows each
+      // face as it comes.
+      if (!pending_.contains(key)) {
+        pending_.insert(key);
+        QPointer<CardPicker> self(this);
+        QThreadPool::globalInstance()->start([self, source = *source, fitted, ratio, kind, card, key] {
+          const QImage image = DecodeFace(source, QChar('P'), fitted, ratio);
+          QMetaObject::invokeMethod(
+              qApp,
+              [self, image, ratio, kind, card, key] {
+                if (self) self->thumbnailDecoded(kind, card, key, image, ratio);
+              },
+              Qt::QueuedConnection);
+        });
+      }
+      return QPixmap();
+    }
+  }
   const std::optional<QPixmap> face = LoadCardFace(context_, kind, QChar('P'), card);
-  const QPixmap small =
-      face && !face->isNull() ? face->scaled(kThumbnail, Qt::KeepAspectRatio, Qt::SmoothTransformation) : QPixmap();
+  QPixmap small;
+  if (face && !face->isNull()) {
+    small = face->scaled(kThumbnail * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    small.setDevicePixelRatio(ratio);
+  }
   thumbnails_.insert(key, small);
   return small;
+}
+
+void CardPicker::thumbnailDecoded(int kind, int card, int key, const QImage& image, qreal ratio) {
+  pending_.remove(key);
+  QPixmap small;
+  if (!image.isNull()) {
+    small = QPixmap::fromImage(image);
+    small.setDevicePixelRatio(ratio);
+  } else if (const std::optional<QPixmap> face = LoadCardFace(context_, kind, QChar('P'), card)) {
+    small = face->scaled(kThumbnail * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    small.setDevicePixelRatio(ratio);
+  }
+  thumbnails_.insert(key, small);
+  if (kind != kind_ || small.isNull()) return;
+  for (int row = 0; row < grid_->count(); ++row) {
+    QListWidgetItem* item = grid_->item(row);
+    if (item->data(kCardRole).toInt() == card) item->setIcon(QIcon(small));
+  }
 }
 
 void CardPicker::offer(int kind, const std::vector<int>& cards) {
@@ -95,6 +143,7 @@ void CardPicker::offer(int kind, const std::vector<int>& cards) {
     auto* item = new QListWidgetItem(QStringLiteral("%1 %2").arg(card).arg(name), grid_);
     item->setData(kCardRole, card);
     item->setData(Qt::AccessibleTextRole, name);
+    if (!IsRune(kind)) item->setData(Qt::AccessibleDescriptionRole, DeckCardAltText(context_, card));
     const QPixmap picture = thumbnail(kind, card);
     if (!picture.isNull()) item->setIcon(QIcon(picture));
   }

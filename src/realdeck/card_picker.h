@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
+#include <QSet>
 #include <QWidget>
 
 #include <vector>
@@ -55,7 +57,9 @@ class CardPicker : public QWidget {
  private:
   void applyFilter();
   void followChosen();
+  // The card's small picture; empty while a deck's picture is still being decoded.
   QPixmap thumbnail(int kind, int card);
+  void thumbnailDecoded(int kind, int card, int key, const QImage& image, qreal ratio);
 
   AppContext& context_;
   QLineEdit* filter_ = nullptr;
@@ -66,6 +70,7 @@ class CardPicker : public QWidget {
   int kind_ = 0;
   // Each card's picture is read and scaled once while the picker lives.
   QHash<int, QPixmap> thumbnails_;
+  QSet<int> pending_;
 };
 
 }  // namespace quillory

@@ -2,6 +2,7 @@
 
 #include "datafiles/card_kind.h"
 #include "datafiles/picture_paths.h"
+#include "display/card_faces.h"
 #include "display/table_scene.h"
 #include "platform/message_boxes.h"
 #include "platform/text_files.h"
@@ -9,6 +10,8 @@
 #include "results/reading_rules.h"
 #include "session/app_context.h"
 #include "session/deck_state.h"
+
+#include <QBuffer>
 
 namespace quillory {
 namespace {
@@ -23,12 +26,36 @@ const CardMeaning& Texts(const AppContext& context, const ReadingResult& r, cons
   return ResultCardTexts(context, r.CardKind, card.CardNo);
 }
 
+// A card drawn from the chosen open-format deck has no picture file of the classic set's name: the
+// face the table showed goes into the page itself, so the page shows it wherever it is opened.
+QString DeckFaceData(AppContext& context, const ReadingResult& r, const ResultCard& card, QChar letter) {
+  const OpenDeck* deck = context.decks.chosen();
+  if (IsRune(r.CardKind) || deck == nullptr || card.CardNo < 1 || card.CardNo > 78 ||
+      !deck->faces[size_t(card.CardNo - 1)].present()) {
+    return {};
+  }
+  const QSize upright = context.decks.classicCardSize();
+  const bool sideways = letter == QLatin1Char('L') || letter == QLatin1Char('R');
+  // Twice the table's size, so the page is sharp on a scaled screen and in print.
+  const std::optional<QPixmap> face =
+      SharpTarotFace(context, card.CardNo, letter, sideways ? upright.transposed() : upright, 2.0);
+  if (!face) return {};
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!face->toImage().save(&buffer, "PNG")) return {};
+  return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
 // The link to a card's own picture: the upright or reversed image of its placement, always named
 // as a bitmap below the picture folders, with forward slashes.
-QString ImageLine(const AppContext& context, const ReadingResult& r, const ResultCard& card, bool reversed) {
+QString ImageLine(AppContext& context, const ReadingResult& r, const ResultCard& card, bool reversed) {
   const size_t index = (card.Placement == 1 ? 2 : 0) + (reversed ? 1 : 0);
   const QChar letter = QLatin1Char(kOrientationLetters[index]);
   QString line = QStringLiteral("<A HREF=\"#PICT\"><IMG SRC=\"");
+  if (const QString embedded = DeckFaceData(context, r, card, letter); !embedded.isEmpty()) {
+    return line + embedded + QStringLiteral("\" BORDER=0> <BR></A><BR>") + kCrLf + kCrLf;
+  }
   line += IsRune(r.CardKind) ? RunePictureStem(letter, card.CardNo)
                              : TarotPictureStem(context.state.ImageSetFolders[index], letter, card.CardNo);
   return line + QStringLiteral(".BMP\" BORDER=0> <BR></A><BR>") + kCrLf + kCrLf;
@@ -46,7 +73,7 @@ QString Purple(const QString& meaning) {
 
 // A position's heading, picture and meaning as it is read. Under the common meaning the picture
 // shows the card the way it lay.
-QString OrientationBlock(const AppContext& context, const ReadingResult& r, const ResultCard& card) {
+QString OrientationBlock(AppContext& context, const ReadingResult& r, const ResultCard& card) {
   if (card.Placement != 0 && card.Placement != 1) return {};
   const CardMeaning& texts = Texts(context, r, card);
   switch (EffectiveReading(r, card)) {
@@ -60,7 +87,7 @@ QString OrientationBlock(const AppContext& context, const ReadingResult& r, cons
 
 // A special card's block: its meaning without the purple frame; under the common meaning only a
 // card its place does not fix gets one.
-QString SpecialOrientationBlock(const AppContext& context, const ReadingResult& r, const ResultCard& card) {
+QString SpecialOrientationBlock(AppContext& context, const ReadingResult& r, const ResultCard& card) {
   if (card.Placement != 0 && card.Placement != 1) return {};
   const CardMeaning& texts = Texts(context, r, card);
   switch (EffectiveReading(r, card)) {

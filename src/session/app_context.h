@@ -14,6 +14,7 @@
 #include "platform/random_generator.h"
 #include "platform/sound_player.h"
 #include "session/app_state.h"
+#include "session/card_decks.h"
 #include "session/deck_modes.h"
 #include "session/deck_state.h"
 #include "session/motion_control.h"
@@ -57,6 +58,8 @@ class AppContext {
   ReadingHistory history;
   RandomGenerator random;
   PictureFiles pictures;
+  // The open-format deck chosen, and the shipped decks that draw the classic sets sharp.
+  CardDecks decks;
   // The tempo of the cards and the motion a click may finish.
   MotionControl motion;
   // The cards the user entered from a deck of their own for the reading about to run.

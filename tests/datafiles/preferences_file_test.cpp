@@ -71,5 +71,19 @@ TEST(PreferencesFile, AWriteThatCannotLandIsReported) {
   EXPECT_FALSE(SavePreferences(dir.appDirectory(), Preferences{Tempo::Standard, true}));
 }
 
+TEST(PreferencesFile, TheChosenDeckIsKeptByIdBesideTheOtherPreferences) {
+  const TempAppDir dir;
+  EXPECT_TRUE(ChosenDeckId(dir.appDirectory()).isEmpty());
+  ASSERT_TRUE(SavePreferences(dir.appDirectory(), Preferences{Tempo::Written, true}));
+  ASSERT_TRUE(SetChosenDeckId(dir.appDirectory(), QStringLiteral("rider-waite-smith")));
+  EXPECT_EQ(ChosenDeckId(dir.appDirectory()), QStringLiteral("rider-waite-smith"));
+  EXPECT_EQ(LoadPreferences(dir.appDirectory()).tempo, Tempo::Written);
+  // Back to the classic set: the key goes, the rest stays.
+  ASSERT_TRUE(SetChosenDeckId(dir.appDirectory(), QString()));
+  EXPECT_TRUE(ChosenDeckId(dir.appDirectory()).isEmpty());
+  EXPECT_TRUE(LoadPreferences(dir.appDirectory()).reduceMotion);
+  EXPECT_FALSE(dir.exists(QStringLiteral("DATA/TAROT.DAT")));
+}
+
 }  // namespace
 }  // namespace quillory

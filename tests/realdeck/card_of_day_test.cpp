@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <QCheckBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,6 +12,7 @@
 
 #include "datafiles/card_kind.h"
 #include "datafiles/preferences_file.h"
+#include "decks/open_deck.h"
 #include "display/table_scene.h"
 #include "journal/journal_store.h"
 #include "journalview/journal_recorder.h"
@@ -16,6 +20,7 @@
 #include "realdeck/card_of_day.h"
 #include "realdeck/card_of_day_window.h"
 #include "session/app_context.h"
+#include "support/open_deck_fixture.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
 
@@ -144,6 +149,38 @@ TEST_F(CardOfDayWindowTest, ARuneOfTheDayIsKeptAsARune) {
   ASSERT_TRUE(shown->drawByProgram());
   EXPECT_EQ(shown->shown()->cardKind, Stored(CardKind::Rune));
   EXPECT_LE(shown->shown()->positions.front().cardNo, kRuneCards);
+}
+
+// The day's card from a chosen deck: drawn large from the deck's picture tall enough for it (kept in
+// the journal at twice the shown size), named and described for a screen reader.
+TEST_F(CardOfDayWindowTest, AChosenDecksCardIsShownLargeAndSharpWithItsDescription) {
+  QTemporaryDir decks;
+  test::OpenDeckFixtureOptions options;
+  options.rasterHeights = {750, 1200};
+  OpenDeckRead read = ReadOpenDeck(test::WriteOpenDeckFixture(decks.filePath(QStringLiteral("deck")), options));
+  ASSERT_TRUE(read.deck.has_value()) << read.error.toStdString();
+  const OpenDeck deck = *read.deck;
+  context.decks.choose(std::move(read.deck));
+  auto shown = window(today);
+  ASSERT_TRUE(shown->takeEntered({5, 0}));
+  EXPECT_EQ(shown->picture()->accessibleName(), QStringLiteral("札5"));
+  EXPECT_EQ(shown->picture()->accessibleDescription(), deck.cardAltText(5, {QStringLiteral("ja")}));
+  const QPixmap drawn = shown->picture()->pixmap();
+  EXPECT_GE(drawn.height(), qRound(380 * drawn.devicePixelRatio()) - 2);
+  const QImage kept = QImage::fromData(shown->shown()->tablePng);
+  EXPECT_GE(kept.height(), 740);
+  // From the 1200-pixel picture, not an enlarged small one.
+  const QImage source = QImage(deck.folder + QStringLiteral("/h1200/major_arcana/05.png"))
+                            .scaled(kept.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  const QImage part = kept.copy(QRect(QPoint((kept.width() - source.width()) / 2, 0), source.size()))
+                          .convertToFormat(QImage::Format_RGB32);
+  double difference = 0;
+  for (int y = 0; y < source.height(); ++y) {
+    for (int x = 0; x < source.width(); ++x) {
+      difference += std::abs(qGray(part.pixel(x, y)) - qGray(source.pixel(x, y)));
+    }
+  }
+  EXPECT_LT(difference / (source.width() * source.height()), 3.0);
 }
 
 }  // namespace

@@ -4,16 +4,20 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <vector>
 
 #include "datafiles/card_kind.h"
 #include "datafiles/spread_file.h"
+#include "decks/open_deck.h"
 #include "realdeck/card_picker.h"
 #include "realdeck/real_deck_entry.h"
 #include "session/app_context.h"
 #include "support/keyboard.h"
+#include "support/open_deck_fixture.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
 
@@ -197,6 +201,37 @@ TEST_F(CardPickerTest, ARuneThatCannotLieReversedIsOfferedUprightOnly) {
   EXPECT_EQ(taken.at(0).at(0).value<EnteredCard>(), (EnteredCard{11, 0}));
   picker.grid()->setCurrentRow(0);
   EXPECT_TRUE(picker.reversedButton()->isEnabled());
+}
+
+// With an open-format deck chosen, the offer opens at once and each face arrives as it is decoded,
+// from the deck, with what its picture shows for a screen reader.
+TEST_F(CardPickerTest, AChosenDecksFacesArriveBesideTheOfferWithTheirPictureDescriptions) {
+  QTemporaryDir decks;
+  OpenDeckRead read = ReadOpenDeck(test::WriteOpenDeckFixture(decks.filePath(QStringLiteral("deck"))));
+  ASSERT_TRUE(read.deck.has_value()) << read.error.toStdString();
+  const QString altText = read.deck->cardAltText(5, {QStringLiteral("ja")});
+  ASSERT_FALSE(altText.isEmpty());
+  context.decks.choose(std::move(read.deck));
+  CardPicker fresh(context);
+  fresh.offer(0, all);
+  ASSERT_EQ(fresh.grid()->count(), 78);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (int row = 0; row < fresh.grid()->count(); ++row) {
+          if (fresh.grid()->item(row)->icon().isNull()) return false;
+        }
+        return true;
+      },
+      20000));
+  QListWidgetItem* fifth = nullptr;
+  for (int row = 0; row < fresh.grid()->count(); ++row) {
+    if (fresh.grid()->item(row)->data(Qt::UserRole).toInt() == 5) fifth = fresh.grid()->item(row);
+  }
+  ASSERT_NE(fifth, nullptr);
+  EXPECT_EQ(fifth->data(Qt::AccessibleDescriptionRole).toString(), altText);
+  const QImage face = fifth->icon().pixmap(QSize(64, 106)).toImage();
+  EXPECT_LT(std::abs(face.pixelColor(face.width() / 2, face.height() / 4).hue() - test::FixtureCardColour(5).hue()),
+            12);
 }
 
 }  // namespace

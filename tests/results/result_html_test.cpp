@@ -3,12 +3,15 @@
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
+#include "decks/open_deck.h"
 #include "display/image_sets.h"
 #include "platform/text_files.h"
 #include "results/reading_result.h"
 #include "results/result_html.h"
 #include "results/result_image.h"
+#include "support/open_deck_fixture.h"
 #include "support/table_fixture.h"
 #include "support/test_data.h"
 
@@ -213,6 +216,33 @@ TEST_F(ResultPageTest, RuneLinksAndTheCommonMeaningShowTheCardAsItLay) {
   record();
   ASSERT_TRUE(WriteResultHtml(context, table));
   EXPECT_TRUE(writtenPage().contains(QStringLiteral("[  鍵札  ]</B></FONT><BR>\r\n\r\n<BR>\r\n\r\n\r\n<HR>")));
+}
+
+// With an open-format deck chosen, a card it has shows on the page as the table showed it, written
+// into the page so the page shows it wherever it is opened; a card it lacks keeps the classic link.
+TEST_F(ResultPageTest, CardsOfAChosenDeckAreWrittenIntoThePage) {
+  QTemporaryDir decks;
+  test::OpenDeckFixtureOptions options;
+  options.leaveOut = {1};
+  OpenDeckRead read = ReadOpenDeck(test::WriteOpenDeckFixture(decks.filePath(QStringLiteral("deck")), options));
+  ASSERT_TRUE(read.deck.has_value()) << read.error.toStdString();
+  context.decks.choose(std::move(read.deck));
+  record();
+  ASSERT_TRUE(WriteResultHtml(context, table));
+  const QString page = writtenPage();
+  const QRegularExpression embedded(QStringLiteral("<IMG SRC=\"data:image/png;base64,([A-Za-z0-9+/=]+)\""));
+  QRegularExpressionMatchIterator found = embedded.globalMatch(page);
+  int count = 0;
+  while (found.hasNext()) {
+    const QImage face = QImage::fromData(QByteArray::fromBase64(found.next().captured(1).toLatin1()), "PNG");
+    ASSERT_FALSE(face.isNull());
+    ++count;
+  }
+  // The empress reversed and the wheel as key card come from the deck; the magician, which the deck
+  // lacks, from the classic set's file.
+  EXPECT_GE(count, 2);
+  EXPECT_TRUE(page.contains(QStringLiteral("PICT/CARD_L_A/CARD_L01.BMP")));
+  EXPECT_FALSE(page.contains(QStringLiteral("CARD_N03.BMP")));
 }
 
 }  // namespace

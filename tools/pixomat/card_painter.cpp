@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kWidth = kCardSize.width();
 constexpr int kHeight = kCardSize.height();
+constexpr int kTextureReduction = 3;
 const QPointF kArtCentre(40, 66);
 const QRectF kNumeralBand(7, 7, 66, 15);
 const QRectF kNameBand(7, 111, 66, 16);
@@ -30,18 +31,31 @@ double SymmetricNoise(int x, int y, double cell, quint32 seed) {
 
 // ---- the card field ----
 
-void PaintPixels(QImage& image, const std::function<QColor(int, int)>& colourAt) {
-  for (int y = 0; y < image.height(); ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) line[x] = colourAt(x, y).rgb();
+// A field made pixel by pixel. A picture gets it pixel for pixel; a vector document cannot hold
+// pixel work, so it gets the same field as an embedded picture at a third of the resolution (the
+// texture is soft, and the smoothing a viewer scales it with hides the rest) to stay small.
+void PaintTexture(QPainter& p, const std::function<QColor(int, int)>& colourAt) {
+  QImage field(kCardSize, QImage::Format_RGB32);
+  for (int y = 0; y < field.height(); ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(field.scanLine(y));
+    for (int x = 0; x < field.width(); ++x) line[x] = colourAt(x, y).rgb();
   }
+  if (!PaintsVectors(p)) {
+    p.drawImage(QPoint(0, 0), field);
+    return;
+  }
+  p.save();
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(QRectF(0, 0, kWidth, kHeight),
+              field.scaled(kCardSize / kTextureReduction, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  p.restore();
 }
 
 void GradientField(QPainter& p, const QColor& top, const QColor& bottom) {
   QLinearGradient gradient(0, 0, 0, kHeight);
   gradient.setColorAt(0, top);
   gradient.setColorAt(1, bottom);
-  p.fillRect(QRectF(0, 0, kWidth, kHeight), gradient);
+  p.fillRect(QRectF(0, 0, kWidth, kHeight), GradientBrush(p, gradient));
 }
 
 void Glow(QPainter& p, QPointF centre, qreal radius, QColor colour) {
@@ -49,7 +63,7 @@ void Glow(QPainter& p, QPointF centre, qreal radius, QColor colour) {
   glow.setColorAt(0, colour);
   colour.setAlpha(0);
   glow.setColorAt(1, colour);
-  p.fillRect(QRectF(0, 0, kWidth, kHeight), glow);
+  p.fillRect(QRectF(0, 0, kWidth, kHeight), GradientBrush(p, glow));
 }
 
 void Stars(QPainter& p, quint32 seed, int count, const QColor& colour, bool symmetric) {
@@ -81,7 +95,7 @@ void WatercolourBlobs(QPainter& p, quint32 seed, bool symmetric) {
       wash.setColorAt(0.7, QColor(colour.red(), colour.green(), colour.blue(), 70));
       wash.setColorAt(1, QColor(colour.red(), colour.green(), colour.blue(), 0));
       p.setPen(Qt::NoPen);
-      p.setBrush(wash);
+      p.setBrush(GradientBrush(p, wash));
       p.drawEllipse(at, radius, radius);
       if (!symmetric) break;
     }
@@ -89,17 +103,16 @@ void WatercolourBlobs(QPainter& p, quint32 seed, bool symmetric) {
 }
 
 // The face field; texture and washes vary with the card so a deck does not look stamped.
-void PaintFaceField(QImage& image, const DeckStyle& style, int number) {
+void PaintFaceField(QPainter& p, const DeckStyle& style, int number) {
   const quint32 seed = Mix(style.seed + quint32(number) * 7919U);
   switch (style.ground) {
     case Ground::Gradient: {
-      QPainter p(&image);
       GradientField(p, style.fieldTop, style.fieldBottom);
       Glow(p, kArtCentre, 46, QColor(0x5a, 0x66, 0xc0, 110));
       break;
     }
     case Ground::Parchment:
-      PaintPixels(image, [&](int x, int y) {
+      PaintTexture(p, [&](int x, int y) {
         const double dx = (x - kWidth / 2.0) / (kWidth / 2.0);
         const double dy = (y - kHeight / 2.0) / (kHeight / 2.0);
         const double edge = std::pow(std::min(1.0, std::sqrt(dx * dx * 0.6 + dy * dy * 0.6)), 3);
@@ -109,7 +122,6 @@ void PaintFaceField(QImage& image, const DeckStyle& style, int number) {
       });
       break;
     case Ground::NightSky: {
-      QPainter p(&image);
       GradientField(p, style.fieldTop, style.fieldBottom);
       Glow(p, QPointF(40, 60), 50, QColor(0x3a, 0x5c, 0xa8, 90));
       p.setRenderHint(QPainter::Antialiasing);
@@ -117,21 +129,19 @@ void PaintFaceField(QImage& image, const DeckStyle& style, int number) {
       break;
     }
     case Ground::Lacquer: {
-      QPainter p(&image);
       GradientField(p, style.fieldTop, style.fieldBottom);
       QLinearGradient sheen(0, 0, kWidth, kHeight);
       sheen.setColorAt(0.25, QColor(255, 255, 255, 0));
       sheen.setColorAt(0.38, QColor(255, 220, 220, 26));
       sheen.setColorAt(0.5, QColor(255, 255, 255, 0));
-      p.fillRect(image.rect(), sheen);
+      p.fillRect(QRect(0, 0, kWidth, kHeight), GradientBrush(p, sheen));
       Glow(p, kArtCentre, 44, QColor(0x70, 0x08, 0x16, 120));
       break;
     }
     case Ground::Watercolour: {
-      PaintPixels(image, [&](int x, int y) {
+      PaintTexture(p, [&](int x, int y) {
         return Blend(style.fieldTop, style.fieldBottom, ValueNoise(x, y, 5, seed) * 0.6 + Hash01(x, y, seed) * 0.2);
       });
-      QPainter p(&image);
       p.setRenderHint(QPainter::Antialiasing);
       WatercolourBlobs(p, seed, false);
       break;
@@ -327,10 +337,13 @@ void PaintNumeralBand(QPainter& p, const DeckStyle& style, const TarotCard& card
   DrawFittedText(p, kNumeralBand.adjusted(10, 0, -10, 0), card.numeral, style.numeralFont, 12, 7, style.text, true);
 }
 
-void PaintFace(QImage& image, const DeckStyle& style, int number) {
+// The field is painted in the painter's first state, without antialiasing: the classic pictures'
+// pixels depend on it.
+void PaintFace(QPainter& p, const DeckStyle& style, int number) {
   const TarotCard card = TarotCardAt(number);
-  PaintFaceField(image, style, number);
-  QPainter p(&image);
+  p.save();
+  PaintFaceField(p, style, number);
+  p.restore();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   PaintBorder(p, style);
@@ -353,8 +366,6 @@ void PaintFace(QImage& image, const DeckStyle& style, int number) {
 void ClassicBack(QPainter& p, const DeckStyle& style) {
   GradientField(p, QColor(0x1c, 0x20, 0x5a), QColor(0x1c, 0x20, 0x5a));
   const QRectF inner(8, 8, kWidth - 16, kHeight - 16);
-  p.save();
-  p.setClipRect(inner);
   // Both families of lines pass through the centre, so the lattice is the same either way up.
   QPainterPath lattice;
   for (int m = -20; m <= 20; ++m) {
@@ -365,8 +376,7 @@ void ClassicBack(QPainter& p, const DeckStyle& style) {
     lattice.moveTo(sum + 10, -10);
     lattice.lineTo(sum - kHeight - 10, kHeight + 10);
   }
-  Stroke(p, lattice, QColor(0xc9, 0xa2, 0x3f, 120), 1.1);
-  p.restore();
+  ClippedStroke(p, lattice, QColor(0xc9, 0xa2, 0x3f, 120), 1.1, inner);
   PaintBorder(p, style);
   const QPointF centre(kWidth / 2.0, kHeight / 2.0);
   Shape(p, CirclePath(centre, 22), QColor(0x1c, 0x20, 0x5a), style.frame, 1.6);
@@ -385,14 +395,13 @@ void ClassicBack(QPainter& p, const DeckStyle& style) {
     Shape(p, StarPath(at, 8, 6, 2.2), style.frame, QColor(), 0);
 }
 
-void ParchmentBack(QImage& image, const DeckStyle& style) {
+void ParchmentBack(QPainter& p, const DeckStyle& style) {
   const QColor dark(0x4a, 0x2e, 0x16);
   const QColor light(0x6e, 0x48, 0x26);
-  PaintPixels(image, [&](int x, int y) {
+  PaintTexture(p, [&](int x, int y) {
     return Blend(dark, light,
                  SymmetricNoise(x, y, 7, style.seed) * 0.8 + SymmetricNoise(x, y, 2, style.seed + 5) * 0.3);
   });
-  QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const QColor cream(0xec, 0xdb, 0xb0);
   const QColor red(0xb4, 0x3a, 0x22);
@@ -423,7 +432,7 @@ void NightBack(QPainter& p, const DeckStyle& style) {
   QRadialGradient glow(centre, 60);
   glow.setColorAt(0, QColor(0x2a, 0x44, 0x8c));
   glow.setColorAt(1, QColor(0x0a, 0x14, 0x36, 0));
-  p.fillRect(QRectF(0, 0, kWidth, kHeight), glow);
+  p.fillRect(QRectF(0, 0, kWidth, kHeight), GradientBrush(p, glow));
   Stars(p, style.seed, 36, QColor(0xf0, 0xf4, 0xff), true);
   Stroke(p, CirclePath(centre, 30), style.frame, 1.1);
   Stroke(p, CirclePath(centre, 26), QColor(style.frame.red(), style.frame.green(), style.frame.blue(), 140), 1.1);
@@ -443,17 +452,14 @@ void NightBack(QPainter& p, const DeckStyle& style) {
 void CrimsonBack(QPainter& p, const DeckStyle& style) {
   p.fillRect(QRectF(0, 0, kWidth, kHeight), QColor(0x0a, 0x02, 0x04));
   const QPointF centre(kWidth / 2.0, kHeight / 2.0);
-  p.save();
-  p.setClipRect(QRectF(9, 9, kWidth - 18, kHeight - 18));
   for (int i = 0; i < 24; i += 2) {
     const qreal a = qDegreesToRadians(i * 15.0);
     const qreal b = qDegreesToRadians((i + 1) * 15.0);
-    Shape(p,
-          PolygonPath({centre, centre + QPointF(std::cos(a), std::sin(a)) * 120,
-                       centre + QPointF(std::cos(b), std::sin(b)) * 120}),
-          QColor(0x6a, 0x08, 0x14), QColor(), 0);
+    ClippedFill(p,
+                PolygonPath({centre, centre + QPointF(std::cos(a), std::sin(a)) * 120,
+                             centre + QPointF(std::cos(b), std::sin(b)) * 120}),
+                QColor(0x6a, 0x08, 0x14), QRectF(9, 9, kWidth - 18, kHeight - 18));
   }
-  p.restore();
   // A chequered band of an even number of squares each way, the same either way up.
   constexpr int kColumns = 20;
   constexpr int kRows = 34;
@@ -478,11 +484,10 @@ void CrimsonBack(QPainter& p, const DeckStyle& style) {
   Shape(p, CirclePath(centre, 3), style.frameLine, QColor(), 0);
 }
 
-void PastelBack(QImage& image, const DeckStyle& style) {
-  PaintPixels(image, [&](int x, int y) {
+void PastelBack(QPainter& p, const DeckStyle& style) {
+  PaintTexture(p, [&](int x, int y) {
     return Blend(style.fieldTop, QColor(0xf0, 0xe8, 0xf6), SymmetricNoise(x, y, 6, style.seed) * 0.8);
   });
-  QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   WatercolourBlobs(p, style.seed, true);
   const QPointF centre(kWidth / 2.0, kHeight / 2.0);
@@ -502,13 +507,12 @@ void PastelBack(QImage& image, const DeckStyle& style) {
   PaintBorder(p, style);
 }
 
-void PaintBack(QImage& image, const DeckStyle& style) {
+void PaintBack(QPainter& p, const DeckStyle& style) {
   switch (style.ground) {
-    case Ground::Parchment: ParchmentBack(image, style); return;
-    case Ground::Watercolour: PastelBack(image, style); return;
+    case Ground::Parchment: ParchmentBack(p, style); return;
+    case Ground::Watercolour: PastelBack(p, style); return;
     default: break;
   }
-  QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   switch (style.ground) {
     case Ground::Gradient: ClassicBack(p, style); break;
@@ -520,15 +524,26 @@ void PaintBack(QImage& image, const DeckStyle& style) {
 
 }  // namespace
 
+void PaintTarotPicture(QPainter& painter, const DeckStyle& style, int number) {
+  painter.save();
+  painter.fillRect(QRectF(0, 0, kWidth, kHeight), style.fieldBottom);
+  if (number == kTarotBack) {
+    PaintBack(painter, style);
+  } else if (number >= 1 && number <= kTarotFaceCount) {
+    PaintFace(painter, style, number);
+  }
+  painter.restore();
+}
+
 QImage DrawTarotPicture(const DeckStyle& style, int number) {
   QImage image(kCardSize, QImage::Format_RGB32);
-  image.fill(style.fieldBottom);
-  if (number == kTarotBack) {
-    PaintBack(image, style);
-  } else if (number >= 1 && number <= kTarotFaceCount) {
-    PaintFace(image, style, number);
-  }
+  QPainter painter(&image);
+  PaintTarotPicture(painter, style, number);
   return image;
+}
+
+QByteArray DrawTarotSvg(const DeckStyle& style, int number, const QString& title) {
+  return DrawSvg(kCardSize, title, [&](QPainter& painter) { PaintTarotPicture(painter, style, number); });
 }
 
 }  // namespace quillory::pixomat

@@ -1,10 +1,16 @@
 #include "pixomat/drawing_kit.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPathStroker>
+#include <QSvgGenerator>
 #include <QtMath>
 
 #include <cmath>
+
+#include "pixomat/svg_compaction.h"
 
 namespace quillory::pixomat {
 
@@ -102,7 +108,80 @@ void DrawFittedText(QPainter& painter, const QRectF& box, const QString& text, c
   painter.save();
   painter.setFont(font);
   painter.setPen(colour);
-  painter.drawText(box, Qt::AlignCenter, text);
+  if (PaintsVectors(painter)) {
+    // As outlines, placed where the text would stand: a viewer without the font still shows it.
+    const QRectF placed = painter.boundingRect(box, Qt::AlignCenter, text);
+    QPainterPath outline;
+    outline.addText(QPointF(placed.left(), placed.top() + QFontMetricsF(font).ascent()), font, text);
+    painter.fillPath(outline, colour);
+  } else {
+    painter.drawText(box, Qt::AlignCenter, text);
+  }
+  painter.restore();
+}
+
+bool PaintsVectors(const QPainter& painter) {
+  return painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::SVG;
+}
+
+QByteArray DrawSvg(QSize size, const QString& title, const std::function<void(QPainter&)>& paint) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(size);
+  generator.setViewBox(QRect(QPoint(0, 0), size));
+  generator.setResolution(96);
+  generator.setTitle(title);
+  generator.setDescription(QString());
+  QPainter painter(&generator);
+  paint(painter);
+  painter.end();
+  return CompactSvg(bytes, size);
+}
+
+QBrush GradientBrush(const QPainter& painter, QGradient gradient) {
+  if (!PaintsVectors(painter)) return QBrush(gradient);
+  // Viewers blend stops component by component, the raster engine premultiplied; the two agree once
+  // a fully transparent stop carries its neighbour's colour.
+  QGradientStops stops = gradient.stops();
+  for (qsizetype i = 0; i < stops.size(); ++i) {
+    if (stops[i].second.alpha() != 0) continue;
+    for (const qsizetype j : {i - 1, i + 1}) {
+      if (j < 0 || j >= stops.size() || stops[j].second.alpha() == 0) continue;
+      const QColor neighbour = stops[j].second;
+      stops[i].second = QColor(neighbour.red(), neighbour.green(), neighbour.blue(), 0);
+      break;
+    }
+  }
+  gradient.setStops(stops);
+  // Left to blend premultiplied, the generator would write fifty sampled stops.
+  gradient.setInterpolationMode(QGradient::ComponentInterpolation);
+  return QBrush(gradient);
+}
+
+void ClippedFill(QPainter& painter, const QPainterPath& path, const QColor& fill, const QRectF& box) {
+  if (PaintsVectors(painter)) {
+    QPainterPath frame;
+    frame.addRect(box);
+    Shape(painter, path.intersected(frame), fill, QColor(), 0);
+    return;
+  }
+  painter.save();
+  painter.setClipRect(box);
+  Shape(painter, path, fill, QColor(), 0);
+  painter.restore();
+}
+
+void ClippedStroke(QPainter& painter, const QPainterPath& path, const QColor& colour, qreal width, const QRectF& box) {
+  if (PaintsVectors(painter)) {
+    QPainterPathStroker stroker(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    ClippedFill(painter, stroker.createStroke(path), colour, box);
+    return;
+  }
+  painter.save();
+  painter.setClipRect(box);
+  Stroke(painter, path, colour, width);
   painter.restore();
 }
 
