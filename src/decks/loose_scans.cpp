@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "datafiles/natural_order.h"
 #include "decks/card_ids.h"
 
 namespace quillory {
@@ -240,40 +241,6 @@ int CardFromZeroBased(int number) {
 
 int CardFromProgramNumber(int number) { return number >= 1 && number <= kBackCard ? number : 0; }
 
-QStringView WithoutLeadingZeros(QStringView digits) {
-  while (digits.size() > 1 && digits.front() == u'0') digits = digits.mid(1);
-  return digits;
-}
-
-// Digits compare as numbers ("9.png" before "10.png") by hand: the collator's numeric mode needs
-// ICU and a locale, and is ignored in the C locale.
-bool NaturalLess(const QCollator& collator, const QString& a, const QString& b) {
-  qsizetype i = 0;
-  qsizetype j = 0;
-  while (i < a.size() && j < b.size()) {
-    const bool digitA = a[i].isDigit();
-    const bool digitB = b[j].isDigit();
-    qsizetype endA = i;
-    qsizetype endB = j;
-    while (endA < a.size() && a[endA].isDigit() == digitA) ++endA;
-    while (endB < b.size() && b[endB].isDigit() == digitB) ++endB;
-    const QStringView partA = QStringView(a).mid(i, endA - i);
-    const QStringView partB = QStringView(b).mid(j, endB - j);
-    if (digitA && digitB) {
-      const QStringView numberA = WithoutLeadingZeros(partA);
-      const QStringView numberB = WithoutLeadingZeros(partB);
-      if (numberA.size() != numberB.size()) return numberA.size() < numberB.size();
-      if (const int c = numberA.compare(numberB); c != 0) return c < 0;
-    } else if (const int c = collator.compare(partA, partB); c != 0) {
-      return c < 0;
-    }
-    i = endA;
-    j = endB;
-  }
-  if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
-  return a < b;
-}
-
 }  // namespace
 
 int GuessCardFromFileName(const QString& fileName) {
@@ -293,7 +260,10 @@ QList<ScanGuess> GuessLooseScans(const QString& folder) {
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   std::stable_sort(files.begin(), files.end(), [&collator](const QFileInfo& a, const QFileInfo& b) {
-    return NaturalLess(collator, a.fileName(), b.fileName());
+    // Names equal but for letter case keep one order, whatever the folder's listing.
+    if (NaturalLess(collator, a.fileName(), b.fileName())) return true;
+    if (NaturalLess(collator, b.fileName(), a.fileName())) return false;
+    return a.fileName() < b.fileName();
   });
 
   QList<NameGuess> guesses;
