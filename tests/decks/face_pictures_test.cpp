@@ -14,9 +14,12 @@
 
 #include "decks/open_deck.h"
 #include "support/open_deck_fixture.h"
+#include "support/picture_difference.h"
 
 namespace quillory {
 namespace {
+
+using ::quillory::testing::MeanDifference;
 
 using test::FixtureCardColour;
 using test::OpenDeckFixtureOptions;
@@ -51,21 +54,6 @@ INSTANTIATE_TEST_SUITE_P(Folders, FaceChoiceTest,
                                            ChoiceCase{{1200, 2400}, false, 100, "h1200"},
                                            ChoiceCase{{}, true, 100, "svg"}, ChoiceCase{{}, true, 3000, "svg"},
                                            ChoiceCase{{}, false, 750, ""}));
-
-double MeanDifference(const QImage& a, const QImage& b) {
-  const QImage x = a.convertToFormat(QImage::Format_RGB32);
-  const QImage y = b.convertToFormat(QImage::Format_RGB32);
-  if (x.size() != y.size()) return 1e9;
-  double sum = 0;
-  for (int row = 0; row < x.height(); ++row) {
-    const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-    const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-    for (int col = 0; col < x.width(); ++col)
-      sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
-             std::abs(qBlue(p[col]) - qBlue(q[col]));
-  }
-  return sum / (3.0 * x.width() * x.height());
-}
 
 bool Near(QColor actual, QColor expected, int tolerance = 12) {
   return std::abs(actual.red() - expected.red()) <= tolerance &&

@@ -18,11 +18,14 @@
 #include "display/table_scene.h"
 #include "session/app_context.h"
 #include "support/open_deck_fixture.h"
+#include "support/picture_difference.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
 
 namespace quillory {
 namespace {
+
+using ::quillory::testing::MeanDifference;
 
 using test::FixtureCardColour;
 using test::OpenDeckFixtureOptions;
@@ -33,21 +36,6 @@ using testing::TempAppDir;
 bool Near(const QColor& a, const QColor& b, int tolerance = 24) {
   return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
          std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
-// The mean difference of two pictures of one size, per channel (0-255).
-double MeanDifference(const QImage& a, const QImage& b) {
-  const QImage x = a.convertToFormat(QImage::Format_RGB32);
-  const QImage y = b.convertToFormat(QImage::Format_RGB32);
-  double sum = 0;
-  for (int row = 0; row < x.height(); ++row) {
-    for (int column = 0; column < x.width(); ++column) {
-      const QRgb p = x.pixel(column, row);
-      const QRgb q = y.pixel(column, row);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-    }
-  }
-  return sum / (3.0 * x.width() * x.height());
 }
 
 void WriteSolidBmp(const TempAppDir& dir, const QString& relative, QColor colour, QSize size = {80, 134}) {

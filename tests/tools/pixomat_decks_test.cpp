@@ -25,26 +25,14 @@
 #include "pixomat/svg_compaction.h"
 #include "platform/app_directory.h"
 
+#include "support/picture_difference.h"
+
 namespace quillory::pixomat {
 namespace {
 
-const QStringList kJapanese = {QStringLiteral("ja")};
+using ::quillory::testing::MeanDifference;
 
-// Mean difference per colour channel, 0-255.
-double MeanDifference(const QImage& a, const QImage& b) {
-  const QImage x = a.convertToFormat(QImage::Format_RGB32);
-  const QImage y = b.convertToFormat(QImage::Format_RGB32);
-  if (x.size() != y.size()) return 255;
-  double sum = 0;
-  for (int j = 0; j < x.height(); ++j) {
-    for (int i = 0; i < x.width(); ++i) {
-      const QRgb p = x.pixel(i, j);
-      const QRgb q = y.pixel(i, j);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-    }
-  }
-  return sum / (3.0 * x.width() * x.height());
-}
+const QStringList kJapanese = {QStringLiteral("ja")};
 
 QImage Render(const QByteArray& svg, QSize size) {
   QImage image(size, QImage::Format_RGB32);

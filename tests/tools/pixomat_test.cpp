@@ -20,8 +20,12 @@
 #include "platform/picture_files.h"
 #include "session/app_state.h"
 
+#include "support/picture_difference.h"
+
 namespace quillory::pixomat {
 namespace {
+
+using ::quillory::testing::MeanDifference;
 
 const QString kLetters = QStringLiteral("PNLR");
 const QSize kUpright(80, 134);
@@ -38,22 +42,6 @@ QImage QuarterTurnClockwise(const QImage& upright) {
     for (int x = 0; x < turned.width(); ++x) turned.setPixel(x, y, upright.pixel(y, upright.height() - 1 - x));
   }
   return turned;
-}
-
-// Mean difference per colour channel, 0-255.
-double MeanDifference(const QImage& a, const QImage& b) {
-  const QImage x = Rgb(a);
-  const QImage y = Rgb(b);
-  if (x.size() != y.size()) return 255;
-  double sum = 0;
-  for (int j = 0; j < x.height(); ++j) {
-    for (int i = 0; i < x.width(); ++i) {
-      const QRgb p = x.pixel(i, j);
-      const QRgb q = y.pixel(i, j);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-    }
-  }
-  return sum / (3.0 * x.width() * x.height());
 }
 
 QByteArray PixelHash(const QImage& image) {
