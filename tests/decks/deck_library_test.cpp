@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "support/open_deck_fixture.h"
+#include "support/scoped_environment.h"
 
 namespace quillory {
 namespace {
@@ -14,32 +15,7 @@ namespace {
 using test::OpenDeckFixtureOptions;
 using test::WriteOpenDeckFixture;
 
-// Sets or clears an environment variable for the length of one test.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const QByteArray& value)
-      : name_(name), saved_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
-    if (value.isNull()) {
-      qunsetenv(name);
-    } else {
-      qputenv(name, value);
-    }
-  }
-  ~ScopedEnvironment() {
-    if (had_) {
-      qputenv(name_, saved_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
- private:
-  const char* name_;
-  QByteArray saved_;
-  bool had_;
-};
+using ::quillory::testing::ScopedEnvironment;
 
 TEST(DeckSearchRoots, FollowsTheXdgOrderWithoutDuplicates) {
   QTemporaryDir temp;

@@ -19,6 +19,7 @@
 #include "session/app_context.h"
 #include "support/open_deck_fixture.h"
 #include "support/picture_difference.h"
+#include "support/scoped_environment.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
 
@@ -221,8 +222,7 @@ TEST(DeckFaces, TheShippedDeckDrawsAClassicPictureLargerOnlyWhileItIsTheShippedO
 TEST(DeckFaces, TheChoiceIsKeptInTheIniAndADeckThatIsGoneIsToldOnce) {
   Table t;
   QTemporaryDir home;
-  const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
-  qputenv("XDG_DATA_HOME", home.path().toUtf8());
+  const testing::ScopedEnvironment dataHome("XDG_DATA_HOME", home.path().toUtf8());
   const QString folder = WriteOpenDeckFixture(home.path() + QStringLiteral("/tarot/decks/test-deck"));
   ASSERT_TRUE(ReadOpenDeck(folder).deck.has_value());
 
@@ -261,11 +261,6 @@ TEST(DeckFaces, TheChoiceIsKeptInTheIniAndADeckThatIsGoneIsToldOnce) {
   SelectImageSet(t.context, t.table, 2);
   EXPECT_EQ(t.context.decks.chosen(), nullptr);
   EXPECT_TRUE(ChosenDeckId(t.context.appDir).isEmpty());
-  if (oldHome.isNull()) {
-    qunsetenv("XDG_DATA_HOME");
-  } else {
-    qputenv("XDG_DATA_HOME", oldHome);
-  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "editors/loose_scans_window.h"
 #include "session/app_context.h"
 #include "support/open_deck_fixture.h"
+#include "support/scoped_environment.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
 
@@ -31,22 +32,6 @@ using testing::TempAppDir;
 // The user's deck folder in a home of the test's own.
 class DeckChooserTest : public ::testing::Test {
  protected:
-  DeckChooserTest() : oldHome_(qgetenv("XDG_DATA_HOME")), oldDirs_(qgetenv("XDG_DATA_DIRS")) {
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_DIRS", (home.path() + QStringLiteral("/none")).toUtf8());
-  }
-  ~DeckChooserTest() override {
-    Restore("XDG_DATA_HOME", oldHome_);
-    Restore("XDG_DATA_DIRS", oldDirs_);
-  }
-  static void Restore(const char* name, const QByteArray& value) {
-    if (value.isNull()) {
-      qunsetenv(name);
-    } else {
-      qputenv(name, value);
-    }
-  }
-
   QString userDecks() const { return home.path() + QStringLiteral("/tarot/decks"); }
 
   QStringList rows(const DeckChooserWindow& window) const {
@@ -56,14 +41,12 @@ class DeckChooserTest : public ::testing::Test {
   }
 
   QTemporaryDir home;
+  testing::ScopedEnvironment dataHome{"XDG_DATA_HOME", home.path().toUtf8()};
+  testing::ScopedEnvironment dataDirs{"XDG_DATA_DIRS", (home.path() + QStringLiteral("/none")).toUtf8()};
   QTemporaryDir elsewhere;
   TempAppDir dir;
   ScriptedMessageBoxes messages;
   AppContext context{dir.root(), messages};
-
- private:
-  QByteArray oldHome_;
-  QByteArray oldDirs_;
 };
 
 TEST_F(DeckChooserTest, OffersTheClassicSetsAndEveryDeckWithItsAuthorLicenceAndMissingCards) {

@@ -13,6 +13,8 @@
 
 #include "platform/single_instance.h"
 
+#include "support/scoped_environment.h"
+
 namespace quillory {
 namespace {
 
@@ -54,30 +56,7 @@ TEST(SingleInstance, LockPathDependsOnTheProgramFolder) {
   EXPECT_NE(InstanceLockPath(QStringLiteral("/a/")), InstanceLockPath(QStringLiteral("/b/")));
 }
 
-// Sets or clears an environment variable for the length of one test.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const QByteArray& value)
-      : name_(name), saved_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
-    if (value.isNull()) {
-      qunsetenv(name);
-    } else {
-      qputenv(name, value);
-    }
-  }
-  ~ScopedEnvironment() {
-    if (had_) {
-      qputenv(name_, saved_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  QByteArray saved_;
-  bool had_;
-};
+using ::quillory::testing::ScopedEnvironment;
 
 // However a second program names the folder and whatever session it runs in, it meets the lock of
 // the first.
