@@ -40,14 +40,33 @@ QString CacheKey(const QString& deck, int card, QChar letter, QSize device) {
   return QStringLiteral("%1|%2|%3|%4x%5").arg(deck).arg(card).arg(letter).arg(device.width()).arg(device.height());
 }
 
+// The upright picture of a source fitted into uprightBox: scaled down from one decoded larger
+// before (the table and the page ask for the same card at two sizes), else decoded and kept.
+QImage Upright(AppContext& context, const FaceSource& source, QSize uprightBox) {
+  const QString key = QStringLiteral("upright|%1|%2").arg(source.deck->folder).arg(source.card);
+  if (const QPixmap* kept = context.decks.decodedFaces().object(key)) {
+    const QSize fitted = kept->size().scaled(uprightBox, Qt::KeepAspectRatio);
+    if (fitted.width() <= kept->width() && fitted.height() <= kept->height()) {
+      return kept->toImage().scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+  }
+  const QImage upright = source.card == 0 ? DecodeDeckBack(*source.deck, uprightBox)
+                                          : DecodeDeckFace(*source.deck, source.card, uprightBox);
+  if (!upright.isNull()) {
+    context.decks.decodedFaces().insert(key, new QPixmap(QPixmap::fromImage(upright)),
+                                        std::max<qsizetype>(1, upright.sizeInBytes()));
+  }
+  return upright;
+}
+
 std::optional<QPixmap> Cached(AppContext& context, const FaceSource& source, QChar letter, QSize shownSize,
                               qreal ratio) {
   const QSize deviceBox = DeviceSize(shownSize, ratio);
   const QString key = CacheKey(source.deck->folder, source.card, letter, deviceBox);
   if (const QPixmap* cached = context.decks.decodedFaces().object(key)) return *cached;
-  const QImage image = DecodeFace(source, letter, shownSize, ratio);
-  if (image.isNull()) return std::nullopt;
-  QPixmap picture = QPixmap::fromImage(image);
+  const QImage upright = Upright(context, source, Sideways(letter) ? deviceBox.transposed() : deviceBox);
+  if (upright.isNull()) return std::nullopt;
+  QPixmap picture = QPixmap::fromImage(Framed(upright, letter, deviceBox));
   picture.setDevicePixelRatio(ratio);
   context.decks.decodedFaces().insert(key, new QPixmap(picture),
                                       std::max<qsizetype>(1, qsizetype(deviceBox.width()) * deviceBox.height() * 4));

@@ -122,6 +122,8 @@ DeckChooserWindow::DeckChooserWindow(AppContext& context, QWidget* parent) : QDi
   reload();
 }
 
+DeckChooserWindow::~DeckChooserWindow() { work_.waitForDone(); }
+
 void DeckChooserWindow::reload(const QString& selectId) {
   // The shipped decks are the classic sets drawn sharp; they are offered as those sets.
   library_ = ScanDeckLibrary(DeckSearchRoots({}));
@@ -271,7 +273,7 @@ void DeckChooserWindow::startInstall(const QString& source, bool replace) {
   QPointer<DeckChooserWindow> self(this);
   QPointer<QProgressDialog> shown(progress);
   const QString root = UserDeckRoot();
-  QThreadPool::globalInstance()->start([self, shown, source, root, replace] {
+  work_.start([self, shown, source, root, replace] {
     auto result = std::make_shared<DeckInstallResult>(InstallDeck(source, root, replace));
     QMetaObject::invokeMethod(
         qApp,
@@ -343,7 +345,7 @@ void DeckChooserWindow::exportChoice() {
   QPointer<QProgressDialog> shown(progress);
   const std::shared_ptr<const OpenDeck> source = deck != nullptr ? std::make_shared<const OpenDeck>(*deck) : nullptr;
   const QString dataFolder = context_.appDir.root();
-  QThreadPool::globalInstance()->start([self, shown, source, set, info, folder, dataFolder] {
+  work_.start([self, shown, source, set, info, folder, dataFolder] {
     auto result = std::make_shared<ImageSetExportResult>(source != nullptr
                                                              ? ExportOpenDeck(*source, info, folder)
                                                              : ExportClassicImageSet(dataFolder, set, info, folder));

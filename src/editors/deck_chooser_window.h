@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QThreadPool>
 
 #include <functional>
 #include <optional>
@@ -24,6 +25,8 @@ class DeckChooserWindow : public QDialog {
 
  public:
   explicit DeckChooserWindow(AppContext& context, QWidget* parent = nullptr);
+  // An install or export under way is finished before the window goes.
+  ~DeckChooserWindow() override;
 
   // What the reader chose to read with: a classic set 0-4, or an open-format deck.
   std::function<void(int classicSet)> useClassicSet;
@@ -60,6 +63,8 @@ class DeckChooserWindow : public QDialog {
   QLabel* skipped_ = nullptr;
   QPushButton* use_ = nullptr;
   QPushButton* export_ = nullptr;
+  // Threads of the window's own: Qt's global pool also paints, which would wait for the work.
+  QThreadPool work_;
 };
 
 }  // namespace quillory

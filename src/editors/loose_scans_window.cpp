@@ -101,7 +101,7 @@ LooseScansWindow::LooseScansWindow(AppContext& context, const QString& folder, Q
   const qreal ratio = devicePixelRatioF();
   for (int row = 0; row < scans_.size(); ++row) {
     const QString path = scans_[row].file;
-    QThreadPool::globalInstance()->start([self, row, path, ratio] {
+    work_.start([self, row, path, ratio] {
       const QImage small = DecodePictureAtSize(path, kThumbnail * ratio);
       QMetaObject::invokeMethod(
           qApp,
@@ -134,6 +134,8 @@ LooseScansWindow::LooseScansWindow(AppContext& context, const QString& folder, Q
   resize(640, 560);
   check();
 }
+
+LooseScansWindow::~LooseScansWindow() { work_.clear(); }
 
 QList<int> LooseScansWindow::mapping() const {
   QList<int> cards;
@@ -201,7 +203,7 @@ void LooseScansWindow::writeDeck(bool replace) {
   QPointer<LooseScansWindow> self(this);
   QPointer<QProgressDialog> shown(progress);
   const QString root = UserDeckRoot();
-  QThreadPool::globalInstance()->start([self, shown, deck, root, replace] {
+  work_.start([self, shown, deck, root, replace] {
     auto result = std::make_shared<DeckInstallResult>();
     QTemporaryDir scratch;
     const QString folder = QDir(scratch.path()).filePath(deck->id);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QThreadPool>
 
 #include "decks/loose_scans.h"
 
@@ -23,6 +24,8 @@ class LooseScansWindow : public QDialog {
 
  public:
   LooseScansWindow(AppContext& context, const QString& folder, QWidget* parent = nullptr);
+  // Thumbnails not yet decoded are dropped; a deck being written is finished first.
+  ~LooseScansWindow() override;
 
   // The card chosen for each file (0 unused, 79 the back), in the order of the rows.
   QList<int> mapping() const;
@@ -47,6 +50,8 @@ class LooseScansWindow : public QDialog {
   QList<QComboBox*> choices_;
   QLabel* status_ = nullptr;
   QPushButton* write_ = nullptr;
+  // Threads of the window's own: Qt's global pool also paints, which would wait for the work.
+  QThreadPool work_;
 };
 
 // A deck id from a name: lower-case letters, digits and hyphens; "my-deck" when nothing is left.

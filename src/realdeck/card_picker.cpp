@@ -81,6 +81,8 @@ CardPicker::CardPicker(AppContext& context, QWidget* parent) : QWidget(parent), 
   setFocusProxy(filter_);
 }
 
+CardPicker::~CardPicker() { decoding_.clear(); }
+
 QPixmap CardPicker::thumbnail(int kind, int card) {
   const int key = kind * 1000 + card;
   if (const auto known = thumbnails_.constFind(key); known != thumbnails_.constEnd()) return *known;
@@ -93,7 +95,7 @@ QPixmap CardPicker::thumbnail(int kind, int card) {
       if (!pending_.contains(key)) {
         pending_.insert(key);
         QPointer<CardPicker> self(this);
-        QThreadPool::globalInstance()->start([self, source = *source, fitted, ratio, kind, card, key] {
+        decoding_.start([self, source = *source, fitted, ratio, kind, card, key] {
           const QImage image = DecodeFace(source, QChar('P'), fitted, ratio);
           QMetaObject::invokeMethod(
               qApp,

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <vector>
@@ -29,6 +30,8 @@ class CardPicker : public QWidget {
 
  public:
   CardPicker(AppContext& context, QWidget* parent = nullptr);
+  // Faces not yet decoded are not waited for.
+  ~CardPicker() override;
 
   // Offers these cards of the kind (0 tarot, 1 rune), keeping the filter.
   void offer(int kind, const std::vector<int>& cards);
@@ -71,6 +74,9 @@ class CardPicker : public QWidget {
   // Each card's picture is read and scaled once while the picker lives.
   QHash<int, QPixmap> thumbnails_;
   QSet<int> pending_;
+  // The picker's own threads: Qt's global pool also draws the window, which would wait for the
+  // decoding to paint at all.
+  QThreadPool decoding_;
 };
 
 }  // namespace quillory
