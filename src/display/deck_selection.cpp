@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "datafiles/picture_paths.h"
 #include "datafiles/preferences_file.h"
 #include "decks/deck_library.h"
 #include "display/image_sets.h"
@@ -52,10 +53,13 @@ void LoadChosenDeck(AppContext& context) {
     return;
   }
   if (MissingDeckTold(context.appDir) == id) return;
+  // The image set TAROT.DAT names, which the start is about to take up.
+  const int classicSet =
+      context.settings.ImageSet >= 0 && context.settings.ImageSet < kImageSetCount ? context.settings.ImageSet : 0;
   context.messages.inform(Tr("選んであったデッキ「%1」が見つかりません。\nデッキ%2 のカードで表示します。\n"
                              "デッキのフォルダーが戻れば、またそのデッキで表示します。")
                               .arg(id)
-                              .arg(QChar(0xFF11 + context.state.ImageSetIndex)));
+                              .arg(QChar(0xFF11 + classicSet)));
   SetMissingDeckTold(context.appDir, id);
 }
 

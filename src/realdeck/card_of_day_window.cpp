@@ -217,7 +217,7 @@ void CardOfDayWindow::showCard(const JournalReading& reading) {
     }
   }
   // A screen reader hears the card's name and what its picture shows.
-  picture_->setAccessibleName(card != nullptr ? card->cardName : QStringLiteral("カードの絵"));
+  picture_->setAccessibleName(card != nullptr ? card->cardName : tr("カードの絵"));
   picture_->setAccessibleDescription(
       card != nullptr && IsTarot(reading.cardKind) ? DeckCardAltText(context_, card->cardNo) : QString());
   const QString orientation = card == nullptr || !OrientationMatters(reading.cardKind, card->cardNo)

@@ -237,11 +237,14 @@ TEST(DeckFaces, TheChoiceIsKeptInTheIniAndADeckThatIsGoneIsToldOnce) {
 
   // Gone: told once, the classic set draws, and the choice waits for the deck.
   ASSERT_TRUE(QDir().rename(folder, home.path() + QStringLiteral("/elsewhere")));
+  t.context.settings.ImageSet = 2;
   t.context.decks.choose(std::nullopt);
   LoadChosenDeck(t.context);
   EXPECT_EQ(t.context.decks.chosen(), nullptr);
   ASSERT_EQ(t.messages.shown.size(), 1);
   EXPECT_TRUE(t.messages.shown[0].contains(QStringLiteral("test-deck")));
+  // It names the image set TAROT.DAT keeps, which draws the cards now.
+  EXPECT_TRUE(t.messages.shown[0].contains(QStringLiteral("デッキ３"))) << t.messages.shown[0].toStdString();
   LoadChosenDeck(t.context);
   EXPECT_EQ(t.messages.shown.size(), 1);
   EXPECT_EQ(ChosenDeckId(t.context.appDir), QStringLiteral("test-deck"));
