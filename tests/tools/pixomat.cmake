@@ -8,6 +8,5 @@ add_dependencies(pixomat_tests pixomat)
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 quillory_test(pixomat_deck_tests LAYER quillory_decks tools/pixomat_decks_test.cpp)
 target_link_libraries(pixomat_deck_tests PRIVATE quillory_pixomat Qt6::Svg)
-target_compile_definitions(pixomat_deck_tests PRIVATE PIXOMAT_BINARY="$<TARGET_FILE:pixomat>"
-                           QUILLORY_CARD_TEXTS="${PROJECT_SOURCE_DIR}/assets/cards/tarot.txt")
+target_compile_definitions(pixomat_deck_tests PRIVATE PIXOMAT_BINARY="$<TARGET_FILE:pixomat>")
 add_dependencies(pixomat_deck_tests pixomat)

@@ -19,6 +19,7 @@
 #include "pixomat/card_list.h"
 #include "pixomat/card_painter.h"
 #include "pixomat/deck_style.h"
+#include "pixomat/picture_descriptions.h"
 #include "pixomat/picture_generator.h"
 #include "pixomat/picture_writer.h"
 #include "pixomat/shipped_decks.h"
@@ -57,8 +58,7 @@ QByteArray GeneratorOutput(int imageSet, int card) {
   return bytes;
 }
 
-// The five shipped decks, written once for the tests that read them, with the alt texts from the
-// shipped card texts.
+// The five shipped decks, written once for the tests that read them.
 class ShippedDecks : public ::testing::Test {
  protected:
   static void TearDownTestSuite() {
@@ -68,13 +68,9 @@ class ShippedDecks : public ::testing::Test {
   static const GenerateResult& result() {
     if (!result_) {
       dir_ = std::make_unique<QTemporaryDir>();
-      result_ = std::make_unique<GenerateResult>(GenerateShippedDecks(dir_->path(), NumbersUpTo(5), commonTexts()));
+      result_ = std::make_unique<GenerateResult>(GenerateShippedDecks(dir_->path(), NumbersUpTo(5)));
     }
     return *result_;
-  }
-  static const std::array<QString, 78>& commonTexts() {
-    static const CommonTextsRead read = ReadCommonTexts(QStringLiteral(QUILLORY_CARD_TEXTS));
-    return read.texts;
   }
   static OpenDeck deck(int imageSet) {
     result();
@@ -107,11 +103,11 @@ TEST_F(ShippedDecks, EachSetIsADeckOfSeventyEightSvgFacesABackAndTheProgramsName
       EXPECT_TRUE(files.rasters.isEmpty()) << card;
       ASSERT_TRUE(files.scalable.endsWith(QLatin1String(".svg"))) << set << " " << card;
       EXPECT_EQ(d.cardName(card, kJapanese), TarotCardAt(card).name) << card;
-      // The picture's description is the first sentence of the card's common text.
+      // The picture's description says what the face shows: its numeral and name, then the art.
       const QString alt = d.cardAltText(card, kJapanese);
-      EXPECT_TRUE(alt.endsWith(QChar(0x3002))) << card;
-      EXPECT_LT(alt.size(), commonTexts()[size_t(card - 1)].size()) << card;
-      EXPECT_TRUE(commonTexts()[size_t(card - 1)].startsWith(alt.left(8))) << card;
+      EXPECT_EQ(alt, ShippedPictureDescription(card)) << card;
+      EXPECT_TRUE(alt.contains(TarotCardAt(card).name)) << card;
+      EXPECT_TRUE(alt.contains(TarotCardAt(card).numeral)) << card;
     }
   }
 }
@@ -252,8 +248,8 @@ TEST(PixomatCommand, ExportDeckWritesADeckOrSaysWhyNotAndFails) {
       {{QStringLiteral("export-deck"), data}, 2, QStringLiteral("export-deck")},
       {{QStringLiteral("generate"), dir.filePath(QStringLiteral("gen")), QStringLiteral("--cards"),
         dir.filePath(QStringLiteral("no-cards.txt"))},
-       1,
-       QStringLiteral("no-cards.txt")},
+       2,
+       QStringLiteral("generate")},
   };
   for (const Case& c : cases) {
     const CommandRun run = Pixomat(c.arguments);

@@ -34,11 +34,9 @@ int Usage() {
   Print(stderr,
         QStringLiteral(
             "使い方:\n"
-            "  pixomat generate OUTDIR [--cards CARDS.txt]\n"
+            "  pixomat generate OUTDIR\n"
             "      五つのタロット画像セット、ルーン、背景 (BACK01-10)、BAR_U、BAR_D、WAKU、MENU_BK を OUTDIR に描き、\n"
             "      タロット画像セットを SVG のデッキとして OUTDIR/DECKS/quillory-set-1 … 5 にも書き出します\n"
-            "      (CARDS.txt はカードの文章の元、assets/cards/tarot.txt: "
-            "各カードの「共通:」の最初の文が絵の説明になります)\n"
             "  pixomat convert SRCFOLDER OUTDIR --set N [--map FILE]\n"
             "      SRCFOLDER のカード画像 (1.png … 78.png、裏面 79.png、または対応表 FILE) を画像セット N (1-5) "
             "に変換します\n"
@@ -63,34 +61,13 @@ QString Numbers(const QList<int>& numbers) {
 }
 
 int Generate(const QStringList& arguments) {
-  QStringList positional;
-  QString cardsFile;
-  for (int i = 0; i < arguments.size(); ++i) {
-    if (arguments[i] == QLatin1String("--cards") && i + 1 < arguments.size()) {
-      cardsFile = arguments[++i];
-    } else if (arguments[i].startsWith(QLatin1String("--"))) {
-      return Usage();
-    } else {
-      positional.append(arguments[i]);
-    }
-  }
-  if (positional.size() != 1) return Usage();
-  const QString& outputDir = positional[0];
+  if (arguments.size() != 1 || arguments[0].startsWith(QLatin1String("--"))) return Usage();
+  const QString& outputDir = arguments[0];
 
   QElapsedTimer timer;
   timer.start();
-  // Without the card texts the decks still get their names, only no alt texts.
-  std::array<QString, 78> commonTexts;
-  if (!cardsFile.isEmpty()) {
-    const CommonTextsRead read = ReadCommonTexts(cardsFile);
-    if (!read.error.isEmpty()) {
-      Print(stderr, read.error);
-      return 1;
-    }
-    commonTexts = read.texts;
-  }
   GenerateResult result = GeneratePictures(outputDir);
-  const GenerateResult decks = GenerateShippedDecks(outputDir, NumbersUpTo(kImageSetCount), commonTexts);
+  const GenerateResult decks = GenerateShippedDecks(outputDir, NumbersUpTo(kImageSetCount));
   result.written += decks.written;
   result.failures += decks.failures;
   for (const QString& failure : result.failures) Print(stderr, failure);

@@ -16,6 +16,7 @@
 #include "pixomat/card_list.h"
 #include "pixomat/card_painter.h"
 #include "pixomat/deck_style.h"
+#include "pixomat/picture_descriptions.h"
 #include "platform/text_files.h"
 
 namespace quillory::pixomat {
@@ -55,46 +56,7 @@ QString ShippedDeckName(int imageSet) {
   return Tr("Quillory デッキ%1").arg(QChar(0xFF10 + imageSet));
 }
 
-CommonTextsRead ReadCommonTexts(const QString& path) {
-  CommonTextsRead result;
-  const FileBytes read = ReadRegularFile(path, kMaxCardSourceBytes);
-  if (read.problem) {
-    result.error =
-        Tr("カードの文章 %1 を読めません: %2").arg(QDir::toNativeSeparators(path), FileProblemReason(read.problem));
-    return result;
-  }
-  static const QRegularExpression cardLine(QStringLiteral("^@@\\s*(\\d+)\\s*$"));
-  static const QRegularExpression sectionLine(QStringLiteral("^(名称|正位置|逆位置|共通)\\s*[:：](.*)$"));
-  int card = 0;
-  bool inCommon = false;
-  QStringList lines;
-  const auto keep = [&] {
-    if (card >= 1 && card <= kTarotFaceCount && inCommon) result.texts[size_t(card - 1)] = lines.join(u'\n').trimmed();
-    lines.clear();
-  };
-  for (const QString& line :
-       QString::fromUtf8(read.bytes).split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")))) {
-    if (const QRegularExpressionMatch match = cardLine.match(line); match.hasMatch()) {
-      keep();
-      card = match.captured(1).toInt();
-      inCommon = false;
-    } else if (const QRegularExpressionMatch section = sectionLine.match(line); section.hasMatch()) {
-      keep();
-      inCommon = section.captured(1) == QStringLiteral("共通");
-      if (inCommon) lines.append(section.captured(2));
-    } else if (inCommon) {
-      lines.append(line);
-    }
-  }
-  keep();
-  if (std::all_of(result.texts.begin(), result.texts.end(), [](const QString& text) { return text.isEmpty(); })) {
-    result.error = Tr("カードの文章 %1 に「共通:」の文章がありません").arg(QDir::toNativeSeparators(path));
-  }
-  return result;
-}
-
-GenerateResult GenerateShippedDecks(const QString& outputDir, const QList<int>& imageSets,
-                                    const std::array<QString, 78>& commonTexts) {
+GenerateResult GenerateShippedDecks(const QString& outputDir, const QList<int>& imageSets) {
   GenerateResult result;
   for (const int set : imageSets) {
     if (set < 1 || set > kImageSetCount) continue;
@@ -113,7 +75,8 @@ GenerateResult GenerateShippedDecks(const QString& outputDir, const QList<int>& 
     deck.attribution = Tr("Quillory の同梱画像");
     for (int card = 1; card <= kTarotFaceCount; ++card) {
       deck.names[size_t(card - 1)] = TarotCardAt(card).name;
-      deck.altTexts[size_t(card - 1)] = AltTextFromCommonText(commonTexts[size_t(card - 1)]);
+      // What the face shows: the emblems, not the traditional pictures the common texts describe.
+      deck.altTexts[size_t(card - 1)] = ShippedPictureDescription(card);
     }
     deck.svgFace = [&style](int card) {
       return DrawTarotSvg(style, card, card == kTarotBack ? Tr("カードの裏面") : TarotCardAt(card).name);

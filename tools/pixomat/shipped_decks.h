@@ -3,8 +3,6 @@
 #include <QList>
 #include <QString>
 
-#include <array>
-
 #include "pixomat/picture_generator.h"
 
 namespace quillory::pixomat {
@@ -18,19 +16,9 @@ QString ShippedDeckId(int imageSet);
 // "Quillory デッキＮ", as the menu bar and the help name the set.
 QString ShippedDeckName(int imageSet);
 
-// The 共通 texts of the 78 tarot cards from the card text source (assets/cards/tarot.txt: "@@ n"
-// starts card n, "共通:" its common text, which runs to the next section or card); error names the
-// file when it cannot be read or holds no common text.
-struct CommonTextsRead {
-  std::array<QString, 78> texts;
-  QString error;
-};
-CommonTextsRead ReadCommonTexts(const QString& path);
-
 // Writes each selected image set's deck below outputDir/DECKS, replacing an earlier one: deck.toml,
-// the 78 faces and the back as SVG, names/ja.toml with the card names and the first sentence of each
-// card's common text (when given) as its alt text.
-GenerateResult GenerateShippedDecks(const QString& outputDir, const QList<int>& imageSets,
-                                    const std::array<QString, 78>& commonTexts);
+// the 78 faces and the back as SVG, names/ja.toml with the card names and, as alt texts, what each
+// face shows; and the fingerprints of the classic pictures drawn beside it.
+GenerateResult GenerateShippedDecks(const QString& outputDir, const QList<int>& imageSets);
 
 }  // namespace quillory::pixomat
