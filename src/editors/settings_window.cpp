@@ -1,12 +1,14 @@
 #include "editors/settings_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include "datafiles/preferences_file.h"
@@ -67,6 +69,13 @@ SettingsWindow::SettingsWindow(AppContext& context, TableScene& table, SpreadStr
   };
   // The combo boxes drop their lists in the system's colours, not the window's orange.
   for (QComboBox* list : findChildren<QComboBox*>()) list->setPalette(QPalette());
+  // The deck chooser's button is a system button like them; its caption is not one of the window's
+  // orange labels, so its colours are set, not inherited.
+  QPalette system = QApplication::palette();
+  for (const auto role : {QPalette::ButtonText, QPalette::Button, QPalette::WindowText}) {
+    system.setColor(role, system.color(role));
+  }
+  parameters_->chooseDeckButton()->setPalette(system);
 
   for (int b = 0; b < 5; ++b) {
     auto* button = new BevelButton(state, context_.messages, QString::fromUtf16(kButtonCaptions[b]), this);
