@@ -13,6 +13,8 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "datafiles/card_kind.h"
 #include "datafiles/card_meaning_files.h"
 #include "display/card_faces.h"
@@ -28,6 +30,40 @@ constexpr int kCardRole = Qt::UserRole;
 const QSize kThumbnail(64, 106);
 
 QString Folded(const QString& text) { return text.normalized(QString::NormalizationForm_KC).toCaseFolded(); }
+
+constexpr int kMajors = 22;
+
+// The number printed on a major: the Fool 0 and the World 21, which the program counts 21 and 22.
+int PrintedMajorNumber(int card) { return card == 21 ? 0 : card == kMajors ? 21 : card; }
+
+// A minor's rank: 1 the ace … 10, then 11-14 page, knight, queen, king.
+int MinorRank(int card) { return (card - kMajors - 1) % 14 + 1; }
+
+QString Roman(int number) {
+  static const std::pair<int, const char*> kDigits[] = {{10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}};
+  if (number == 0) return QStringLiteral("0");
+  QString roman;
+  for (const auto& [value, letters] : kDigits) {
+    while (number >= value) {
+      roman += QLatin1String(letters);
+      number -= value;
+    }
+  }
+  return roman;
+}
+
+// What a tarot card prints above its picture: a Roman numeral on the majors (0 on the Fool), A, 2-10
+// or the court's title on the minors.
+QString PrintedNumeral(int card) {
+  if (card >= 1 && card <= kMajors) return Roman(PrintedMajorNumber(card));
+  static const char* const kCourts[] = {"PAGE", "KNIGHT", "QUEEN", "KING"};
+  const int rank = MinorRank(card);
+  if (rank == 1) return QStringLiteral("A");
+  return rank <= 10 ? QString::number(rank) : QLatin1String(kCourts[rank - 11]);
+}
+
+// "聖杯の５" is found by "聖杯5" too.
+QString WithoutParticle(QString text) { return text.remove(QChar(0x306E)); }
 
 }  // namespace
 
@@ -142,7 +178,11 @@ void CardPicker::offer(int kind, const std::vector<int>& cards) {
   grid_->clear();
   for (const int card : cards) {
     const QString name = CutForShowing(CardTexts(context_.cards, kind, card).Name, kMaxLabelLength);
-    auto* item = new QListWidgetItem(QStringLiteral("%1 %2").arg(card).arg(name), grid_);
+    // Labelled as the card is printed: a major's numeral, a minor's name (which holds its rank).
+    const QString label = IsRune(kind)      ? QStringLiteral("%1 %2").arg(card).arg(name)
+                          : card <= kMajors ? QStringLiteral("%1 %2").arg(PrintedNumeral(card), name)
+                                            : name;
+    auto* item = new QListWidgetItem(label, grid_);
     item->setData(kCardRole, card);
     item->setData(Qt::AccessibleTextRole, name);
     if (!IsRune(kind)) item->setData(Qt::AccessibleDescriptionRole, DeckCardAltText(context_, card));
@@ -160,13 +200,24 @@ void CardPicker::offer(int kind, const std::vector<int>& cards) {
   }
 }
 
-bool CardPicker::Matches(int card, const QString& name, const QString& typed) {
+bool CardPicker::Matches(int kind, int card, const QString& name, const QString& typed) {
   const QString wanted = Folded(typed).trimmed();
   if (wanted.isEmpty()) return true;
   bool number = false;
   const int asked = wanted.toInt(&number);
-  if (number && asked == card) return true;
-  return Folded(name).contains(wanted);
+  if (IsRune(kind)) return (number && asked == card) || Folded(name).contains(wanted);
+  // A reader types what the card in their hand prints: a number is that number, never a digit of
+  // another card's name.
+  if (number) {
+    // Past 21 no card prints a number: the program's own numbers (22 the World, 23-78 the minors)
+    // still find their cards, as the help has always offered.
+    if (asked > 21) return asked == card;
+    if (card <= kMajors) return PrintedMajorNumber(card) == asked;
+    const int rank = MinorRank(card);
+    return rank >= 2 && rank <= 10 && rank == asked;
+  }
+  if (wanted == Folded(PrintedNumeral(card))) return true;
+  return WithoutParticle(Folded(name)).contains(WithoutParticle(wanted));
 }
 
 void CardPicker::applyFilter() {
@@ -174,7 +225,7 @@ void CardPicker::applyFilter() {
   for (int row = 0; row < grid_->count(); ++row) {
     QListWidgetItem* item = grid_->item(row);
     const int card = item->data(kCardRole).toInt();
-    const bool shown = Matches(card, item->data(Qt::AccessibleTextRole).toString(), filter_->text());
+    const bool shown = Matches(kind_, card, item->data(Qt::AccessibleTextRole).toString(), filter_->text());
     item->setHidden(!shown);
     if (shown && first == nullptr) first = item;
   }

@@ -44,8 +44,11 @@ class CardPicker : public QWidget {
   QRadioButton* reversedButton() const { return reversed_; }
   // The card numbers shown now, in order.
   std::vector<int> shownCards() const;
-  // Whether a card's name or number holds the typed text (widths and letter case aside).
-  static bool Matches(int card, const QString& name, const QString& typed);
+  // Whether the typed text finds a card of the kind (widths and letter case aside): a tarot card by
+  // the number or numeral printed on it (0 the Fool, XXI the World, A, 2-10, KING …; 22-78 are the
+  // program's own numbers) or by part of its name ("の" aside); a rune by its number or part of its
+  // name.
+  static bool Matches(int kind, int card, const QString& name, const QString& typed);
 
  signals:
   void taken(quillory::EnteredCard card);

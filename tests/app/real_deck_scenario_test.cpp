@@ -68,10 +68,13 @@ class RealDeckScenario : public testing::ScenarioFixture {
   }
 
   // Each card by its number and Return, Shift+Return for a reversed one.
-  static void enter(RealDeckWindow& window, const std::vector<EnteredCard>& cards) {
+  void enter(RealDeckWindow& window, const std::vector<EnteredCard>& cards) const {
     QLineEdit* filter = window.picker()->filterEdit();
     for (const EnteredCard& card : cards) {
-      QTest::keyClicks(filter, QString::number(card.card));
+      // As printed on the card: the Fool 0, the World 21; past that the program's own numbers.
+      const bool tarot = !IsRune(context.spread.Kind);
+      const int typed = tarot && card.card == 21 ? 0 : tarot && card.card == 22 ? 21 : card.card;
+      QTest::keyClicks(filter, QString::number(typed));
       QTest::keyClick(filter, Qt::Key_Return, card.orientation == 1 ? Qt::ShiftModifier : Qt::NoModifier);
     }
   }

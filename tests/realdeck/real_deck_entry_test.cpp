@@ -143,10 +143,23 @@ TEST_F(CardPickerTest, TypingFiltersByPartOfANameOrByNumberInEitherWidth) {
     std::vector<int> shown;
   };
   const Case cases[] = {
-      {QStringLiteral("吊"), {12}},       {QStringLiteral("１２"), {12}},
-      {QStringLiteral("12"), {12}},       {QStringLiteral("剣の3"), {25}},
-      {QStringLiteral("聖杯の1"), {60}},  {QStringLiteral("ナイト"), {34, 48, 62, 76}},
+      {QStringLiteral("吊"), {12}},
+      {QStringLiteral("１２"), {12}},
+      {QStringLiteral("12"), {12}},
+      {QStringLiteral("剣の3"), {25}},
+      {QStringLiteral("聖杯の1"), {60}},
+      {QStringLiteral("ナイト"), {34, 48, 62, 76}},
       {QStringLiteral("存在しない"), {}},
+      // The numbers and numerals printed on the cards: the Fool 0, the World XXI, the minors' ranks.
+      {QStringLiteral("0"), {21}},
+      {QStringLiteral("21"), {22}},
+      {QStringLiteral("1"), {1}},
+      {QStringLiteral("xvii"), {17}},
+      {QStringLiteral("ＸＶＩＩ"), {17}},
+      {QStringLiteral("10"), {10, 32, 46, 60, 74}},
+      {QStringLiteral("a"), {23, 37, 51, 65}},
+      {QStringLiteral("King"), {36, 50, 64, 78}},
+      {QStringLiteral("聖杯5"), {55}},
   };
   for (const Case& c : cases) {
     picker.filterEdit()->clear();
