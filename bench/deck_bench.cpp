@@ -299,23 +299,15 @@ SpreadDef TenCards() {
   return spread;
 }
 
-int IconsMissing(const QListWidget& grid) {
-  int missing = 0;
-  for (int row = 0; row < grid.count(); ++row) missing += grid.item(row)->icon().isNull() ? 1 : 0;
-  return missing;
-}
-
-// Lets the picker's decodes arrive until every item has its picture or `limitMs` has passed; the
-// items still without one.
-int AwaitThumbnails(const QListWidget& grid, qint64 limitMs) {
+// Lets the picker's decodes arrive until none is pending or `limitMs` has passed; the faces still
+// being decoded.
+int AwaitThumbnails(const CardPicker& picker, qint64 limitMs) {
   QElapsedTimer clock;
   clock.start();
-  int missing = IconsMissing(grid);
-  while (missing > 0 && clock.elapsed() < limitMs) {
+  while (picker.thumbnailsPending() > 0 && clock.elapsed() < limitMs) {
     QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    missing = IconsMissing(grid);
   }
-  return missing;
+  return picker.thumbnailsPending();
 }
 
 double Ms(const QElapsedTimer& clock) { return double(clock.nsecsElapsed()) / 1e6; }
@@ -376,7 +368,7 @@ void BM_PickerOpens(benchmark::State& state, const QString& deck) {
       window.show();
       QApplication::processEvents();
       state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-      missing = AwaitThumbnails(*window.picker()->grid(), 60000);
+      missing = AwaitThumbnails(*window.picker(), 60000);
       allMs += Ms(clock);
     }
     // Nothing of one opening runs on into the next.
@@ -486,7 +478,7 @@ int PeakMemoryChild(const QString& deck) {
     RealDeckWindow window(program.context, TenCards());
     window.show();
     QApplication::processEvents();
-    const int missing = AwaitThumbnails(*window.picker()->grid(), 120000);
+    const int missing = AwaitThumbnails(*window.picker(), 120000);
     mark("picker");
     if (table.isNull() || !day || missing > 0) {
       std::fprintf(stderr, "deck_bench: the child's reading did not draw everything (%d thumbnails missing)\n",

@@ -69,7 +69,7 @@ QString WithoutParticle(QString text) { return text.remove(QChar(0x306E)); }
 
 CardPicker::CardPicker(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
   filter_ = new QLineEdit(this);
-  filter_->setPlaceholderText(QStringLiteral("名前か番号で絞り込む"));
+  filter_->setPlaceholderText(tr("名前か、カードに書かれた番号で絞り込む"));
   filter_->setAccessibleName(QStringLiteral("カードを絞り込む"));
   filter_->setClearButtonEnabled(true);
   grid_ = new QListWidget(this);
@@ -88,11 +88,11 @@ CardPicker::CardPicker(AppContext& context, QWidget* parent) : QWidget(parent), 
   auto* orientation = new QButtonGroup(this);
   orientation->addButton(upright_);
   orientation->addButton(reversed_);
-  hint_ = new QLabel(QStringLiteral("矢印：選ぶ　Enter：取る　Shift+Enter：逆位置で取る　Ctrl+T：向きを変える　"
-                                    "Backspace：一枚戻す　Esc：やめる"),
+  // Two lines of three keys each, broken where they belong rather than wherever the width ends.
+  hint_ = new QLabel(tr("矢印：選ぶ　Enter：取る　Shift+Enter：逆位置で取る\n"
+                        "Ctrl+T：向きを変える　Backspace：一枚戻す　Esc：やめる"),
                      this);
   hint_->setTextFormat(Qt::PlainText);
-  hint_->setWordWrap(true);
 
   auto* line = new QHBoxLayout;
   line->addWidget(filter_, 1);
@@ -154,6 +154,16 @@ QPixmap CardPicker::thumbnail(int kind, int card) {
   return small;
 }
 
+QPixmap CardPicker::placeholder() {
+  const qreal ratio = devicePixelRatioF();
+  if (placeholder_.isNull() || placeholder_.devicePixelRatio() != ratio) {
+    placeholder_ = QPixmap(kThumbnail * ratio);
+    placeholder_.fill(Qt::transparent);
+    placeholder_.setDevicePixelRatio(ratio);
+  }
+  return placeholder_;
+}
+
 void CardPicker::thumbnailDecoded(int kind, int card, int key, const QImage& image, qreal ratio) {
   pending_.remove(key);
   QPixmap small;
@@ -186,8 +196,9 @@ void CardPicker::offer(int kind, const std::vector<int>& cards) {
     item->setData(kCardRole, card);
     item->setData(Qt::AccessibleTextRole, name);
     if (!IsRune(kind)) item->setData(Qt::AccessibleDescriptionRole, DeckCardAltText(context_, card));
+    // A face still being decoded holds its place, so the grid's cells are laid out for the picture.
     const QPixmap picture = thumbnail(kind, card);
-    if (!picture.isNull()) item->setIcon(QIcon(picture));
+    item->setIcon(QIcon(picture.isNull() ? placeholder() : picture));
   }
   applyFilter();
   // The choice stays near where it was: on the next card in deck order once one was taken.

@@ -42,6 +42,8 @@ class CardPicker : public QWidget {
   QListWidget* grid() const { return grid_; }
   QRadioButton* uprightButton() const { return upright_; }
   QRadioButton* reversedButton() const { return reversed_; }
+  // Faces still being decoded beside the window.
+  int thumbnailsPending() const { return int(pending_.size()); }
   // The card numbers shown now, in order.
   std::vector<int> shownCards() const;
   // Whether the typed text finds a card of the kind (widths and letter case aside): a tarot card by
@@ -66,6 +68,8 @@ class CardPicker : public QWidget {
   // The card's small picture; empty while a deck's picture is still being decoded.
   QPixmap thumbnail(int kind, int card);
   void thumbnailDecoded(int kind, int card, int key, const QImage& image, qreal ratio);
+  // An empty picture of a thumbnail's size.
+  QPixmap placeholder();
 
   AppContext& context_;
   QLineEdit* filter_ = nullptr;
@@ -77,6 +81,7 @@ class CardPicker : public QWidget {
   // Each card's picture is read and scaled once while the picker lives.
   QHash<int, QPixmap> thumbnails_;
   QSet<int> pending_;
+  QPixmap placeholder_;
   // The picker's own threads: Qt's global pool also draws the window, which would wait for the
   // decoding to paint at all.
   QThreadPool decoding_;

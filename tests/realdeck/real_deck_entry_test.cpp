@@ -228,14 +228,11 @@ TEST_F(CardPickerTest, AChosenDecksFacesArriveBesideTheOfferWithTheirPictureDesc
   CardPicker fresh(context);
   fresh.offer(0, all);
   ASSERT_EQ(fresh.grid()->count(), 78);
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        for (int row = 0; row < fresh.grid()->count(); ++row) {
-          if (fresh.grid()->item(row)->icon().isNull()) return false;
-        }
-        return true;
-      },
-      20000));
+  // Every cell is laid out for its picture from the start; the faces come in beside.
+  for (int row = 0; row < fresh.grid()->count(); ++row) {
+    EXPECT_FALSE(fresh.grid()->item(row)->icon().isNull()) << row;
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fresh.thumbnailsPending() == 0; }, 20000));
   QListWidgetItem* fifth = nullptr;
   for (int row = 0; row < fresh.grid()->count(); ++row) {
     if (fresh.grid()->item(row)->data(Qt::UserRole).toInt() == 5) fifth = fresh.grid()->item(row);
