@@ -11,7 +11,6 @@
 #include "display/table_scene.h"
 #include "platform/message_boxes.h"
 #include "session/app_context.h"
-#include "session/deck_state.h"
 
 namespace quillory {
 namespace {
@@ -69,10 +68,7 @@ bool UseOpenDeck(AppContext& context, TableScene& table, std::optional<OpenDeck>
   context.decks.choose(std::move(deck));
   CheckImageSet(context, table);
   for (int i = 0; i < 3; ++i) table.pileBox(i)->setPicture(table.backImages()[2]);
-  LoadSlotImage(context, table, kMeaningCardSlot);
-  LoadSlotImage(context, table, kSignificatorSlot);
-  table.specialBox(kMeaningCardSlot)->setPicture(table.slotHolder(kMeaningCardSlot)->picture());
-  table.specialBox(kSignificatorSlot)->setPicture(table.slotHolder(kSignificatorSlot)->picture());
+  ShowSetInSpecialBoxes(context, table);
   if (!SetChosenDeckId(context.appDir, id)) {
     context.messages.inform(
         Tr("選んだデッキを設定ファイル quillory.ini に書き込めませんでした。\n"

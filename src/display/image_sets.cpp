@@ -205,6 +205,10 @@ void SelectImageSet(AppContext& context, TableScene& table, int deckSet) {
   context.messages.inform(QStringLiteral("デッキ ") + QString::number(deckSet + 1) +
                           QStringLiteral(" のカードを読込みました。") + newLine +
                           QStringLiteral("スプレッドを再読込みしてください。") + newLine);
+  ShowSetInSpecialBoxes(context, table);
+}
+
+void ShowSetInSpecialBoxes(AppContext& context, TableScene& table) {
   LoadSlotImage(context, table, kMeaningCardSlot);
   LoadSlotImage(context, table, kSignificatorSlot);
   table.specialBox(kMeaningCardSlot)->setPicture(table.slotHolder(kMeaningCardSlot)->picture());

@@ -54,6 +54,9 @@ void LoadBackImages(AppContext& context, TableScene& table);
 // whose back loaded in none of the three formats.
 int CheckImageSet(AppContext& context, TableScene& table);
 
+// The meaning card and the significator drawn again from the set or deck just chosen.
+void ShowSetInSpecialBoxes(AppContext& context, TableScene& table);
+
 // "デッキ１" … "デッキ５": switches to image set 0-4 unless it is incomplete.
 void SelectImageSet(AppContext& context, TableScene& table, int deckSet);
 

@@ -19,6 +19,7 @@
 #include "pixomat/card_list.h"
 #include "pixomat/card_painter.h"
 #include "pixomat/deck_style.h"
+#include "pixomat/drawing_kit.h"
 #include "pixomat/picture_descriptions.h"
 #include "pixomat/picture_generator.h"
 #include "pixomat/picture_writer.h"
@@ -46,16 +47,8 @@ QImage Render(const QByteArray& svg, QSize size) {
 
 // What the SVG generator writes for a card before it is made compact.
 QByteArray GeneratorOutput(int imageSet, int card) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  generator.setSize(kCardSize);
-  generator.setViewBox(QRect(QPoint(0, 0), kCardSize));
-  QPainter painter(&generator);
-  PaintTarotPicture(painter, StyleOfImageSet(imageSet), card);
-  painter.end();
-  return bytes;
+  return RecordSvg(kCardSize, QString(),
+                   [&](QPainter& painter) { PaintTarotPicture(painter, StyleOfImageSet(imageSet), card); });
 }
 
 // The five shipped decks, written once for the tests that read them.

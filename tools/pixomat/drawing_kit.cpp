@@ -125,6 +125,10 @@ bool PaintsVectors(const QPainter& painter) {
 }
 
 QByteArray DrawSvg(QSize size, const QString& title, const std::function<void(QPainter&)>& paint) {
+  return CompactSvg(RecordSvg(size, title, paint), size);
+}
+
+QByteArray RecordSvg(QSize size, const QString& title, const std::function<void(QPainter&)>& paint) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   QSvgGenerator generator;
@@ -137,7 +141,7 @@ QByteArray DrawSvg(QSize size, const QString& title, const std::function<void(QP
   QPainter painter(&generator);
   paint(painter);
   painter.end();
-  return CompactSvg(bytes, size);
+  return bytes;
 }
 
 QBrush GradientBrush(const QPainter& painter, QGradient gradient) {

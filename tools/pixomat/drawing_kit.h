@@ -45,6 +45,8 @@ QBrush GradientBrush(const QPainter& painter, QGradient gradient);
 
 // An SVG document of size user units, drawn by paint; title names it for the reader.
 QByteArray DrawSvg(QSize size, const QString& title, const std::function<void(QPainter&)>& paint);
+// The same as Qt's SVG generator writes it, before it is made compact.
+QByteArray RecordSvg(QSize size, const QString& title, const std::function<void(QPainter&)>& paint);
 
 // Fill and outline with round joins; an invalid fill leaves the inside open, width 0 no outline.
 void Shape(QPainter& painter, const QPainterPath& path, const QColor& fill, const QColor& line, qreal width);
