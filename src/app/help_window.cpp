@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringDecoder>
 #include <QTextBrowser>
 #include <QUrl>
@@ -104,6 +106,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   dataFolder_->setContentsMargins(6, 3, 6, 3);
   dataFolder_->hide();
   layout->addWidget(dataFolder_);
+  // The page runs to the window's edges; the button row keeps the margins a window's layout has.
+  auto* bar = new QWidget(this);
+  auto* buttons = new QHBoxLayout(bar);
+  close_ = new QPushButton(tr("閉じる"), bar);
+  buttons->addStretch(1);
+  buttons->addWidget(close_);
+  layout->addWidget(bar);
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
   resize(760, 600);
 }
 

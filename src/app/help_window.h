@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QTextBrowser;
 class QUrl;
 
@@ -36,6 +37,7 @@ class HelpWindow : public QWidget {
   void showDataFolder(const QString& folder);
   QString dataFolderLine() const;
   QTextBrowser* browser() const;
+  QPushButton* closeButton() const { return close_; }
 
  private:
   void refuse(const QString& why);
@@ -43,6 +45,7 @@ class HelpWindow : public QWidget {
   QTextBrowser* browser_ = nullptr;
   QLabel* refusal_ = nullptr;
   QLabel* dataFolder_ = nullptr;
+  QPushButton* close_ = nullptr;
 };
 
 // Opens the help from the data folder, or from the installed defaults when the data folder has none;

@@ -6,13 +6,13 @@
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <vector>
 
 #include "app/help_window.h"
+#include "app/program_shortcuts.h"
 #include "app/splash_window.h"
 #include "datafiles/field_numbers.h"
 #include "datafiles/preferences_file.h"
@@ -26,8 +26,10 @@
 #include "display/colour_value.h"
 #include "display/deck_selection.h"
 #include "display/image_sets.h"
+#include "display/program_look.h"
 #include "display/spread_display.h"
 #include "display/table_scene.h"
+#include "display/window_manners.h"
 #include "editors/card_settings_window.h"
 #include "editors/deck_chooser_window.h"
 #include "editors/description_window.h"
@@ -127,10 +129,9 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
   connectMenuCommands();
   table_->finishMotion = [this] { return context_.motion.finishNow(context_.pacing()); };
 
-  // F1 opens the help from every window of the program.
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  help->setContext(Qt::ApplicationShortcut);
-  connect(help, &QShortcut::activated, this, &MainWindow::showHelp);
+  // F1 opens the help from every window of the program, and so do the fourth row's keys their windows.
+  shortcuts_ = new ProgramShortcuts(this);
+  shortcuts_->add(QKeySequence(Qt::Key_F1), [this] { showHelp(); });
   const std::pair<QKeySequence, void (MainWindow::*)()> fourthRowKeys[] = {
       {QKeySequence(Qt::CTRL | Qt::Key_J), &MainWindow::showJournal},
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), &MainWindow::showStatistics},
@@ -138,11 +139,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QWidget(parent), 
       {QKeySequence(Qt::CTRL | Qt::Key_D), &MainWindow::showCardOfTheDay},
       {QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::showDesigner},
       {QKeySequence(Qt::CTRL | Qt::Key_K), &MainWindow::showDeckChooser}};
-  for (const auto& [keys, show] : fourthRowKeys) {
-    auto* shortcut = new QShortcut(keys, this);
-    shortcut->setContext(Qt::ApplicationShortcut);
-    connect(shortcut, &QShortcut::activated, this, show);
-  }
+  for (const auto& [keys, show] : fourthRowKeys) shortcuts_->add(keys, [this, show] { (this->*show)(); });
 
   // However the program is asked to end (a session logging out included), what is to be kept is saved.
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { saveOnce(ExitRoute::WindowClose); });
@@ -202,6 +199,7 @@ void MainWindow::openSubWindow(QPointer<Window>& window, int menuButton, Make ma
     return;
   }
   window = make();
+  CloseOnEscape(window);
   TableLabel* entry = menuButton >= 0 ? table_->menuButton(menuButton) : nullptr;
   if (entry != nullptr) ShowButtonSelected(context_, *entry);
   Window* opened = window;
@@ -215,6 +213,18 @@ void MainWindow::openSubWindow(QPointer<Window>& window, int menuButton, Make ma
     opened->deleteLater();
   });
   opened->open();
+}
+
+void MainWindow::dressWindow(QWidget* window, const QString& placeName) {
+  ApplyProgramLook(window);
+  KeepWindowPlace(window, {&context_.appDir, placeName, [this] { return tableArea(); }});
+}
+
+QRect MainWindow::tableArea() const {
+  const QWidget* viewport = view_->viewport();
+  const int bar = TableScene::kBarHeight;
+  const QRect between(0, bar, viewport->width(), std::max(0, viewport->height() - 2 * bar));
+  return {viewport->mapToGlobal(between.topLeft()), between.size()};
 }
 
 void MainWindow::showDescription() {
@@ -235,6 +245,7 @@ void MainWindow::showResults() {
 void MainWindow::showJournal() {
   if (!journalWindow_) {
     journalWindow_ = new JournalWindow(context_, *journal_, this);
+    dressWindow(journalWindow_, QStringLiteral("journal"));
     connect(journalWindow_, &JournalWindow::statisticsWanted, this, &MainWindow::showStatistics);
   }
   journalWindow_->open();
@@ -246,8 +257,11 @@ void MainWindow::showStatistics() {
     context_.messages.inform(QStringLiteral("ジャーナルが開いていないため、統計は表示できません。"));
     return;
   }
-  if (!statistics_) statistics_ = new StatisticsWindow(context_.settings, context_.cards, *store, this);
-  statistics_->setWindowFlag(Qt::Window);
+  if (!statistics_) {
+    statistics_ = new StatisticsWindow(context_.settings, context_.cards, *store, this);
+    statistics_->setWindowFlag(Qt::Window);
+    dressWindow(statistics_, QStringLiteral("statistics"));
+  }
   statistics_->refresh();
   statistics_->show();
   statistics_->raise();
@@ -273,6 +287,7 @@ void MainWindow::readWithRealDeck() {
   spread.DeckList = spread.InitialDeckList;
   realDeck_ = new RealDeckWindow(context_, spread, this);
   realDeck_->setWindowModality(Qt::ApplicationModal);
+  dressWindow(realDeck_, QStringLiteral("realDeck"));
   connect(realDeck_, &RealDeckWindow::readingEntered, this,
           [this](const RealDeckReading& reading) { [[maybe_unused]] auto run = runRealDeckReading(reading); });
   realDeck_->show();
@@ -302,6 +317,7 @@ QCoro::Task<> MainWindow::startSpreadNumber(int n) {
 void MainWindow::showCardOfTheDay() {
   if (!cardOfDay_ || !cardOfDay_->isVisible()) {
     cardOfDay_ = new CardOfDayWindow(context_, *journal_, this);
+    dressWindow(cardOfDay_, QStringLiteral("cardOfDay"));
     cardOfDay_->backOf = [this](int kind) { return UprightBack(*table_, kind); };
     cardOfDay_->showDay();
   }
@@ -315,6 +331,7 @@ DeckChooserWindow* MainWindow::deckChooser() const { return deckChooser_; }
 void MainWindow::showDeckChooser() {
   if (!deckChooser_) {
     deckChooser_ = new DeckChooserWindow(context_, this);
+    dressWindow(deckChooser_, QStringLiteral("deckChooser"));
     deckChooser_->useClassicSet = [this](int set) {
       SelectImageSet(context_, *table_, set);
       if (deckChooser_) deckChooser_->reload();
@@ -347,6 +364,7 @@ void MainWindow::showDesigner() {
   const DesignBacks backs{back(0, 0), back(0, 1), back(1, 0), back(1, 1)};
   if (!designer_) {
     designer_ = new SpreadDesigner(context_, backs, table_->outerSize(), this);
+    dressWindow(designer_, QStringLiteral("designer"));
     designer_->startSpread = [this](int n) {
       [[maybe_unused]] auto start = startSpreadNumber(n);
       activateWindow();
@@ -358,10 +376,21 @@ void MainWindow::showDesigner() {
       if (settings_) settings_->spreadPage()->followRename(n, name);
       if (spreadList_) spreadList_->showPage(context_.state.ListPage);
     };
+    designer_->stripPlace = [this] { return StripPlace{context_.state.ListPage, strip_->group()}; };
+    designer_->turnStrip = [this](StripPlace place) {
+      strip_->cancelRename();
+      context_.state.ListPage = static_cast<qint16>(place.page);
+      strip_->showPage(place.page);
+      strip_->showGroup(place.group);
+      if (spreadList_) spreadList_->showPage(place.page);
+    };
   }
   // The image set may have changed since the window was made.
   designer_->canvas()->setBacks(backs);
-  if (!designer_->isVisible()) {
+  if (designer_->tryingOut()) {
+    // Back from trying a spread: the designer as it was left, whatever the table shows now.
+    designer_->returnFromTrial();
+  } else if (!designer_->isVisible()) {
     // Each opening starts on the spread on the table, or on the first of the strip's page.
     const AppState& state = context_.state;
     designer_->openSlot(state.CurrentSpread != 0 ? state.CurrentSpread : kSpreadsPerPage * state.ListPage + 1);
@@ -493,6 +522,7 @@ void MainWindow::load(SplashWindow* splash) {
 
   strip_->load(screenWidth);
   menuBar_->load(screenWidth);
+  menuBar_->setStartRowOnStart(StartRowOnStart(context_.appDir));
 
   table_->barCaption(0)->setCaption(QStringLiteral("正位置"));
   table_->barCaption(1)->setCaption(QStringLiteral("逆位置"));
@@ -598,7 +628,10 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 void MainWindow::showHelp() {
-  if (!help_) help_ = std::make_unique<HelpWindow>();
+  if (!help_) {
+    help_ = std::make_unique<HelpWindow>();
+    dressWindow(help_.get(), QStringLiteral("help"));
+  }
   ShowHelp(*help_, context_.appDir, context_.defaultsDir, context_.messages);
 }
 

@@ -21,6 +21,7 @@ class SettingsWindow;
 class SpreadListWindow;
 class VersionWindow;
 class HelpWindow;
+class ProgramShortcuts;
 class CardOfDayWindow;
 class DeckChooserWindow;
 class JournalRecorder;
@@ -115,6 +116,11 @@ class MainWindow : public QWidget {
   // shows the selected look while the window is open.
   template <typename Window, typename Make>
   void openSubWindow(QPointer<Window>& window, int menuButton, Make make);
+  // A window of the program's own: the program's look, opened over the table where it was left, and
+  // closed on Escape.
+  void dressWindow(QWidget* window, const QString& placeName);
+  // The table between the strip and the menu bar, in screen coordinates.
+  QRect tableArea() const;
   void showStartMessage();
   // Whether the designer, asked to close, let the program end.
   bool designerLetsGo();
@@ -144,6 +150,7 @@ class MainWindow : public QWidget {
   DeckTableHandlers* deckHandlers_ = nullptr;
   TableDrag* drag_ = nullptr;
   JournalRecorder* journal_ = nullptr;
+  ProgramShortcuts* shortcuts_ = nullptr;
   QPointer<JournalWindow> journalWindow_;
   QPointer<StatisticsWindow> statistics_;
   QPointer<RealDeckWindow> realDeck_;

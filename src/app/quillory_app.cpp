@@ -12,6 +12,7 @@
 #include "app/program_icon.h"
 #include "app/splash_window.h"
 #include "display/backgrounds.h"
+#include "display/program_look.h"
 #include "platform/app_directory.h"
 #include "platform/clock.h"
 #include "platform/data_location.h"
@@ -70,6 +71,7 @@ int RunQuillory(QApplication& application) {
   const QString title = AppState().Title;
   ShowBusyPointer();
   QtMessageBoxes messages(title);
+  messages.setLook(ProgramStyleSheet());
 
   // A signal during start-up (while a message box waits, say) ends the program once it is up.
   QObject signalScope;

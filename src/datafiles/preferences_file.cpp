@@ -13,6 +13,7 @@ const QString kJournalImportedKey = QStringLiteral("journal/historyImported");
 const QString kCardOfDayAtStartKey = QStringLiteral("cardOfDay/atStart");
 const QString kDeckIdKey = QStringLiteral("cards/deck");
 const QString kMissingDeckToldKey = QStringLiteral("cards/missingDeckTold");
+const QString kStartRowOnStartKey = QStringLiteral("menu/startRowOnStart");
 
 // Stored by name, so a file stays readable and a later tempo does not shift the others.
 constexpr struct {
@@ -68,6 +69,11 @@ bool SetCardOfDayAtStart(const AppDirectory& appDir, bool atStart) {
   file.setValue(kCardOfDayAtStartKey, atStart);
   file.sync();
   return file.status() == QSettings::NoError;
+}
+
+bool StartRowOnStart(const AppDirectory& appDir) {
+  const QSettings file(PreferencesPath(appDir), QSettings::IniFormat);
+  return file.value(kStartRowOnStartKey, true).toBool();
 }
 
 namespace {

@@ -37,6 +37,10 @@ bool CardOfDayAtStart(const AppDirectory& appDir);
 // Stores it; false when the file could not be written.
 bool SetCardOfDayAtStart(const AppDirectory& appDir, bool atStart);
 
+// Whether starting a spread brings the menu bar back to its row with the start button (on unless
+// the file says "menu/startRowOnStart=false", which keeps the row where the user left it).
+bool StartRowOnStart(const AppDirectory& appDir);
+
 // The open-format deck the cards are drawn from, by its id; empty for the classic image set that
 // TAROT.DAT names.
 QString ChosenDeckId(const AppDirectory& appDir);

@@ -10,6 +10,7 @@
 #include "display/card_pace.h"
 #include "display/control_look.h"
 #include "display/sounds.h"
+#include "display/table_notes.h"
 #include "display/table_scene.h"
 #include "platform/screen_units.h"
 #include "session/app_context.h"
@@ -191,7 +192,9 @@ QCoro::Task<> CutRepeatedly(AppContext& context, TableScene& table, Operation op
       co_return step.clear();
     }
     ShowCentredAt(table, *hint, kChooseCut, table.cardBox(1)->top() - kHintAboveRow);
+    ClickGuidance guidance(context, table, ClickWait::CutRow);
     const bool answered = co_await WaitForUserUntil(context, op.ticket(), [&step] { return step.given || step.done; });
+    guidance.hide();
     if (!answered) co_return op.abandon();
     if (!step.given) {
       HideHint(table);
@@ -249,7 +252,9 @@ QCoro::Task<> ReverseCardOrder(AppContext& context, TableScene& table) {
     button->setCaption(ReverseCaption(n, shownReversed));
     shownReversed = !shownReversed;
 
+    ClickGuidance guidance(context, table, ClickWait::ReverseRow);
     const bool answered = co_await WaitForUserUntil(context, op.ticket(), [&step] { return step.given || step.done; });
+    guidance.hide();
     if (!answered) co_return op.abandon();
     button->setCaption(QString());
     button->hide();

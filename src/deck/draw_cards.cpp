@@ -17,6 +17,7 @@
 #include "display/image_sets.h"
 #include "display/sounds.h"
 #include "display/spread_display.h"
+#include "display/table_notes.h"
 #include "display/table_scene.h"
 #include "platform/clock.h"
 #include "platform/screen_units.h"
@@ -150,7 +151,9 @@ QCoro::Task<> DrawAtInterval(AppContext& context, TableScene& table) {
 
   modes.Interval.active = true;
   modes.ClickedBox = 0;
+  ClickGuidance guidance(context, table, ClickWait::ChooseStartCard);
   const bool chosen = co_await WaitForUserUntil(context, ticket, [&modes] { return modes.Interval.given; });
+  guidance.hide();
   if (!chosen) co_return;
   ShowStartButtonTaken(context, table);
 
@@ -202,6 +205,7 @@ QCoro::Task<> DrawAtChosenPositions(AppContext& context, TableScene& table) {
   modes.Chosen.given = false;
 
   const int positions = PositionCount(context);
+  ClickGuidance guidance(context, table, ClickWait::ChooseCards);
   while (!modes.Chosen.done) {
     co_await context.pacing().waitForUser();
     if (ticket.stopped()) co_return;
@@ -227,6 +231,7 @@ QCoro::Task<> DrawAtChosenPositions(AppContext& context, TableScene& table) {
       }
     }
   }
+  guidance.hide();
   ShowStartButtonTaken(context, table);
 
   DeckState& deck = context.deck;
@@ -275,7 +280,9 @@ QCoro::Task<> DrawAtRandom(AppContext& context, TableScene& table) {
   modes.Random.done = false;
   while (!modes.Random.done) {
     modes.Random.given = false;
+    ClickGuidance guidance(context, table, ClickWait::DrawAtRandom);
     const bool pressed = co_await WaitForUserUntil(context, ticket, [&modes] { return modes.Random.given; });
+    guidance.hide();
     if (!pressed) co_return;
     if (modes.Random.active) {
       for (int i = 1; i <= n; ++i) available[i] = static_cast<qint16>(i);
@@ -374,7 +381,9 @@ QCoro::Task<> SelectSignificator(AppContext& context, TableScene& table) {
 
   modes.Significator.given = false;
   modes.ClickedBox = 0;
+  ClickGuidance guidance(context, table, ClickWait::ChooseSignificator);
   const bool picked = co_await WaitForUserUntil(context, ticket, [&modes] { return modes.Significator.given; });
+  guidance.hide();
   if (!picked) co_return;
   ShowStartButtonTaken(context, table);
 

@@ -5,6 +5,7 @@
 #include "display/image_sets.h"
 #include "display/sounds.h"
 #include "display/spread_display.h"
+#include "display/table_notes.h"
 #include "display/table_scene.h"
 #include "results/meaning_panel.h"
 #include "session/app_context.h"
@@ -29,6 +30,13 @@ int PositionsToOpen(const AppContext& context) {
 }  // namespace
 
 bool IsExcluded(const AppContext& context, int k) { return context.spread.Positions[k].Excluded == 1; }
+
+bool EveryCardFaceUp(const AppContext& context) {
+  for (int k = 1; k <= std::min<int>(context.spread.PositionCount, kMaxPositions); ++k) {
+    if (context.deck.SlotOpened[k] == 0 && !IsExcluded(context, k)) return false;
+  }
+  return true;
+}
 
 void ExportIfAsked(AppContext& context) {
   emit context.events.readingOpened();
@@ -80,7 +88,11 @@ void OpenCard(AppContext& context, TableScene& table, int k) {
     [[maybe_unused]] auto sound = PlayEffectSound(context, 3, static_cast<int>(SoundMode::Async));
     ShowSlotMeaning(context, table, k);
     deck.OpenedCount = static_cast<qint16>(deck.OpenedCount + 1);
-    if (deck.OpenedCount == PositionsToOpen(context)) ExportIfAsked(context);
+    if (deck.OpenedCount == PositionsToOpen(context)) {
+      // Nothing is left to open, and the picture of the table is taken without the words.
+      HideTableNote(table, ClickGuidanceText(context, ClickWait::OpenCards));
+      ExportIfAsked(context);
+    }
     deck.SlotOpened[k] = 1;
   }
 }

@@ -27,6 +27,9 @@ void HoverOpenedCard(AppContext& context, TableScene& table, int k);
 // Whether position k only takes part in the layout.
 bool IsExcluded(const AppContext& context, int k);
 
+// Whether every position of the spread that is opened lies face up.
+bool EveryCardFaceUp(const AppContext& context);
+
 // Every card is open: the journal hears of it, and the page of the reading is saved when the
 // settings ask for it.
 void ExportIfAsked(AppContext& context);

@@ -29,17 +29,18 @@ void EndOperationWaits(DeckModes& m) {
   m.Interval.given = m.Chosen.done = m.Random.given = m.Random.done = m.Significator.given = true;
 }
 
-QCoro::Task<bool> WaitForProceed(AppContext& context, RunTicket ticket) {
+QCoro::Task<bool> WaitForProceed(AppContext& context, RunTicket ticket, std::function<void()> eachAct) {
   context.run.ProceedSignal = false;
-  do {
+  for (;;) {
     co_await context.pacing().waitForUser();
     if (ticket.stopped()) {
       // Only this run's own wait may clear the signal; a newer run owns it now.
       if (!ticket.superseded()) context.run.ProceedSignal = false;
       co_return false;
     }
-  } while (!context.run.ProceedSignal);
-  co_return true;
+    if (context.run.ProceedSignal) co_return true;
+    if (eachAct) eachAct();
+  }
 }
 
 QCoro::Task<bool> WaitForUserUntil(AppContext& context, RunTicket ticket, std::function<bool()> condition) {

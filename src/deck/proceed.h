@@ -21,8 +21,9 @@ bool SignalProceed(AppContext& context, TableScene& table);
 void EndOperationWaits(DeckModes& modes);
 
 // Waits for the user to proceed: true when they did, false when the run was stopped meanwhile.
-// A proceed given while nothing waited is not carried over into this wait.
-QCoro::Task<bool> WaitForProceed(AppContext& context, RunTicket ticket);
+// A proceed given while nothing waited is not carried over into this wait. Whenever the user acts
+// without proceeding, eachAct runs.
+QCoro::Task<bool> WaitForProceed(AppContext& context, RunTicket ticket, std::function<void()> eachAct = {});
 
 // Waits for the user until the condition holds: true then, false when the run was stopped.
 QCoro::Task<bool> WaitForUserUntil(AppContext& context, RunTicket ticket, std::function<bool()> condition);

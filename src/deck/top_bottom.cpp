@@ -14,6 +14,7 @@
 #include "display/image_sets.h"
 #include "display/sounds.h"
 #include "display/spread_display.h"
+#include "display/table_notes.h"
 #include "display/table_scene.h"
 #include "platform/screen_units.h"
 #include "session/app_context.h"
@@ -80,10 +81,20 @@ class PileCut {
   }
 
   // Waits for a cut (true) or a proceed (false); nothing when the run stopped.
-  QCoro::Task<std::optional<bool>> waitForCut() {
+  QCoro::Task<std::optional<bool>> waitForCut(ClickWait wait) {
+    ClickGuidance guidance(context_, table_, wait);
     const bool answered = co_await WaitForUserUntil(context_, ticket_, [this] { return step_.given || step_.done; });
+    guidance.hide();
     if (!answered) co_return std::nullopt;
     co_return step_.given;
+  }
+
+  // The piles lie: the user turns and swaps them until they proceed (true) or the run stops.
+  QCoro::Task<bool> waitWhilePilesTurn() {
+    ClickGuidance guidance(context_, table_, ClickWait::TurnPiles);
+    const bool proceeded = co_await WaitForUserUntil(context_, ticket_, [this] { return step_.done; });
+    guidance.hide();
+    co_return proceeded;
   }
 
   // The row goes card by card, with effect sound 2 or silently.
@@ -207,7 +218,7 @@ class PileCut {
     step_.given = false;
     step_.done = false;
     showCutHint();
-    const std::optional<bool> cutMade = co_await waitForCut();
+    const std::optional<bool> cutMade = co_await waitForCut(ClickWait::FirstCut);
     if (!cutMade) co_return false;
     if (!*cutMade) {
       co_await putRowAway(true);
@@ -272,7 +283,9 @@ QCoro::Task<> ChooseTopBottom(AppContext& context, TableScene& table) {
   ResetPileButtons(table);
   table.rangeLabel(1)->setCaption(Range(1, context.spread.DeckCount));
   DISP_UD(context, table, 1);
+  ClickGuidance guidance(context, table, ClickWait::TurnDeck);
   const bool proceeded = co_await WaitForUserUntil(context, ticket, [&m] { return m.TopBottom.done; });
+  guidance.hide();
   // A stop leaves the pile on the table.
   if (!proceeded) {
     if (!ticket.superseded()) m.TopBottom.active = m.TopBottom.done = false;
@@ -304,7 +317,7 @@ QCoro::Task<> CutTwoChooseTopBottom(AppContext& context, TableScene& table) {
   SetPile(m, 1, 0, 0);
   SetPile(m, 2, k, n);
 
-  const bool proceeded = co_await WaitForUserUntil(context, cut.ticket(), [&cut] { return cut.step().done; });
+  const bool proceeded = co_await cut.waitWhilePilesTurn();
   if (!proceeded) co_return cut.abandon();
   co_await cut.rebuild(kTwoPiles);
   if (cut.stopped()) co_return cut.abandon();
@@ -329,7 +342,7 @@ QCoro::Task<> CutThreeChooseTopBottom(AppContext& context, TableScene& table) {
   cut.showCutHint();
   context.run.MotionBusy = false;
 
-  const std::optional<bool> secondCut = co_await cut.waitForCut();
+  const std::optional<bool> secondCut = co_await cut.waitForCut(ClickWait::SecondCut);
   if (!secondCut) co_return cut.abandon();
   if (!*secondCut) {
     co_await cut.putRowAway(false);
@@ -357,7 +370,7 @@ QCoro::Task<> CutThreeChooseTopBottom(AppContext& context, TableScene& table) {
   SetPile(m, 1, k1, k2 - 1);
   SetPile(m, 2, k2, n);
 
-  const bool proceeded = co_await WaitForUserUntil(context, cut.ticket(), [&cut] { return cut.step().done; });
+  const bool proceeded = co_await cut.waitWhilePilesTurn();
   if (!proceeded) co_return cut.abandon();
   co_await cut.rebuild(kThreePiles);
   if (cut.stopped()) co_return cut.abandon();

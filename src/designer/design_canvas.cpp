@@ -25,6 +25,9 @@ const QColor kTable(0x1E, 0x50, 0x32);
 const QColor kSelected(0xFF, 0xD7, 0x00);
 const QSize kPanelSize(240, 160);
 const QSize kFallbackCard(72, 120);
+constexpr double kSmallestFit = 0.05;
+// Above the cards (10 + their number) and the labels (100).
+constexpr qreal kMessageZ = 1000;
 
 void Tag(QGraphicsItem* item, DesignElement element, int index) {
   item->setData(kElementKey, static_cast<int>(element));
@@ -79,15 +82,48 @@ DesignCanvas::DesignCanvas(SpreadDesign& design, QUndoStack& stack, DesignBacks 
 void DesignCanvas::setTableSize(QSize size) {
   table_ = size;
   scene_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
-  setZoom(zoom_);
+  if (fit_) {
+    refit();
+  } else {
+    setZoom(zoom_);
+  }
   rebuild();
 }
 
 void DesignCanvas::setZoom(double zoom) {
-  zoom_ = std::clamp(zoom, 0.25, 1.0);
+  fit_ = false;
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  applyZoom(std::clamp(zoom, 0.25, 1.0));
+  setFixedSize((QSizeF(table_) * zoom_).toSize());
+}
+
+void DesignCanvas::fitToWindow() {
+  fit_ = true;
+  // Fitted, the canvas takes the room it is given instead of asking for the table's.
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setAlignment(Qt::AlignCenter);
+  refit();
+}
+
+void DesignCanvas::refit() {
+  if (table_.isEmpty()) return;
+  const QSize room = viewport()->size();
+  const double zoom = std::min(static_cast<double>(room.width()) / table_.width(),
+                               static_cast<double>(room.height()) / table_.height());
+  // A window squeezed to nothing still leaves a table to click on once it grows again.
+  applyZoom(std::max(zoom, kSmallestFit));
+}
+
+void DesignCanvas::applyZoom(double zoom) {
+  zoom_ = zoom;
   resetTransform();
   scale(zoom_, zoom_);
-  setFixedSize((QSizeF(table_) * zoom_).toSize());
+}
+
+void DesignCanvas::resizeEvent(QResizeEvent* event) {
+  QGraphicsView::resizeEvent(event);
+  if (fit_) refit();
 }
 
 void DesignCanvas::setBacks(DesignBacks backs) {
@@ -165,6 +201,8 @@ void DesignCanvas::rebuild() {
     message->setPos(table_.width() / 2.0 - message->boundingRect().width() / 2,
                     table_.height() / 2.0 - message->boundingRect().height() / 2);
     message->setOpacity(0.5);
+    // The table shows its message over the cards laid out, so the preview does too.
+    message->setZValue(kMessageZ);
   }
 
   const auto positionsValid = [&s](int n) { return n >= 1 && n <= s.PositionCount; };

@@ -26,10 +26,11 @@ struct DesignSelection {
   bool operator==(const DesignSelection&) const = default;
 };
 
-// The table at its real size with the spread on it. A click on the empty table adds a position, a
-// drag moves what it picks up (onto the grid when one is set), the arrow keys move the selection,
-// Delete removes the selected position. With the line tool, or with Shift held, clicking two
-// positions joins them (or parts them when they are joined). Every change goes on the undo stack.
+// The table with the spread on it, fitted to the canvas's room or at a fixed fraction of its size.
+// A click on the empty table adds a position, a drag moves what it picks up (onto the grid when one
+// is set), the arrow keys move the selection, Delete removes the selected position. With the line
+// tool, or with Shift held, clicking two positions joins them (or parts them when they are joined).
+// Every change goes on the undo stack.
 class DesignCanvas : public QGraphicsView {
   Q_OBJECT
 
@@ -49,6 +50,9 @@ class DesignCanvas : public QGraphicsView {
   void setTableSize(QSize size);
   // Shown at this fraction of the table's real size (1 = real size); clicks still land in table pixels.
   void setZoom(double zoom);
+  // The whole table in whatever room the canvas is given, fitted again whenever that room changes.
+  void fitToWindow();
+  bool fitsWindow() const { return fit_; }
   double zoom() const { return zoom_; }
 
   DesignSelection selection() const { return selection_; }
@@ -73,9 +77,12 @@ class DesignCanvas : public QGraphicsView {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void drawBackground(QPainter* painter, const QRectF& rect) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void rebuild();
+  void applyZoom(double zoom);
+  void refit();
   QSize cardSize(int placement) const;
   // Moves element to stand at point (its centre, or the panel's top left) as one undo step.
   void moveElement(DesignSelection element, QPoint delta, bool nudge);
@@ -89,6 +96,7 @@ class DesignCanvas : public QGraphicsView {
   Tool tool_ = Tool::Place;
   int grid_ = 0;
   double zoom_ = 1.0;
+  bool fit_ = false;
   bool readOnly_ = false;
   DesignSelection selection_;
   int lineStart_ = 0;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFont>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,8 +26,10 @@
 #include "designer/program_recipes.h"
 #include "designer/step_list_editor.h"
 #include "editors/spread_template.h"
+#include "engine/spread_start.h"
 #include "platform/message_boxes.h"
 #include "session/app_context.h"
+#include "session/spread_options.h"
 
 namespace quillory {
 namespace {
@@ -58,6 +61,11 @@ SpreadDesigner::SpreadDesigner(AppContext& context, DesignBacks backs, QSize tab
     : QWidget(parent, Qt::Window), context_(context), table_(table) {
   setObjectName(QStringLiteral("SpreadDesigner"));
   setAttribute(Qt::WA_DeleteOnClose, false);
+  // Without a Japanese font of its own, each line of text borrowed its glyphs by what it held: a line
+  // of kanji alone from another font than a line with kana, and the rows of a list fell out of line.
+  QFont japanese;
+  japanese.setFamilies({QStringLiteral("ＭＳ Ｐゴシック")});
+  setFont(japanese);
   canvas_ = new DesignCanvas(design_, stack_, std::move(backs), this);
   canvas_->setTableSize(table_);
   steps_ = new StepListEditor(design_, stack_, this);
@@ -70,7 +78,15 @@ SpreadDesigner::SpreadDesigner(AppContext& context, DesignBacks backs, QSize tab
   name_->setAccessibleName(QStringLiteral("スプレッド名"));
   status_ = new QLabel(this);
   status_->setTextFormat(Qt::PlainText);
+  // A long spread name wraps instead of widening the window.
+  status_->setWordWrap(true);
+  pageBack_ = new QPushButton(this);
+  pageBack_->hide();
   copy_ = new QPushButton(QStringLiteral("空きスロットにコピー"), this);
+  // Kept beside the spread file, not in it: applies at once, to the slot, and is no step to undo.
+  clickGuidance_ = new QCheckBox(tr("カードのクリックを案内する"), this);
+  clickGuidance_->setToolTip(
+      tr("カードのクリックを待つところで、書かれたメッセージがなければ、テーブルに案内を出します。"));
 
   tabs_ = new QTabWidget(this);
   tabs_->addTab(buildLayoutTab(), QStringLiteral("配置"));
@@ -83,6 +99,7 @@ SpreadDesigner::SpreadDesigner(AppContext& context, DesignBacks backs, QSize tab
   auto* redo = new QPushButton(QStringLiteral("やり直し"), this);
   auto* save = new QPushButton(QStringLiteral("保存"), this);
   auto* tryOut = new QPushButton(QStringLiteral("試す"), this);
+  tryOut->setToolTip(tr("保存して、テーブルで試します。スプレッド作成（Ctrl+E）でこの画面に戻ります。"));
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
   connect(undo, &QPushButton::clicked, &stack_, &QUndoStack::undo);
   connect(redo, &QPushButton::clicked, &stack_, &QUndoStack::redo);
@@ -94,6 +111,10 @@ SpreadDesigner::SpreadDesigner(AppContext& context, DesignBacks backs, QSize tab
   connect(tryOut, &QPushButton::clicked, this, [this] { this->tryOut(); });
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   connect(copy_, &QPushButton::clicked, this, [this] { copyToFreeSlot(); });
+  connect(pageBack_, &QPushButton::clicked, this, [this] {
+    if (placeBeforeTrial_ && turnStrip) turnStrip(*placeBeforeTrial_);
+    forgetPageBack();
+  });
   editors_ << save << tryOut;
 
   const std::pair<QKeySequence, void (QUndoStack::*)()> keys[] = {
@@ -105,6 +126,9 @@ SpreadDesigner::SpreadDesigner(AppContext& context, DesignBacks backs, QSize tab
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, &stack_, action);
   }
+  auto* saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+  saveKey->setContext(Qt::WindowShortcut);
+  connect(saveKey, &QShortcut::activated, this, [this] { this->save(); });
 
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel(QStringLiteral("スロット"), this));
@@ -112,8 +136,10 @@ SpreadDesigner::SpreadDesigner(AppContext& context, DesignBacks backs, QSize tab
   top->addWidget(new QLabel(QStringLiteral("名前"), this));
   top->addWidget(name_, 1);
   top->addWidget(copy_);
+  top->addWidget(clickGuidance_);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(status_, 1);
+  bottom->addWidget(pageBack_);
   for (QPushButton* b : {undo, redo, save, tryOut, close}) bottom->addWidget(b);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -135,6 +161,11 @@ SpreadDesigner::SpreadDesigner(AppContext& context, DesignBacks backs, QSize tab
         },
         kName);
   });
+  connect(clickGuidance_, &QCheckBox::toggled, this, [this](bool on) {
+    if (!SetClickGuidanceOn(context_, design_.slot(), on)) {
+      context_.messages.inform(tr("案内の設定を quillory.ini に書き込めませんでした。"));
+    }
+  });
   connect(&design_, &SpreadDesign::changed, this, &SpreadDesigner::refresh);
   connect(canvas_, &DesignCanvas::selectionChanged, this, &SpreadDesigner::refreshSelection);
   connect(&stack_, &QUndoStack::cleanChanged, this, &SpreadDesigner::refresh);
@@ -144,9 +175,8 @@ SpreadDesigner::SpreadDesigner(AppContext& context, DesignBacks backs, QSize tab
 
 QWidget* SpreadDesigner::buildLayoutTab() {
   auto* page = new QWidget(this);
-  auto* scroll = new QScrollArea(page);
-  scroll->setWidget(canvas_);
-  scroll->setWidgetResizable(false);
+  canvasArea_ = new QScrollArea(page);
+  canvasArea_->setWidget(canvas_);
   canvas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   canvas_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -208,6 +238,7 @@ QWidget* SpreadDesigner::buildLayoutTab() {
   grid_ = new QCheckBox(QStringLiteral("グリッドに合わせる"), tablePanel);
   auto* zoom = new QComboBox(tablePanel);
   zoom->setAccessibleName(QStringLiteral("表示の大きさ"));
+  zoom->addItem(tr("ウィンドウに合わせる"), 0);
   for (int percent : {100, 75, 50}) zoom->addItem(QStringLiteral("%1%").arg(percent), percent);
   lineTool_ = new QPushButton(QStringLiteral("線を引く"), tablePanel);
   lineTool_->setCheckable(true);
@@ -232,7 +263,7 @@ QWidget* SpreadDesigner::buildLayoutTab() {
   side->addWidget(tablePanel);
   side->addStretch(1);
   auto* layout = new QHBoxLayout(page);
-  layout->addWidget(scroll, 1);
+  layout->addWidget(canvasArea_, 1);
   layout->addLayout(side);
 
   connect(labelText_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -305,8 +336,8 @@ QWidget* SpreadDesigner::buildLayoutTab() {
       return true;
     });
   });
-  connect(zoom, &QComboBox::activated, canvas_,
-          [this, zoom](int index) { canvas_->setZoom(zoom->itemData(index).toInt() / 100.0); });
+  connect(zoom, &QComboBox::activated, canvas_, [this, zoom](int index) { chooseZoom(zoom->itemData(index).toInt()); });
+  chooseZoom(0);
   connect(grid_, &QCheckBox::toggled, canvas_, [this](bool on) { canvas_->setGrid(on ? kGridSpacing : 0); });
   connect(lineTool_, &QPushButton::toggled, canvas_,
           [this](bool on) { canvas_->setTool(on ? DesignCanvas::Tool::Line : DesignCanvas::Tool::Place); });
@@ -350,6 +381,20 @@ QWidget* SpreadDesigner::buildDescriptionTab() {
   connect(fill, &QPushButton::clicked, this, &SpreadDesigner::fillTemplate);
   editors_ << description1_ << description2_ << fill;
   return page;
+}
+
+void SpreadDesigner::chooseZoom(int percent) {
+  const bool fit = percent == 0;
+  if (fit) {
+    canvas_->fitToWindow();
+  } else {
+    canvas_->setZoom(percent / 100.0);
+  }
+  // Fitted, the canvas takes the area's size and there is nothing to scroll to.
+  const Qt::ScrollBarPolicy bars = fit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+  canvasArea_->setHorizontalScrollBarPolicy(bars);
+  canvasArea_->setVerticalScrollBarPolicy(bars);
+  canvasArea_->setWidgetResizable(fit);
 }
 
 QAbstractButton* SpreadDesigner::deckButton(int choice) const { return deck_->button(choice); }
@@ -427,7 +472,12 @@ bool SpreadDesigner::openSlot(int n) {
   canvas_->setTableSize(shown);
   design_.open(n, std::move(file));
   stack_.setClean();
+  savedNote_.clear();
   setReadOnly(context_.settings.SpreadProtected[n] == 1);
+  {
+    const QSignalBlocker blocker(clickGuidance_);
+    clickGuidance_->setChecked(ClickGuidanceOn(context_, n));
+  }
   refresh();
   return true;
 }
@@ -439,6 +489,9 @@ bool SpreadDesigner::copyToFreeSlot() {
     const QString name = design_.spread().FileName + QStringLiteral("のコピー");
     stack_.clear();
     design_.moveToSlot(n);
+    // The copy tells the table what the original did.
+    SetClickGuidanceOn(context_, n, clickGuidance_->isChecked());
+    savedNote_.clear();
     setReadOnly(false);
     // The copy is not on disk yet: its naming is the first change, so closing asks.
     edit(QStringLiteral("コピー"), [&name](SpreadDef& s) {
@@ -483,14 +536,40 @@ bool SpreadDesigner::save() {
     context_.state.SettingsDirty = true;
     if (slotRenamed) slotRenamed(n, s.FileName);
   }
+  // One pass over the pattern: a name holding "%3" stays as it is.
+  savedNote_ = tr("スロット %1「%2」を保存しました（%3）")
+                   .arg(QString::number(n), s.FileName, clock().toString(QStringLiteral("HH:mm")));
   refresh();
   return true;
 }
 
 bool SpreadDesigner::tryOut() {
   if (!save()) return false;
+  forgetPageBack();
+  if (stripPlace) placeBeforeTrial_ = stripPlace();
+  // The user wants to see the table now, not this window over it.
+  tryingOut_ = true;
+  hide();
   if (startSpread) startSpread(design_.slot());
   return true;
+}
+
+void SpreadDesigner::returnFromTrial() {
+  tryingOut_ = false;
+  const bool turned = placeBeforeTrial_ && stripPlace && stripPlace().page != placeBeforeTrial_->page;
+  if (turned) {
+    const int first = kSpreadsPerPage * placeBeforeTrial_->page + 1;
+    pageBack_->setText(tr("元のページ（%1 ～ %2）に戻る").arg(first).arg(first + kSpreadsPerPage - 1));
+    pageBack_->show();
+  } else {
+    forgetPageBack();
+  }
+  show();
+}
+
+void SpreadDesigner::forgetPageBack() {
+  placeBeforeTrial_.reset();
+  pageBack_->hide();
 }
 
 void SpreadDesigner::setReadOnly(bool readOnly) {
@@ -535,6 +614,7 @@ void SpreadDesigner::refresh() {
   QString state =
       QStringLiteral("配置 %1 か所・デッキ %2 枚・手順 %3").arg(s.PositionCount).arg(s.DeckCount).arg(s.StepCount);
   if (readOnly_) state = QStringLiteral("変更禁止のスロットです（読むだけ）。  ") + state;
+  if (!savedNote_.isEmpty()) state += QStringLiteral("  ") + savedNote_;
   status_->setText(state);
   setWindowTitle(QStringLiteral("スプレッド作成 - ") + QString::number(design_.slot()) + QStringLiteral(": ") +
                  s.FileName + (modified() ? QStringLiteral(" *") : QString()));
@@ -586,6 +666,7 @@ void SpreadDesigner::closeEvent(QCloseEvent* event) {
       case SaveAnswer::Cancel: event->ignore(); return;
     }
   }
+  forgetPageBack();
   QWidget::closeEvent(event);
   emit closed();
 }

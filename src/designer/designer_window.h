@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QTime>
 #include <QUndoStack>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 #include "designer/design_canvas.h"
 #include "designer/spread_design.h"
@@ -16,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTabWidget;
 
@@ -24,6 +27,12 @@ namespace quillory {
 class AppContext;
 class DeckChoiceEditor;
 class StepListEditor;
+
+// Where the spread strip stands: its page (0-4) and its group of five (0-9).
+struct StripPlace {
+  int page = 0;
+  int group = 0;
+};
 
 // "スプレッド作成": makes and changes the spread of one of the 250 slots on a picture of the table,
 // its deck, its program and its two description sections, and writes the slot's spread file.
@@ -44,8 +53,12 @@ class SpreadDesigner : public QWidget {
   // Checks, then writes the slot's file; the slot's name follows the spread's name. False when
   // nothing was written.
   bool save();
-  // Saves and has the spread started on the table.
+  // Saves and has the spread started on the table; the window steps aside until returnFromTrial.
   bool tryOut();
+  bool tryingOut() const { return tryingOut_; }
+  // Back from the table as the window was left; when the trial turned the strip to another page,
+  // the status line offers to turn it back.
+  void returnFromTrial();
 
   bool readOnly() const { return readOnly_; }
   bool modified() const { return !stack_.isClean(); }
@@ -64,11 +77,19 @@ class SpreadDesigner : public QWidget {
   QListWidget* handPicked() const;
   QAbstractButton* deckButton(int choice) const;
   QPushButton* copyButton() const { return copy_; }
+  QCheckBox* clickGuidanceBox() const { return clickGuidance_; }
+  QLabel* statusLine() const { return status_; }
+  QPushButton* pageBackButton() const { return pageBack_; }
 
   // The app starts slot n's spread on the table.
   std::function<void(int n)> startSpread;
   // Slot n now has this name: the strip and the lists show it.
   std::function<void(int n, const QString& name)> slotRenamed;
+  // Where the strip stands, and turning it there.
+  std::function<StripPlace()> stripPlace;
+  std::function<void(StripPlace place)> turnStrip;
+  // The time a save is stamped with.
+  std::function<QTime()> clock = [] { return QTime::currentTime(); };
 
  signals:
   void closed();
@@ -84,6 +105,8 @@ class SpreadDesigner : public QWidget {
   void refreshSelection();
   void refreshSlotNames();
   void setReadOnly(bool readOnly);
+  void chooseZoom(int percent);
+  void forgetPageBack();
   // One undo step; typing into one field merges into one step per field.
   void edit(const QString& text, const std::function<bool(SpreadDef&)>& change, int textField = 0);
   void editPosition(const QString& text, const std::function<void(SpreadPosition&)>& change, int textField = 0);
@@ -101,7 +124,14 @@ class SpreadDesigner : public QWidget {
   QComboBox* slotChoice_ = nullptr;
   QLineEdit* name_ = nullptr;
   QLabel* status_ = nullptr;
+  // The last save, as the status line confirms it.
+  QString savedNote_;
+  QPushButton* pageBack_ = nullptr;
+  bool tryingOut_ = false;
+  std::optional<StripPlace> placeBeforeTrial_;
   QPushButton* copy_ = nullptr;
+  QCheckBox* clickGuidance_ = nullptr;
+  QScrollArea* canvasArea_ = nullptr;
   // The selected position.
   QWidget* positionPanel_ = nullptr;
   QLineEdit* labelText_ = nullptr;

@@ -1,6 +1,7 @@
 #include "designer/step_list_editor.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -43,6 +44,11 @@ StepListEditor::StepListEditor(SpreadDesign& design, QUndoStack& stack, QWidget*
   meaningMode_ = new QComboBox(this);
   for (const char* mode : kMeaningModes) meaningMode_->addItem(QString::fromUtf8(mode));
   meaningMode_->setAccessibleName(QStringLiteral("意味の表示"));
+  // The step names come padded with blanks for a fixed-pitch font; in one, the numbers stand in columns.
+  QFont fixedPitch;
+  fixedPitch.setFamilies({QStringLiteral("ＭＳ ゴシック")});
+  steps_->setFont(fixedPitch);
+  actions_->setFont(fixedPitch);
   problems_ = new QLabel(this);
   problems_->setTextFormat(Qt::PlainText);
   problems_->setWordWrap(true);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "display/caption_fit.h"
 #include "display/shown_text.h"
 
 namespace quillory {
@@ -126,7 +127,16 @@ void PressableLabel::keyPressEvent(QKeyEvent* event) {
 }
 
 void PressableLabel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
+  // A caption longer than its button is fitted rather than run into the button's edges.
+  const FittedCaption fitted = FitCaption(text(), font(), contentsRect().width());
+  if (wordWrap() || (fitted.text == text() && fitted.font == font())) {
+    QLabel::paintEvent(event);
+  } else {
+    QPainter painter(this);
+    painter.setFont(fitted.font);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, fitted.text);
+  }
   if (!showsFocusMark() || width() < 6 || height() < 6) return;
   // Inside the caption area: the bevel around the label belongs to its host and stays untouched.
   QPainter painter(this);

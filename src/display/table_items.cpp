@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "display/caption_fit.h"
 #include "display/card_faces.h"
 
 #include "display/shown_text.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kElementKey = 0;
 constexpr int kIndexKey = 1;
+constexpr int kDecorationKey = 2;
 
 QString DisplayText(const QString& caption) {
   QString text = caption;
@@ -50,6 +52,10 @@ std::optional<TableElement> TableItemElement(const QGraphicsItem& item) {
   if (!element.isValid()) return std::nullopt;
   return static_cast<TableElement>(element.toInt());
 }
+
+void MarkDecoration(QGraphicsItem& item) { item.setData(kDecorationKey, true); }
+
+bool IsDecoration(const QGraphicsItem& item) { return item.data(kDecorationKey).toBool(); }
 
 int TableItemIndex(const QGraphicsItem& item) {
   const QVariant index = item.data(kIndexKey);
@@ -148,6 +154,12 @@ void TableLabel::setFixedSize(QSize size) {
   update();
 }
 
+void TableLabel::setPadding(int pixels) {
+  padding_ = std::max(0, pixels);
+  resizeToCaption();
+  update();
+}
+
 void TableLabel::setAlignment(int flags) {
   alignment_ = flags;
   update();
@@ -166,7 +178,7 @@ QSize TableLabel::measuredSize() const {
     const QStringList lines = DisplayText(caption_).split(QChar('\n'));
     int width = 0;
     for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    size_ = QSize(width, metrics.height() * static_cast<int>(lines.size()));
+    size_ = QSize(width + 2 * padding_, metrics.height() * static_cast<int>(lines.size()) + padding_);
   }
   return size_;
 }
@@ -185,9 +197,16 @@ void TableLabel::setFocusMark(bool shown) {
 void TableLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget) {
   const QRectF box = boundingRect();
   if (opaque_) painter->fillRect(box, back_);
-  painter->setFont(font_);
+  const QString text = DisplayText(caption_);
   painter->setPen(fore_);
-  painter->drawText(box, alignment_, DisplayText(caption_));
+  if (autoSize_) {
+    painter->setFont(font_);
+    painter->drawText(box.adjusted(padding_, padding_ / 2.0, -padding_, -padding_ / 2.0), alignment_, text);
+  } else {
+    const FittedCaption fitted = FitCaption(text, font_, box.width());
+    painter->setFont(fitted.font);
+    painter->drawText(box, alignment_, fitted.text);
+  }
   if (focusMark_) DrawFocusMark(painter, widget, box, fore_);
 }
 

@@ -19,6 +19,10 @@ namespace quillory {
 void MarkTableItem(QGraphicsItem& item, TableElement element, int index = -1);
 std::optional<TableElement> TableItemElement(const QGraphicsItem& item);
 int TableItemIndex(const QGraphicsItem& item);
+// A mark drawn over an element (the menu bar's row marker) that shows something and takes no
+// click: the element beneath gets the press and the pointer.
+void MarkDecoration(QGraphicsItem& item);
+bool IsDecoration(const QGraphicsItem& item);
 
 // A picture box that takes the size of the picture put into it.
 class PictureBox : public QGraphicsItem {
@@ -72,6 +76,8 @@ class TableLabel : public QGraphicsItem {
   const QColor& backColour() const { return back_; }
   bool opaque() const { return opaque_; }
   void setFixedSize(QSize size);
+  // Room between an auto-sized caption and the edges of its box (a greeting on a dark box).
+  void setPadding(int pixels);
   // How the caption lies in a fixed-size label (centred unless told otherwise).
   void setAlignment(int flags);
   // The dotted mark of the keyboard focus, drawn inside the label on the screen only: a picture
@@ -101,6 +107,7 @@ class TableLabel : public QGraphicsItem {
   bool opaque_ = false;
   bool focusMark_ = false;
   bool autoSize_ = true;
+  int padding_ = 0;
   int alignment_ = Qt::AlignCenter;
   mutable QSize size_;
   mutable bool measured_ = false;

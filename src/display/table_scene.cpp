@@ -51,6 +51,7 @@ TableScene::TableScene(QObject* parent) : QGraphicsScene(parent) {
   message_ = AddNamed<TableLabel>(*this, TableElement::Message);
   message_->setCaption(QStringLiteral("メッセージ"));
   startMessage_ = AddNamed<TableLabel>(*this, TableElement::StartMessage);
+  startMessage_->setPadding(12);
   operationLabel_ = AddNamed<TableLabel>(*this, TableElement::OperationLabel);
   selectedNumber_ = AddNamed<TableLabel>(*this, TableElement::SelectedNumber);
   for (int i = 0; i < 3; ++i) {
@@ -95,6 +96,11 @@ PictureBox* TableScene::specialBox(int slot) const {
   }
 }
 
+QString TableScene::messageNote() const {
+  const bool stillShown = !messageNote_.isEmpty() && message_->isVisible() && message_->caption() == messageNote_;
+  return stillShown ? messageNote_ : QString();
+}
+
 void TableScene::setTableSize(QSize inner, QSize outer) {
   inner_ = inner;
   outer_ = outer;
@@ -135,7 +141,7 @@ void TableScene::sendToBack(QGraphicsItem* item) {
 
 QGraphicsItem* TableScene::elementAt(QPointF point) const {
   for (QGraphicsItem* item : items(point, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
-    if (item == surface_ || !item->isVisible()) continue;
+    if (item == surface_ || !item->isVisible() || IsDecoration(*item)) continue;
     if (TableItemElement(*item)) return item;
   }
   return nullptr;
@@ -154,7 +160,7 @@ namespace {
 // (an editor placed on the table) gets the event itself.
 bool BelongsToEditor(const QGraphicsScene& scene, const QGraphicsItem* surface, QPointF point) {
   for (QGraphicsItem* item : scene.items(point, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
-    if (item == surface || !item->isVisible()) continue;
+    if (item == surface || !item->isVisible() || IsDecoration(*item)) continue;
     return !TableItemElement(*item);
   }
   return false;

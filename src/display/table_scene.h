@@ -3,6 +3,7 @@
 #include <QGraphicsScene>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 #include <array>
 #include <functional>
@@ -42,6 +43,10 @@ class TableScene : public QGraphicsScene {
   TableLabel* positionLabel(int i) const { return positionLabels_.at(i); }  // 1-78
   TableLabel* nameLabel(int i) const { return nameLabels_.at(i); }          // 1-78
   TableLabel* message() const { return message_; }
+  // The program's own note in the message label (what a wait asks of the user), as against a
+  // spread's written message there: its text while the label still shows it, empty otherwise.
+  QString messageNote() const;
+  void setMessageNote(const QString& text) { messageNote_ = text; }
   TableLabel* startMessage() const { return startMessage_; }
   TableLabel* operationLabel() const { return operationLabel_; }
   TableLabel* selectedNumber() const { return selectedNumber_; }
@@ -134,6 +139,7 @@ class TableScene : public QGraphicsScene {
   std::array<TableLabel*, 79> positionLabels_{};
   std::array<TableLabel*, 79> nameLabels_{};
   TableLabel* message_ = nullptr;
+  QString messageNote_;
   TableLabel* startMessage_ = nullptr;
   TableLabel* operationLabel_ = nullptr;
   TableLabel* selectedNumber_ = nullptr;

@@ -1,7 +1,11 @@
 #include "engine/menu_bar.h"
 
+#include <QPainter>
+
 #include "display/bar_buttons.h"
 #include "display/colour_settings.h"
+#include "display/program_look.h"
+#include "display/table_items.h"
 #include "display/table_scene.h"
 #include "engine/spread_start.h"
 #include "engine/spread_strip.h"
@@ -22,10 +26,53 @@ void Call(const std::function<void()>& command) {
 
 }  // namespace
 
+// One dot per row at the bar's right end, the row shown filled in gold. It takes no click: a
+// press on it turns the rows as the bar's empty part does.
+class RowMarker : public QGraphicsItem {
+ public:
+  static constexpr qreal kDot = 6;
+  static constexpr qreal kGap = 4;
+  static constexpr qreal kPad = 3;
+
+  explicit RowMarker(QGraphicsItem* parent) : QGraphicsItem(parent) { MarkDecoration(*this); }
+
+  void setRow(int row) {
+    row_ = row;
+    update();
+  }
+
+  QRectF boundingRect() const override {
+    return {0, 0, kMenuRowCount * (kDot + kGap) - kGap + 2 * kPad, kDot + 2 * kPad};
+  }
+
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+    painter->setRenderHint(QPainter::Antialiasing);
+    const ProgramColours& colours = LookColours();
+    // A dark pill of its own, so the dots do not read as the bar's ornaments.
+    painter->setPen(QPen(colours.gold, 1));
+    painter->setBrush(colours.deepNavy);
+    const QRectF pill = boundingRect().adjusted(0.5, 0.5, -0.5, -0.5);
+    painter->drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+    for (int row = 0; row < kMenuRowCount; ++row) {
+      const QRectF dot(kPad + row * (kDot + kGap) + 0.5, kPad + 0.5, kDot - 1, kDot - 1);
+      painter->setPen(QPen(colours.paleGold, 1));
+      painter->setBrush(row == row_ ? QBrush(colours.paleGold) : QBrush(Qt::NoBrush));
+      painter->drawEllipse(dot);
+    }
+  }
+
+ private:
+  int row_ = 0;
+};
+
 MenuBar::MenuBar(AppContext& context, TableScene& table, QObject* parent)
     : QObject(parent), context_(context), table_(table) {
   connect(&table_, &TableScene::pressed, this, &MenuBar::onPressed);
   connect(&table_, &TableScene::moved, this, &MenuBar::onMoved);
+  connect(&context_.events, &ReadingEvents::spreadLoaded, this, [this] {
+    if (startRowOnStart_ && context_.state.MenuRow != 0) showRow(0);
+  });
+  marker_ = new RowMarker(table_.menuBar());
 }
 
 void MenuBar::load(int screenWidth) {
@@ -39,6 +86,10 @@ void MenuBar::load(int screenWidth) {
       table_.menuButton(row[column])->moveTo(BarColumnLeft(screenWidth, column + 1), kButtonTop);
     }
   }
+  const QRectF marker = marker_->boundingRect();
+  // Beside the fifth column, where a window narrower than the screen still shows it.
+  marker_->setPos(BarColumnLeft(screenWidth, 5) + kButtonWidth + 3 * RowMarker::kGap,
+                  kButtonTop + (kButtonHeight - marker.height()) / 2);
   showRow(0);
 }
 
@@ -48,6 +99,12 @@ void MenuBar::showRow(int row) {
   for (int button : kMenuRows[size_t(context_.state.MenuRow)]) {
     if (offered(button)) table_.menuButton(button)->show();
   }
+  static_cast<RowMarker*>(marker_)->setRow(context_.state.MenuRow);
+  const QString tip = tr("メニューは %1 段のうち %2 段目です。帯のボタンのない所をクリックすると、次の段に替わります。")
+                          .arg(kMenuRowCount)
+                          .arg(context_.state.MenuRow + 1);
+  table_.menuBar()->setToolTip(tip);
+  marker_->setToolTip(tip);
 }
 
 void MenuBar::cycleRow() { showRow(context_.state.MenuRow >= kMenuRowCount - 1 ? 0 : context_.state.MenuRow + 1); }

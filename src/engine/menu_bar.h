@@ -14,6 +14,7 @@
 namespace quillory {
 
 class AppContext;
+class RowMarker;
 class TableScene;
 
 inline constexpr int kMenuButtons = TableScene::kMenuButtonCount;
@@ -62,6 +63,11 @@ class MenuBar : public QObject {
   void cycleRow();
   // A press on button i (either mouse button).
   void press(int button);
+  // Whether a spread being started brings back the row with the start button (on unless the user's
+  // settings keep the row where it was).
+  void setStartRowOnStart(bool shown) { startRowOnStart_ = shown; }
+  // The marker that shows which row is up.
+  QGraphicsItem* rowMarker() const { return marker_; }
 
   MenuCommands commands;
 
@@ -74,6 +80,8 @@ class MenuBar : public QObject {
 
   AppContext& context_;
   TableScene& table_;
+  QGraphicsItem* marker_ = nullptr;
+  bool startRowOnStart_ = true;
 };
 
 }  // namespace quillory

@@ -1,5 +1,7 @@
 #include "engine/step_runner.h"
 
+#include <optional>
+
 #include "datafiles/action_codes.h"
 #include "datafiles/field_numbers.h"
 #include "deck/cut_operations.h"
@@ -15,6 +17,7 @@
 #include "display/image_sets.h"
 #include "display/sounds.h"
 #include "display/spread_display.h"
+#include "display/table_notes.h"
 #include "display/table_scene.h"
 #include "engine/program_checks.h"
 #include "engine/real_deck_run.h"
@@ -23,6 +26,7 @@
 #include "results/reading_result.h"
 #include "session/app_context.h"
 #include "session/deck_state.h"
+#include "session/spread_options.h"
 
 namespace quillory {
 namespace {
@@ -48,6 +52,60 @@ int StepCode(const QString& steps, int e) {
   return static_cast<int>(LeadingNumber(QStringView(steps).mid(2 * static_cast<qsizetype>(e), 2)));
 }
 
+namespace {
+
+bool IsDraw(int code) { return IsAction(code, ActionCode::DrawAtInterval, ActionCode::DrawAtRandom); }
+
+// Whether the step of this code stops for the user, as dispatchAction runs it now.
+bool WaitsForUser(const AppContext& context, int code) {
+  if (context.realDeck.active && (SkippedForRealDeck(code) || IsDraw(code))) return false;
+  switch (static_cast<ActionCode>(code)) {
+    case ActionCode::SelectSignificator: return !context.state.SignificatorChosen && !context.realDeck.active;
+    case ActionCode::ShuffleAutomatic:
+    case ActionCode::ShuffleManual:
+    case ActionCode::ReverseOrder:
+    case ActionCode::SwapAroundCut:
+    case ActionCode::ReverseAroundCut:
+    case ActionCode::ChooseTopBottom:
+    case ActionCode::CutTwoChooseTopBottom:
+    case ActionCode::CutThreeChooseTopBottom:
+    case ActionCode::DrawAtInterval:
+    case ActionCode::DrawAtChosenPositions:
+    case ActionCode::DrawAtRandom:
+    case ActionCode::OpenAll:
+    case ActionCode::OpenOneByOne:
+    case ActionCode::Pause: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+AfterWait WhatFollows(const AppContext& context, const QString& steps, int e) {
+  for (int f = e + 1; f <= context.spread.StepCount; ++f) {
+    const int code = StepCode(steps, f);
+    if (code == Code(ActionCode::EndSpread)) return AfterWait::EndsSpread;
+    if (JumpTarget(code)) return AfterWait::StartsAgain;
+    if (WaitsForUser(context, code)) return AfterWait::GoesOn;
+  }
+  return AfterWait::EndsProgram;
+}
+
+ProceedNote StepRunner::NoteFor(AfterWait after, bool readingDone) {
+  const QString over = readingDone ? tr("占いは終わりました。") + QLatin1Char('\n') : QString();
+  switch (after) {
+    case AfterWait::GoesOn: break;
+    case AfterWait::EndsSpread: return {over + tr("「次へ」で最初の画面に戻ります。"), false};
+    case AfterWait::StartsAgain:
+      return {readingDone ? over + tr("「次へ」でもう一度占います。") : tr("「次へ」で手順のはじめに戻ります。"),
+              false};
+    case AfterWait::EndsProgram:
+      if (readingDone) return {over + tr("もう一度占うときは、スプレッドを選んでください。"), true};
+      break;
+  }
+  return {};
+}
+
 StepRunner::StepRunner(AppContext& context, TableScene& table, QObject* parent)
     : QObject(parent), context_(context), table_(table) {
   connect(&table_, &TableScene::pressed, this, &StepRunner::onPressed);
@@ -60,6 +118,8 @@ void StepRunner::startCommand() {
   }
   context_.run.AwaitingStart = false;
   const RunTicket ticket = BeginRun(context_.run, context_.pacing());
+  context_.run.ClickGuidance = ClickGuidanceOn(context_, context_.state.CurrentSpread);
+  table_.setMessageNote(QString());
   ShowStartButtonTaken(context_, table_);
   ClearTable(context_, table_);
   // The run goes on by itself between the user's clicks; a stop or a newer run ends it.
@@ -100,6 +160,8 @@ QCoro::Task<bool> StepRunner::runNextStep(RunTicket ticket) {
   const QString steps = QStringLiteral("00") + spread.Program;
   DrawMenuButton(context_, table_, kStartButtonIndex, false);
   int e = 0;
+  // This pass through the program has drawn its cards: what follows its last wait ends a reading.
+  bool readingDone = false;
   for (;;) {
     if (ticket.stopped()) co_return false;
     if (!DeckCoversPositions(spread)) {
@@ -111,10 +173,14 @@ QCoro::Task<bool> StepRunner::runNextStep(RunTicket ticket) {
     if (context_.realDeck.active && context_.realDeck.faceUp && code == Code(ActionCode::OpenOneByOne)) {
       code = Code(ActionCode::OpenAll);
     }
-    co_await dispatchAction(code, ticket);
+    const ProceedNote note =
+        WaitsForUser(context_, code) ? NoteFor(WhatFollows(context_, steps, e), readingDone) : ProceedNote{};
+    co_await dispatchAction(code, ticket, note);
     co_await finishStep(code, ticket);
     if (ticket.stopped()) co_return false;
+    if (IsDraw(code)) readingDone = true;
     if (context_.run.Jump != JumpRequest::None) {
+      readingDone = false;
       ClearTable(context_, table_);
       // The loop's step forward below lands on the jump's target entry.
       e = static_cast<int>(context_.run.Jump) - 2;
@@ -122,7 +188,12 @@ QCoro::Task<bool> StepRunner::runNextStep(RunTicket ticket) {
     }
     co_await context_.pacing().yield();
     ++e;
-    if (e > spread.StepCount) co_return true;
+    if (e > spread.StepCount) {
+      // The table holds the reading; the user is told it is over and how to begin another.
+      const QString over = NoteFor(AfterWait::EndsProgram, readingDone).text;
+      if (!over.isEmpty() && !ticket.stopped()) ShowTableNote(table_, over);
+      co_return true;
+    }
   }
 }
 
@@ -134,7 +205,7 @@ void StepRunner::abortRun() {
   ClearTable(context_, table_);
 }
 
-QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
+QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket, ProceedNote note) {
   AppState& state = context_.state;
   SpreadDef& spread = context_.spread;
   // Awaited into a variable: with gcc 12 a co_await inside a condition resumes a dead frame.
@@ -151,6 +222,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       break;
     case ActionCode::ShowMessage:
       SetStartCaption(table_, QString());
+      table_.setMessageNote(QString());
       ShowTableMessage(context_, table_);
       break;
     case ActionCode::ShowDescription:
@@ -237,7 +309,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       state.ManualOpening = true;
       co_await OpenAllCards(context_, table_);
       ExportIfAsked(context_);
-      done = co_await openingWait(ticket);
+      done = co_await openingWait(ticket, false, note);
       break;
     case ActionCode::OpenOneByOne:
       SetStartCaption(table_, kNext);
@@ -250,7 +322,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       context_.deck.OpenedCount = 0;
       state.OpeningActive = true;
       state.ManualOpening = true;
-      done = co_await openingWait(ticket);
+      done = co_await openingWait(ticket, true, note);
       break;
     case ActionCode::ShowResults:
       SetStartCaption(table_, kNext);
@@ -285,10 +357,14 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
       SetStartCaption(table_, QString());
       context_.run.Jump = static_cast<JumpRequest>(*JumpTarget(code) + 1);
       break;
-    case ActionCode::Pause:
+    case ActionCode::Pause: {
       SetStartCaption(table_, kNext);
+      TableNote told(context_, table_);
+      told.show(note.text);
       done = co_await WaitForProceed(context_, ticket);
+      if (note.outlastsWait && done) told.keep();
       break;
+    }
     case ActionCode::EndSpread: endSpread(); break;
     case ActionCode::ClearBackground: RemoveBackgroundImage(table_); break;
     default:
@@ -304,8 +380,22 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket) {
   co_return done;
 }
 
-QCoro::Task<bool> StepRunner::openingWait(RunTicket ticket) {
-  const bool proceeded = co_await WaitForProceed(context_, ticket);
+QCoro::Task<bool> StepRunner::openingWait(RunTicket ticket, bool byHand, ProceedNote note) {
+  std::optional<ClickGuidance> guidance;
+  if (byHand) guidance.emplace(context_, table_, ClickWait::OpenCards);
+  TableNote told(context_, table_);
+  // The words about what comes next wait until every card lies face up.
+  const auto tellWhenAllOpen = [&] {
+    if (told.text().isEmpty() && !note.text.isEmpty() && EveryCardFaceUp(context_)) {
+      if (guidance) guidance->hide();
+      told.show(note.text);
+    }
+  };
+  tellWhenAllOpen();
+  const bool proceeded = co_await WaitForProceed(context_, ticket, tellWhenAllOpen);
+  // The step's tidying may take the table's picture: the words are gone by then.
+  if (guidance) guidance->hide();
+  told.hide();
   if (proceeded) co_return true;
   if (!ticket.superseded()) {
     context_.state.OpeningActive = false;

@@ -136,8 +136,6 @@ JournalWindow::JournalWindow(AppContext& context, JournalRecorder& recorder, QWi
   auto* remove = new QShortcut(QKeySequence::Delete, list_);
   remove->setContext(Qt::WidgetShortcut);
   connect(remove, &QShortcut::activated, this, &JournalWindow::deleteChosen);
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &QWidget::close);
   resize(1100, 720);
 }
 

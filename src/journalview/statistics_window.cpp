@@ -5,11 +5,13 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHorizontalStackedBarSeries>
 #include <QLabel>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
 #include <QSplitter>
@@ -27,6 +29,7 @@
 #include "display/sub_window.h"
 #include "journal/journal_choices.h"
 #include "journal/journal_store.h"
+#include "journalview/chart_look.h"
 #include "journalview/journal_filter_bar.h"
 
 namespace quillory {
@@ -37,9 +40,6 @@ constexpr int kTopCards = 20;
 constexpr int kCaptionChars = 14;
 constexpr int kButtonFont = 0;
 constexpr int kListFont = 12;
-
-const QColor kUprightColour(0x4a, 0x7a, 0xb5);
-const QColor kReversedColour(0xc0, 0x50, 0x4d);
 
 QString Percent(double share) { return QString::number(share * 100.0, 'f', 1) + QStringLiteral("%"); }
 
@@ -135,19 +135,19 @@ StatisticsWindow::StatisticsWindow(const Settings& settings, const CardMeanings&
   message_->setWordWrap(true);
   message_->setAccessibleName(QStringLiteral("お知らせ"));
   tabs_ = new QTabWidget(pages_);
-  tabs_->addTab(chartPage(cardChart_, cardTable_,
+  tabs_->addTab(chartPage(CardTab, cardChart_, cardTable_,
                           {QStringLiteral("種類"), QStringLiteral("No."), QStringLiteral("カード"),
                            QStringLiteral("正位置"), QStringLiteral("逆位置"), QStringLiteral("合計")},
                           2, QStringLiteral("カード")),
                 QStringLiteral("カード"));
-  tabs_->addTab(
-      chartPage(groupChart_, groupTable_, {QStringLiteral("区分"), QStringLiteral("枚数"), QStringLiteral("割合")}, 0,
-                QStringLiteral("大アルカナとスート")),
-      QStringLiteral("大アルカナとスート"));
-  tabs_->addTab(chartPage(monthChart_, monthTable_, {QStringLiteral("月"), QStringLiteral("占いの数")}, 0,
+  tabs_->addTab(chartPage(GroupTab, groupChart_, groupTable_,
+                          {QStringLiteral("区分"), QStringLiteral("枚数"), QStringLiteral("割合")}, 0,
+                          QStringLiteral("大アルカナとスート")),
+                QStringLiteral("大アルカナとスート"));
+  tabs_->addTab(chartPage(MonthTab, monthChart_, monthTable_, {QStringLiteral("月"), QStringLiteral("占いの数")}, 0,
                           QStringLiteral("月ごと")),
                 QStringLiteral("月ごと"));
-  tabs_->addTab(chartPage(runeChart_, runeTable_,
+  tabs_->addTab(chartPage(RuneTab, runeChart_, runeTable_,
                           {QStringLiteral("No."), QStringLiteral("ルーン"), QStringLiteral("正位置"),
                            QStringLiteral("逆位置"), QStringLiteral("合計")},
                           1, QStringLiteral("ルーン")),
@@ -158,18 +158,24 @@ StatisticsWindow::StatisticsWindow(const Settings& settings, const CardMeanings&
   }
   pages_->addWidget(message_);
   pages_->addWidget(tabs_);
+  close_ = new QPushButton(tr("閉じる"), this);
 
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(close_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(filterBar_);
   layout->addWidget(summary_);
   layout->addWidget(pages_, 1);
+  layout->addLayout(buttons);
   resize(980, 700);
 
   connect(filterBar_, &JournalFilterBar::filterChanged, this, &StatisticsWindow::refresh);
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
   refresh();
 }
 
-QWidget* StatisticsWindow::chartPage(QChartView*& view, QTableWidget*& table, const QStringList& columns,
+QWidget* StatisticsWindow::chartPage(Tab tab, QChartView*& view, QTableWidget*& table, const QStringList& columns,
                                      int nameColumn, const QString& name) {
   auto* page = new QSplitter(Qt::Horizontal);
   // A chart of many cards grows taller than the page and scrolls.
@@ -200,8 +206,31 @@ QWidget* StatisticsWindow::chartPage(QChartView*& view, QTableWidget*& table, co
   scroll->setMinimumWidth(380);
   page->setSizes({600, 400});
   page->setChildrenCollapsible(false);
-  return page;
+  // An empty chart would draw bare axes from 0 to 1: a line says there is nothing instead.
+  auto* empty = new QLabel;
+  empty->setTextFormat(Qt::PlainText);
+  empty->setAlignment(Qt::AlignCenter);
+  empty->setWordWrap(true);
+  auto* stack = new QStackedWidget;
+  stack->addWidget(page);
+  stack->addWidget(empty);
+  tabPages_[size_t(tab)] = stack;
+  emptyLines_[size_t(tab)] = empty;
+  return stack;
 }
+
+void StatisticsWindow::showFilled(Tab tab, bool filled, const QString& nothing) {
+  QLabel* empty = emptyLines_[size_t(tab)];
+  empty->setText(filled ? QString() : nothing);
+  empty->setAccessibleName(empty->text());
+  tabPages_[size_t(tab)]->setCurrentIndex(filled ? 0 : 1);
+}
+
+QString StatisticsWindow::emptyText(Tab tab) const {
+  return tabPages_[size_t(tab)]->currentIndex() == 0 ? QString() : emptyLines_[size_t(tab)]->text();
+}
+
+bool StatisticsWindow::filtered() const { return !filterBar_->filter().isEmpty(); }
 
 bool StatisticsWindow::showsCharts() const { return pages_->currentWidget() == tabs_; }
 
@@ -241,6 +270,7 @@ void StatisticsWindow::showStatistics() {
   showGroups();
   showMonths();
   showRunes();
+  for (QChartView* view : {cardChart_, groupChart_, monthChart_, runeChart_}) ApplyChartLook(view->chart());
   pages_->setCurrentWidget(tabs_);
 }
 
@@ -261,8 +291,6 @@ QHorizontalStackedBarSeries* StatisticsWindow::cardBars(QChartView* view, const 
   QChart* chart = freshChart(view, title);
   auto* upright = new QBarSet(QStringLiteral("正位置"));
   auto* reversed = new QBarSet(QStringLiteral("逆位置"));
-  upright->setColor(kUprightColour);
-  reversed->setColor(kReversedColour);
   QStringList names;
   int largest = 0;
   // The first category lies at the bottom: the most frequent card goes last so it stands on top.
@@ -306,17 +334,22 @@ void StatisticsWindow::showCards() {
            {TextItem(KindName(t.cardKind)), NumberItem(t.cardNo), TextItem(CardName(t)), NumberItem(t.upright),
             NumberItem(t.reversed), NumberItem(t.total())});
   }
+  // The kind tells which deck a number belongs to only when both decks are counted; one kind on
+  // every row would say the same word over and over.
+  const bool oneKind = std::all_of(cards.begin(), cards.end(), [&](const CardTally& t) {
+    return IsRune(t.cardKind) == IsRune(cards.front().cardKind);
+  });
+  cardTable_->setColumnHidden(0, oneKind);
+  showFilled(CardTab, !cards.empty(),
+             filtered() ? tr("条件に合うカードの記録はありません。") : tr("カードの記録はまだありません。"));
 }
 
 void StatisticsWindow::showGroups() {
   const int tarotCards = statistics_.tarot.cards;
-  QChart* chart = freshChart(groupChart_, tarotCards == 0 ? QStringLiteral("タロットのカードはありません")
-                                                          : QStringLiteral("大アルカナとスートの割合"));
+  QChart* chart = freshChart(groupChart_, QStringLiteral("大アルカナとスートの割合"));
   groupSeries_ = new QPieSeries;
   const TarotGroup groups[] = {TarotGroup::Major, TarotGroup::Swords, TarotGroup::Wands, TarotGroup::Cups,
                                TarotGroup::Coins};
-  const QColor colours[] = {QColor(0x8e, 0x6c, 0xb8), QColor(0x5b, 0x8d, 0xc9), QColor(0xd9, 0x82, 0x3b),
-                            QColor(0x4f, 0xa8, 0x9a), QColor(0xc9, 0xa9, 0x3a)};
   groupTable_->setRowCount(int(std::size(groups)));
   for (size_t i = 0; i < std::size(groups); ++i) {
     const int count = statistics_.tarotGroups[size_t(groups[i])];
@@ -324,13 +357,14 @@ void StatisticsWindow::showGroups() {
     SetRow(groupTable_, int(i), {TextItem(TarotGroupName(groups[i])), NumberItem(count), ShareItem(share)});
     if (count == 0) continue;
     QPieSlice* slice = groupSeries_->append(TarotGroupName(groups[i]) + QStringLiteral(" ") + Percent(share), count);
-    slice->setColor(colours[i]);
     // The legend names the slices: captions beside a narrow pie would be cut.
     slice->setLabelVisible(false);
   }
   groupSeries_->setPieSize(0.8);
   chart->addSeries(groupSeries_);
   chart->legend()->setAlignment(Qt::AlignRight);
+  showFilled(GroupTab, tarotCards > 0,
+             filtered() ? tr("条件に合うタロットの記録はありません。") : tr("タロットの記録はまだありません。"));
 }
 
 void StatisticsWindow::showMonths() {
@@ -344,7 +378,6 @@ void StatisticsWindow::showMonths() {
     months.push_back(m);
   }
   auto* readings = new QBarSet(QStringLiteral("占いの数"));
-  readings->setColor(kUprightColour);
   QStringList captions;
   int largest = 0;
   monthTable_->setRowCount(int(months.size()));
@@ -369,6 +402,8 @@ void StatisticsWindow::showMonths() {
   chart->addAxis(counts, Qt::AlignLeft);
   monthSeries_->attachAxis(counts);
   chart->legend()->hide();
+  showFilled(MonthTab, !months.empty(),
+             filtered() ? tr("条件に合う占いの記録はありません。") : tr("占いの記録はまだありません。"));
 }
 
 void StatisticsWindow::showRunes() {
@@ -376,8 +411,7 @@ void StatisticsWindow::showRunes() {
   for (const CardTally& t : statistics_.cards) {
     if (IsRune(t.cardKind)) runes.push_back(&t);
   }
-  runeSeries_ = cardBars(runeChart_, runes,
-                         runes.empty() ? QStringLiteral("ルーンのカードはありません") : QStringLiteral("出たルーン"));
+  runeSeries_ = cardBars(runeChart_, runes, QStringLiteral("出たルーン"));
   runeTable_->setRowCount(int(runes.size()));
   for (size_t i = 0; i < runes.size(); ++i) {
     const CardTally& t = *runes[i];
@@ -385,6 +419,8 @@ void StatisticsWindow::showRunes() {
            {NumberItem(t.cardNo), TextItem(CardName(t)), NumberItem(t.upright), NumberItem(t.reversed),
             NumberItem(t.total())});
   }
+  showFilled(RuneTab, !runes.empty(),
+             filtered() ? tr("条件に合うルーンの記録はありません。") : tr("ルーンの記録はまだありません。"));
 }
 
 }  // namespace quillory

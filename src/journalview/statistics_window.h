@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 #include "journal/journal_statistics.h"
 
 class QChart;
@@ -10,6 +12,7 @@ class QHorizontalStackedBarSeries;
 class QBarSeries;
 class QLabel;
 class QPieSeries;
+class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
@@ -23,11 +26,14 @@ class JournalStore;
 
 // How often the cards came up in the readings the filter takes: the cards with their orientations,
 // the major arcana and the suits, the readings per month and the runes, each as a chart with its
-// numbers in a table beside it. Computed again whenever the filter changes.
+// numbers in a table beside it; a tab with nothing to count says so instead. Computed again whenever
+// the filter changes.
 class StatisticsWindow : public QWidget {
   Q_OBJECT
 
  public:
+  enum Tab { CardTab, GroupTab, MonthTab, RuneTab, TabCount };
+
   StatisticsWindow(const Settings& settings, const CardMeanings& cards, JournalStore& store, QWidget* parent = nullptr);
 
   // Reads the journal again under the bar's filter, the choices of spreads and tags with it.
@@ -41,6 +47,10 @@ class StatisticsWindow : public QWidget {
   // Shown instead of the charts when nothing matches or the journal cannot be read.
   QLabel* messageLabel() const { return message_; }
   bool showsCharts() const;
+  // The line a tab shows in place of its chart and table when it has nothing to count; empty while
+  // it shows them.
+  QString emptyText(Tab tab) const;
+  QPushButton* closeButton() const { return close_; }
 
   QTableWidget* cardTable() const { return cardTable_; }
   QTableWidget* groupTable() const { return groupTable_; }
@@ -56,8 +66,12 @@ class StatisticsWindow : public QWidget {
   QChartView* runeChart() const { return runeChart_; }
 
  private:
-  QWidget* chartPage(QChartView*& view, QTableWidget*& table, const QStringList& columns, int nameColumn,
+  QWidget* chartPage(Tab tab, QChartView*& view, QTableWidget*& table, const QStringList& columns, int nameColumn,
                      const QString& name);
+  // Shows the tab's chart and table, or the line that it has nothing of what it counts.
+  void showFilled(Tab tab, bool filled, const QString& nothing);
+  // Whether the filter leaves out some readings, which the tabs with nothing to show say.
+  bool filtered() const;
   void showMessage(const QString& text);
   void showStatistics();
   void showCards();
@@ -76,6 +90,9 @@ class StatisticsWindow : public QWidget {
   QStackedWidget* pages_ = nullptr;
   QLabel* message_ = nullptr;
   QTabWidget* tabs_ = nullptr;
+  std::array<QStackedWidget*, TabCount> tabPages_{};
+  std::array<QLabel*, TabCount> emptyLines_{};
+  QPushButton* close_ = nullptr;
   QChartView* cardChart_ = nullptr;
   QChartView* groupChart_ = nullptr;
   QChartView* monthChart_ = nullptr;

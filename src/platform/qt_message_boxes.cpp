@@ -19,6 +19,7 @@ QString ForDisplay(const QString& text) {
 void QtMessageBoxes::inform(const QString& text) {
   if (terminating_) return;
   QMessageBox box(QMessageBox::NoIcon, title_, ForDisplay(text), QMessageBox::Ok, QApplication::activeWindow());
+  box.setStyleSheet(look_);
   box.setTextFormat(Qt::PlainText);
   // A screen reader reads the message as the box comes up, not only its title.
   box.setAccessibleDescription(ForDisplay(text));
@@ -29,6 +30,7 @@ bool QtMessageBoxes::confirm(const QString& text, bool defaultYes) {
   if (terminating_) return defaultYes;
   QMessageBox box(QMessageBox::Question, title_, ForDisplay(text), QMessageBox::Yes | QMessageBox::No,
                   QApplication::activeWindow());
+  box.setStyleSheet(look_);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
   box.setAccessibleDescription(ForDisplay(text));
@@ -41,6 +43,7 @@ SaveAnswer QtMessageBoxes::askToSave(const QString& text) {
   // Nobody can answer while the program is made to end: the changes are kept.
   if (terminating_) return SaveAnswer::Save;
   QMessageBox box(QMessageBox::Question, title_, ForDisplay(text), QMessageBox::NoButton, QApplication::activeWindow());
+  box.setStyleSheet(look_);
   box.setTextFormat(Qt::PlainText);
   box.setAccessibleDescription(ForDisplay(text));
   QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);

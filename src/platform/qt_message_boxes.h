@@ -19,8 +19,12 @@ class QtMessageBoxes final : public MessageBoxes {
   // so the box showing closes and no other is shown; a question takes its default answer.
   void closeForTermination();
 
+  // The style sheet every box takes, so a box looks like the windows of the program.
+  void setLook(QString styleSheet) { look_ = std::move(styleSheet); }
+
  private:
   QString title_;
+  QString look_;
   bool terminating_ = false;
 };
 

@@ -5,11 +5,16 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "datafiles/card_kind.h"
 #include "datafiles/preferences_file.h"
@@ -29,8 +34,13 @@
 namespace quillory {
 namespace {
 
-constexpr int kPictureHeight = 380;
-constexpr int kPictureWidth = 240;
+// The card as shown beside its meaning: large enough to see, small enough that the window sits on
+// a 1280x800 screen.
+constexpr QSize kShownBox(200, 320);
+// The card as the journal keeps it (at twice this), which the journal window shows larger.
+constexpr QSize kKeptBox(240, 380);
+// A longer meaning takes the height the window has and scrolls.
+constexpr int kMeaningLines = 12;
 
 std::vector<int> WholeDeck(int kind) {
   std::vector<int> cards;
@@ -39,6 +49,62 @@ std::vector<int> WholeDeck(int kind) {
 }
 
 QString DayText(QDate day) { return day.toString(QStringLiteral("yyyy年M月d日")); }
+
+// As tall as the text it holds, up to kMeaningLines, so a short meaning leaves no empty box under it.
+// Tells when the text outgrows that, so the window can give it all the height it has.
+class FittedTextArea : public QScrollArea {
+ public:
+  FittedTextArea(QLabel* text, std::function<void(bool)> overflowChanged, QWidget* parent)
+      : QScrollArea(parent), text_(text), overflowChanged_(std::move(overflowChanged)) {
+    setWidget(text);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The text lies on the window's paper, not on a box of its own.
+    viewport()->setAutoFillBackground(false);
+    text->setAutoFillBackground(false);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  }
+
+  // After the text changed.
+  void refit() {
+    updateGeometry();
+    checkOverflow();
+  }
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override {
+    const int frame = 2 * frameWidth();
+    return std::min(text_->heightForWidth(width - frame), mostHeight()) + frame;
+  }
+  QSize sizeHint() const override {
+    const int width = QScrollArea::sizeHint().width();
+    return {width, heightForWidth(width)};
+  }
+  QSize minimumSizeHint() const override {
+    return {QScrollArea::minimumSizeHint().width(),
+            std::min(sizeHint().height(), 3 * text_->fontMetrics().lineSpacing())};
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    checkOverflow();
+  }
+
+ private:
+  int mostHeight() const { return kMeaningLines * text_->fontMetrics().lineSpacing(); }
+  void checkOverflow() {
+    const bool overflowing = text_->heightForWidth(width() - 2 * frameWidth()) > mostHeight();
+    if (overflowing == overflowing_) return;
+    overflowing_ = overflowing;
+    overflowChanged_(overflowing);
+  }
+
+  QLabel* text_;
+  std::function<void(bool)> overflowChanged_;
+  bool overflowing_ = false;
+};
 
 }  // namespace
 
@@ -55,27 +121,39 @@ CardOfDayWindow::CardOfDayWindow(AppContext& context, JournalRecorder& recorder,
 
   picture_ = new QLabel(this);
   picture_->setAlignment(Qt::AlignCenter);
-  picture_->setMinimumSize(kPictureWidth, kPictureHeight);
+  picture_->setFixedSize(kShownBox);
   picture_->setAccessibleName(QStringLiteral("カードの絵"));
   caption_ = new QLabel(this);
   caption_->setTextFormat(Qt::PlainText);
-  caption_->setAlignment(Qt::AlignCenter);
+  caption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   caption_->setWordWrap(true);
   QFont large = caption_->font();
   large.setPointSizeF(large.pointSizeF() * 1.4);
   large.setBold(true);
   caption_->setFont(large);
-  meaning_ = new QPlainTextEdit(this);
-  meaning_->setReadOnly(true);
-  meaning_->setAccessibleName(QStringLiteral("意味"));
-  meaning_->setTabChangesFocus(true);
+  meaning_ = new QLabel;
+  meaning_->setTextFormat(Qt::PlainText);
+  meaning_->setWordWrap(true);
+  meaning_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Read and copied like a page; Tab reaches it, so a screen reader does too.
+  meaning_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  meaning_->setAccessibleName(tr("意味"));
+  auto* texts = new QVBoxLayout;
+  meaningArea_ = new FittedTextArea(
+      meaning_,
+      [texts](bool overflowing) {
+        // A short meaning leaves the paper free below it; a long one reaches the bottom and scrolls.
+        texts->setStretch(1, overflowing ? 1 : 0);
+        texts->setStretch(2, overflowing ? 0 : 1);
+      },
+      this);
 
   auto* cardPage = new QWidget(this);
   auto* cardLayout = new QHBoxLayout(cardPage);
-  cardLayout->addWidget(picture_);
-  auto* texts = new QVBoxLayout;
+  cardLayout->addWidget(picture_, 0, Qt::AlignTop);
   texts->addWidget(caption_);
-  texts->addWidget(meaning_, 1);
+  texts->addWidget(meaningArea_);
+  texts->addStretch(1);
   cardLayout->addLayout(texts, 1);
   picker_ = new CardPicker(context, this);
   pages_ = new QStackedWidget(this);
@@ -120,13 +198,13 @@ CardOfDayWindow::CardOfDayWindow(AppContext& context, JournalRecorder& recorder,
     if (pages_->currentIndex() == 1) picker_->offer(chosenKind(), WholeDeck(chosenKind()));
     if (!shown_) picture_->setPixmap(backPicture());
   });
-  resize(760, 520);
+  resize(720, 460);
 }
 
 QPixmap CardOfDayWindow::backPicture() {
   // A deck's back (or the shipped set's) drawn as large as the card will be; else the table's.
   if (IsTarot(chosenKind())) {
-    if (auto back = SharpTarotBack(context_, QSize(kPictureWidth, kPictureHeight), devicePixelRatioF())) return *back;
+    if (auto back = SharpTarotBack(context_, kShownBox, devicePixelRatioF())) return *back;
   }
   return backOf ? backOf(chosenKind()) : QPixmap();
 }
@@ -147,7 +225,7 @@ void CardOfDayWindow::showDay() {
   picture_->setText(QString());
   picture_->setPixmap(backPicture());
   caption_->setText(DayText(today()));
-  meaning_->setPlainText(
+  showMeaning(
       QStringLiteral("「カードを引く」でプログラムが一枚引きます。手元のデッキから引いたときは「実物のカードを入力」で"
                      "選んでください。"));
   for (QWidget* choice : std::initializer_list<QWidget*>{draw_, enter_, tarot_, rune_}) choice->setEnabled(true);
@@ -191,12 +269,18 @@ bool CardOfDayWindow::keep(EnteredCard card, bool fromRealDeck) {
 std::optional<QPixmap> CardOfDayWindow::faceOf(const JournalReading& reading) {
   if (reading.positions.empty()) return std::nullopt;
   const JournalPosition& card = reading.positions.front();
-  // Kept at twice the shown size, so the journal shows it sharp on a scaled screen too.
-  std::optional<QPixmap> face =
-      LoadCardFaceToFit(context_, reading.cardKind, card.reversed ? QChar('N') : QChar('P'), card.cardNo,
-                        QSize(kPictureWidth, kPictureHeight), std::max(2.0, devicePixelRatioF()));
+  // At twice the journal's size, so the journal shows it sharp on a scaled screen too; the window
+  // shows it smaller from the same picture.
+  std::optional<QPixmap> face = LoadCardFaceToFit(context_, reading.cardKind, card.reversed ? QChar('N') : QChar('P'),
+                                                  card.cardNo, kKeptBox, std::max(2.0, devicePixelRatioF()));
   if (face && face->isNull()) face.reset();
   return face;
+}
+
+void CardOfDayWindow::showMeaning(const QString& text) {
+  meaning_->setText(text);
+  meaningArea_->verticalScrollBar()->setValue(0);
+  static_cast<FittedTextArea*>(meaningArea_)->refit();
 }
 
 void CardOfDayWindow::showCard(const JournalReading& reading) {
@@ -207,7 +291,7 @@ void CardOfDayWindow::showCard(const JournalReading& reading) {
     const std::optional<QPixmap> face = faceOf(reading);
     if (face) {
       const qreal ratio = devicePixelRatioF();
-      const QSize shown = ShownSize(*face).scaled(QSize(kPictureWidth, kPictureHeight), Qt::KeepAspectRatio);
+      const QSize shown = ShownSize(*face).scaled(kShownBox, Qt::KeepAspectRatio);
       QPixmap fitted = face->scaled(shown * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
       fitted.setDevicePixelRatio(ratio);
       picture_->setPixmap(fitted);
@@ -226,7 +310,7 @@ void CardOfDayWindow::showCard(const JournalReading& reading) {
   caption_->setText(CutForShowing(DayText(reading.madeAt.date()) + QStringLiteral("\n") +
                                       (card != nullptr ? card->cardName : QString()) + orientation,
                                   kMaxLabelLength));
-  meaning_->setPlainText(CutForShowing(card != nullptr ? card->meaning : QString(), kMaxShownTextLength));
+  showMeaning(CutForShowing(card != nullptr ? card->meaning : QString(), kMaxShownTextLength));
   for (QWidget* choice : std::initializer_list<QWidget*>{draw_, enter_, tarot_, rune_}) choice->setEnabled(false);
   draw_->setToolTip(QStringLiteral("今日の一枚は引いてあります。明日また引けます。"));
 }

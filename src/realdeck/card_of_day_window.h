@@ -12,9 +12,9 @@
 
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QStackedWidget;
 
 namespace quillory {
@@ -24,7 +24,7 @@ class CardPicker;
 class JournalRecorder;
 
 // "今日の一枚": one card for the day, drawn by the program or entered from the user's own deck,
-// shown large with its meaning and kept in the journal with its date. A day that has its card
+// shown beside its meaning and kept in the journal with its date. A day that has its card
 // shows it again instead of drawing another.
 class CardOfDayWindow : public QDialog {
   Q_OBJECT
@@ -48,7 +48,9 @@ class CardOfDayWindow : public QDialog {
   const std::optional<JournalReading>& shown() const { return shown_; }
   QLabel* picture() const { return picture_; }
   QLabel* caption() const { return caption_; }
-  QPlainTextEdit* meaning() const { return meaning_; }
+  // The meaning, a wrapped text as tall as it is; a long one scrolls in meaningArea.
+  QLabel* meaning() const { return meaning_; }
+  QScrollArea* meaningArea() const { return meaningArea_; }
   QPushButton* drawButton() const { return draw_; }
   QPushButton* enterButton() const { return enter_; }
   QCheckBox* atStartBox() const { return atStart_; }
@@ -60,6 +62,7 @@ class CardOfDayWindow : public QDialog {
   QPixmap backPicture();
   bool keep(EnteredCard card, bool fromRealDeck);
   void showCard(const JournalReading& reading);
+  void showMeaning(const QString& text);
   std::optional<QPixmap> faceOf(const JournalReading& reading);
   void showEntering();
 
@@ -69,7 +72,8 @@ class CardOfDayWindow : public QDialog {
   QStackedWidget* pages_ = nullptr;
   QLabel* picture_ = nullptr;
   QLabel* caption_ = nullptr;
-  QPlainTextEdit* meaning_ = nullptr;
+  QLabel* meaning_ = nullptr;
+  QScrollArea* meaningArea_ = nullptr;
   CardPicker* picker_ = nullptr;
   QRadioButton* tarot_ = nullptr;
   QRadioButton* rune_ = nullptr;

@@ -13,6 +13,7 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 #include "datafiles/card_kind.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr int kCardRole = Qt::UserRole;
 const QSize kThumbnail(64, 106);
+// Room for a name on two lines under the picture; the cells widen to share out a row's width.
+const QSize kSmallestCell(kThumbnail.width() + 40, kThumbnail.height() + 44);
 
 QString Folded(const QString& text) { return text.normalized(QString::NormalizationForm_KC).toCaseFolded(); }
 
@@ -76,7 +79,7 @@ CardPicker::CardPicker(AppContext& context, QWidget* parent) : QWidget(parent), 
   grid_->setObjectName(QStringLiteral("CardPickerGrid"));
   grid_->setViewMode(QListView::IconMode);
   grid_->setIconSize(kThumbnail);
-  grid_->setGridSize(QSize(kThumbnail.width() + 40, kThumbnail.height() + 44));
+  grid_->setGridSize(kSmallestCell);
   grid_->setResizeMode(QListView::Adjust);
   grid_->setMovement(QListView::Static);
   grid_->setWordWrap(true);
@@ -106,6 +109,7 @@ CardPicker::CardPicker(AppContext& context, QWidget* parent) : QWidget(parent), 
 
   filter_->installEventFilter(this);
   grid_->installEventFilter(this);
+  grid_->viewport()->installEventFilter(this);
   connect(filter_, &QLineEdit::textChanged, this, &CardPicker::applyFilter);
   connect(grid_, &QListWidget::itemActivated, this, [this] { takeChosen(); });
   connect(grid_, &QListWidget::currentItemChanged, this, &CardPicker::followChosen);
@@ -118,6 +122,14 @@ CardPicker::CardPicker(AppContext& context, QWidget* parent) : QWidget(parent), 
 }
 
 CardPicker::~CardPicker() { decoding_.clear(); }
+
+void CardPicker::fitCellsToWidth() {
+  const int width = grid_->viewport()->width();
+  const int columns = std::max(1, width / kSmallestCell.width());
+  // A cell a pixel short of the share, so rounding never pushes the last column onto the next row.
+  const int cell = std::max(kSmallestCell.width(), width / columns - 1);
+  if (grid_->gridSize().width() != cell) grid_->setGridSize(QSize(cell, kSmallestCell.height()));
+}
 
 QPixmap CardPicker::thumbnail(int kind, int card) {
   const int key = kind * 1000 + card;
@@ -271,6 +283,10 @@ bool CardPicker::takeChosen(bool reversedAnyway) {
 }
 
 bool CardPicker::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && event->type() == QEvent::Resize) {
+    fitCellsToWidth();
+    return false;
+  }
   if (event->type() != QEvent::KeyPress || (watched != filter_ && watched != grid_)) {
     return QWidget::eventFilter(watched, event);
   }

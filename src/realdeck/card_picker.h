@@ -64,6 +64,8 @@ class CardPicker : public QWidget {
 
  private:
   void applyFilter();
+  // The cells share out the grid's width, so a wide window shows more columns and no empty band.
+  void fitCellsToWidth();
   void followChosen();
   // The card's small picture; empty while a deck's picture is still being decoded.
   QPixmap thumbnail(int kind, int card);

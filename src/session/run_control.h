@@ -19,6 +19,9 @@ struct RunControl {
   bool AwaitingStart = false;  // a spread is loaded and its program waits for the start button
   bool StartBusy = false;      // a spread start is under way
   bool MotionBusy = false;     // cards move and the start button and clicks wait for them
+  // The running spread's setting: the table says what a wait for clicks asks for. Read when its
+  // program starts.
+  bool ClickGuidance = true;
 };
 
 // A run's view of whether it is to go on. Every loop that yields asks after each yield; a run ends

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -92,6 +94,21 @@ TEST_F(HelpWindowTest, FollowsLinksWithinTheHelpFolderAndRefusesEveryOtherFile) 
     }
   }
   EXPECT_TRUE(opened_.isEmpty());
+}
+
+TEST_F(HelpWindowTest, CloseAtTheBottomRightClosesTheWindow) {
+  HelpWindow window;
+  ASSERT_TRUE(window.open(help(QStringLiteral("QLY.HTM"))));
+  window.show();
+  QPushButton* close = window.closeButton();
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->text(), QStringLiteral("閉じる"));
+  ASSERT_TRUE(close->isVisible());
+  const QRect placed(close->mapTo(&window, QPoint(0, 0)), close->size());
+  EXPECT_GT(placed.left(), window.width() / 2);
+  EXPECT_GE(placed.top(), window.browser()->geometry().bottom());
+  QTest::mouseClick(close, Qt::LeftButton);
+  EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(HelpWindowTest, WebAndMailLinksGoToTheBrowser) {

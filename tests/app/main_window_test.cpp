@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -7,9 +9,15 @@
 #include <QTemporaryDir>
 
 #include <QGraphicsView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextEdit>
+
+#include <functional>
 
 #include "app/help_window.h"
 #include "app/main_window.h"
@@ -18,6 +26,12 @@
 #include "designer/designer_window.h"
 #include "designer/step_list_editor.h"
 #include "display/table_scene.h"
+#include "display/window_manners.h"
+#include "editors/card_settings_window.h"
+#include "editors/deck_chooser_window.h"
+#include "editors/description_window.h"
+#include "editors/settings_window.h"
+#include "editors/version_window.h"
 #include "engine/menu_bar.h"
 #include "engine/spread_strip.h"
 #include "engine/step_runner.h"
@@ -30,6 +44,7 @@
 #include "realdeck/card_of_day_window.h"
 #include "realdeck/card_picker.h"
 #include "realdeck/real_deck_window.h"
+#include "results/results_window.h"
 #include "session/app_context.h"
 #include "support/keyboard.h"
 #include "support/scenario.h"
@@ -502,6 +517,290 @@ TEST_F(MainWindowTest, TheTableTakesTheKeysAndTheHelpTextIsNamedByItsPage) {
   ASSERT_NE(window.helpWindow(), nullptr);
   EXPECT_EQ(window.helpWindow()->browser()->accessibleName(), QStringLiteral("はじめに"));
   window.helpWindow()->close();
+}
+
+}  // namespace
+}  // namespace quillory
+
+namespace quillory {
+namespace {
+
+// The editable text field a user would be typing in, or the window itself.
+QWidget* TypingPlace(QWidget* window) {
+  for (QWidget* child : window->findChildren<QWidget*>()) {
+    if (!child->isVisible() || !child->isEnabled()) continue;
+    if (auto* line = qobject_cast<QLineEdit*>(child); line != nullptr && !line->isReadOnly()) return line;
+    if (auto* text = qobject_cast<QTextEdit*>(child); text != nullptr && !text->isReadOnly()) return text;
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(child); plain != nullptr && !plain->isReadOnly()) return plain;
+  }
+  return window;
+}
+
+TEST_F(MainWindowTest, TheFourthRowKeysWorkFromEveryWindowWhateverHasTheFocus) {
+  MainWindow window(context);
+  window.load(nullptr);
+  ASSERT_TRUE(testing::ActivateForKeys(&window));
+  const auto help = [&]() -> QWidget* {
+    window.showHelp();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (qobject_cast<HelpWindow*>(top) != nullptr) return top;
+    }
+    return nullptr;
+  };
+  const std::pair<const char*, std::function<QWidget*()>> windows[] = {{"results",
+                                                                        [&]() -> QWidget* {
+                                                                          window.showResults();
+                                                                          return window.resultsWindow();
+                                                                        }},
+                                                                       {"journal",
+                                                                        [&]() -> QWidget* {
+                                                                          window.showJournal();
+                                                                          return window.journalWindow();
+                                                                        }},
+                                                                       {"statistics",
+                                                                        [&]() -> QWidget* {
+                                                                          window.showStatistics();
+                                                                          return window.statisticsWindow();
+                                                                        }},
+                                                                       {"designer",
+                                                                        [&]() -> QWidget* {
+                                                                          window.showDesigner();
+                                                                          return window.designerWindow();
+                                                                        }},
+                                                                       {"deck chooser",
+                                                                        [&]() -> QWidget* {
+                                                                          window.showDeckChooser();
+                                                                          return window.deckChooser();
+                                                                        }},
+                                                                       {"settings",
+                                                                        [&]() -> QWidget* {
+                                                                          window.showSettings();
+                                                                          return window.settingsWindow();
+                                                                        }},
+                                                                       {"help", help}};
+  for (const auto& [name, open] : windows) {
+    QWidget* opened = open();
+    ASSERT_NE(opened, nullptr) << name;
+    ASSERT_TRUE(testing::ActivateForKeys(opened)) << name;
+    QWidget* typing = TypingPlace(opened);
+    typing->setFocus();
+    QTest::keyClick(typing, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_NE(window.cardOfDayWindow(), nullptr) << name;
+    EXPECT_TRUE(window.cardOfDayWindow()->isVisible())
+        << name << " with the focus on " << typing->metaObject()->className();
+    window.cardOfDayWindow()->close();
+    QCoreApplication::processEvents();
+    opened->close();
+  }
+}
+
+TEST_F(MainWindowTest, TheProgramsOwnWindowsOpenOverTheTableAndCloseOnEscape) {
+  MainWindow window(context);
+  window.load(nullptr);
+  ASSERT_TRUE(testing::ActivateForKeys(&window));
+  struct Case {
+    const char* name;
+    std::function<QWidget*()> open;
+    // The classic windows keep their written place, centred on the screen.
+    bool overTheTable = true;
+  };
+  const Case windows[] = {{"journal",
+                           [&]() -> QWidget* {
+                             window.showJournal();
+                             return window.journalWindow();
+                           }},
+                          {"statistics",
+                           [&]() -> QWidget* {
+                             window.showStatistics();
+                             return window.statisticsWindow();
+                           }},
+                          {"card of the day",
+                           [&]() -> QWidget* {
+                             window.showCardOfTheDay();
+                             return window.cardOfDayWindow();
+                           }},
+                          {"deck chooser",
+                           [&]() -> QWidget* {
+                             window.showDeckChooser();
+                             return window.deckChooser();
+                           }},
+                          {"designer",
+                           [&]() -> QWidget* {
+                             window.showDesigner();
+                             return window.designerWindow();
+                           }},
+                          {"results",
+                           [&]() -> QWidget* {
+                             window.showResults();
+                             return window.resultsWindow();
+                           },
+                           false},
+                          {"version",
+                           [&]() -> QWidget* {
+                             window.showVersion();
+                             return window.versionWindow();
+                           },
+                           false}};
+  const QWidget* viewport = window.tableViewport();
+  const QRect table(viewport->mapToGlobal(QPoint(0, TableScene::kBarHeight)),
+                    QSize(viewport->width(), viewport->height() - 2 * TableScene::kBarHeight));
+  for (const auto& [name, open, overTheTable] : windows) {
+    QPointer<QWidget> opened = open();
+    ASSERT_NE(opened, nullptr) << name;
+    ASSERT_TRUE(testing::ActivateForKeys(opened)) << name;
+    // The test screen is small: a window larger than the table is centred on it as far as the screen
+    // allows, and one larger than the screen is left where the platform puts it.
+    const QRect frame = opened->frameGeometry();
+    const QRect screen = opened->screen()->availableGeometry();
+    if (overTheTable && frame.width() <= screen.width() && frame.height() <= screen.height()) {
+      EXPECT_EQ(frame.topLeft(), CentredOver(frame.size(), table, screen)) << name;
+    }
+    if (overTheTable && frame.width() <= table.width() && frame.height() <= table.height()) {
+      EXPECT_TRUE(table.contains(frame)) << name;
+    }
+    QTest::keyClick(opened, Qt::Key_Escape);
+    EXPECT_TRUE(opened.isNull() || !opened->isVisible()) << name;
+    QCoreApplication::processEvents();
+  }
+}
+
+TEST_F(MainWindowTest, AReadingStartedFromTheStripShowsTheRowWithTheStartButton) {
+  testing::ScenarioPacing* pacing = useScenarioPacing(QStringLiteral("0137"));
+  MainWindow window(context);
+  window.load(nullptr);
+  ASSERT_TRUE(testing::ActivateForKeys(&window));
+  window.menuBar().showRow(3);
+  auto* view = window.findChild<QGraphicsView*>();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                    view->mapFromScene(window.table().stripButton(2)->sceneBoundingRect().center().toPoint()));
+  pacing->settle();
+  ASSERT_EQ(context.state.CurrentSpread, 2);
+  EXPECT_EQ(context.state.MenuRow, 0);
+  EXPECT_TRUE(window.table().menuButton(kStartButtonIndex)->isVisible());
+  window.exitProgram();
+  pacing->settle();
+}
+
+}  // namespace
+}  // namespace quillory
+
+namespace quillory {
+namespace {
+
+// The controls of a window that are cut: lying partly outside the window, or a button or a label
+// narrower (or, where the window's layout sets heights, lower) than its text needs. Whatever
+// scrolls inside a scroll area is left out.
+QStringList CutControls(QWidget* window, bool heightsAreWritten) {
+  QStringList cut;
+  const auto insideScrolling = [window](const QWidget* widget) {
+    for (const QWidget* up = widget->parentWidget(); up != nullptr && up != window; up = up->parentWidget()) {
+      if (up->objectName() == QLatin1String("qt_scrollarea_viewport")) return true;
+    }
+    return false;
+  };
+  const auto name = [](const QWidget* widget) {
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    return QStringLiteral("%1 \"%2\"")
+        .arg(QString::fromLatin1(widget->metaObject()->className()), button != nullptr  ? button->text()
+                                                                     : label != nullptr ? label->text().left(30)
+                                                                                        : widget->objectName());
+  };
+  for (QWidget* child : window->findChildren<QWidget*>()) {
+    if (!child->isVisibleTo(window) || child->isWindow() || insideScrolling(child)) continue;
+    const QRect place(child->mapTo(window, QPoint(0, 0)), child->size());
+    if (!window->rect().contains(place)) cut << name(child) + QStringLiteral(" outside the window");
+    const bool text = qobject_cast<QAbstractButton*>(child) != nullptr ||
+                      (qobject_cast<QLabel*>(child) != nullptr && !qobject_cast<QLabel*>(child)->text().isEmpty() &&
+                       qobject_cast<QLabel*>(child)->pixmap().isNull());
+    if (!text) continue;
+    const QSize needed = child->minimumSizeHint();
+    if (child->width() < needed.width() || (!heightsAreWritten && child->height() < needed.height())) {
+      cut << name(child) + QStringLiteral(" %1x%2 of %3x%4")
+                               .arg(child->width())
+                               .arg(child->height())
+                               .arg(needed.width())
+                               .arg(needed.height());
+    }
+  }
+  return cut;
+}
+
+TEST_F(MainWindowTest, NoWindowCutsAControlOrItsText) {
+  MainWindow window(context);
+  window.load(nullptr);
+  ASSERT_TRUE(testing::ActivateForKeys(&window));
+  struct Case {
+    const char* name;
+    std::function<QWidget*()> open;
+    // The classic windows lay out their controls at written sizes in twips, a line a pixel lower
+    // than some fonts' line height: there only the widths count.
+    bool classic = false;
+  };
+  const Case windows[] = {{"journal",
+                           [&]() -> QWidget* {
+                             window.showJournal();
+                             return window.journalWindow();
+                           }},
+                          {"statistics",
+                           [&]() -> QWidget* {
+                             window.showStatistics();
+                             return window.statisticsWindow();
+                           }},
+                          {"card of the day",
+                           [&]() -> QWidget* {
+                             window.showCardOfTheDay();
+                             return window.cardOfDayWindow();
+                           }},
+                          {"deck chooser",
+                           [&]() -> QWidget* {
+                             window.showDeckChooser();
+                             return window.deckChooser();
+                           }},
+                          {"designer",
+                           [&]() -> QWidget* {
+                             window.showDesigner();
+                             return window.designerWindow();
+                           }},
+                          {"settings",
+                           [&]() -> QWidget* {
+                             window.showSettings();
+                             return window.settingsWindow();
+                           },
+                           true},
+                          {"results",
+                           [&]() -> QWidget* {
+                             window.showResults();
+                             return window.resultsWindow();
+                           },
+                           true},
+                          {"version",
+                           [&]() -> QWidget* {
+                             window.showVersion();
+                             return window.versionWindow();
+                           },
+                           true},
+                          {"card settings",
+                           [&]() -> QWidget* {
+                             window.showCardSettings();
+                             return window.cardSettingsWindow();
+                           },
+                           true},
+                          {"description",
+                           [&]() -> QWidget* {
+                             window.showDescription();
+                             return window.descriptionWindow();
+                           },
+                           true}};
+  for (const auto& [name, open, classic] : windows) {
+    QPointer<QWidget> opened = open();
+    ASSERT_NE(opened, nullptr) << name;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(opened)) << name;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CutControls(opened, classic).join(u'\n').toStdString(), "") << name;
+    opened->close();
+    QCoreApplication::processEvents();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "datafiles/preferences_file.h"
 #include "support/temp_app_dir.h"
@@ -83,6 +84,17 @@ TEST(PreferencesFile, TheChosenDeckIsKeptByIdBesideTheOtherPreferences) {
   EXPECT_TRUE(ChosenDeckId(dir.appDirectory()).isEmpty());
   EXPECT_TRUE(LoadPreferences(dir.appDirectory()).reduceMotion);
   EXPECT_FALSE(dir.exists(QStringLiteral("DATA/TAROT.DAT")));
+}
+
+TEST(PreferencesFile, StartingASpreadShowsTheStartRowUnlessTheFileSaysOtherwise) {
+  const TempAppDir dir;
+  EXPECT_TRUE(StartRowOnStart(dir.appDirectory()));
+  ASSERT_TRUE(QDir().mkpath(dir.path(QStringLiteral("DATA"))));
+  QFile file(dir.path(QStringLiteral("DATA/quillory.ini")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[menu]\nstartRowOnStart=false\n");
+  file.close();
+  EXPECT_FALSE(StartRowOnStart(dir.appDirectory()));
 }
 
 }  // namespace

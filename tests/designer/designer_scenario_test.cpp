@@ -28,6 +28,8 @@ class DesignerScenario : public testing::ScenarioFixture {
   DesignerScenario() {
     table.setTableSize(kTable, kTable);
     designer = std::make_unique<SpreadDesigner>(context, DesignBacks{}, table.outerSize());
+    // The scenarios place cards to the pixel: the table at its real size, one table pixel a screen pixel.
+    designer->canvas()->setZoom(1.0);
     designer->startSpread = [this](int n) {
       context.state.ListPage = static_cast<qint16>((n - 1) / kSpreadsPerPage);
       strip.showPage(context.state.ListPage);

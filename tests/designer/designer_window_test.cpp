@@ -2,21 +2,30 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
+#include <optional>
 
 #include "designer/design_edits.h"
 #include "designer/designer_window.h"
 #include "designer/step_list_editor.h"
+#include "platform/fonts.h"
 #include "session/app_context.h"
+#include "session/spread_options.h"
 #include "support/keyboard.h"
 #include "support/scenario.h"
 #include "support/scripted_message_boxes.h"
@@ -50,6 +59,19 @@ void Type(QWidget* widget, const QString& text) {
   for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// The window at a new size with its layout and the canvas's fitting done.
+void Resize(QWidget* window, QSize size) {
+  window->resize(size);
+  for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+}
+
+QScrollArea* AreaOf(QWidget* canvas) {
+  for (QWidget* up = canvas->parentWidget(); up != nullptr; up = up->parentWidget()) {
+    if (auto* area = qobject_cast<QScrollArea*>(up)) return area;
+  }
+  return nullptr;
+}
+
 class DesignerWindowTest : public ::testing::Test {
  public:
   DesignerWindowTest() {
@@ -78,6 +100,10 @@ class DesignerWindowTest : public ::testing::Test {
     return dir.exists(SpreadFilePath(n)) ? QString::fromLatin1(dir.readBytes(SpreadFilePath(n)).toHex()) : QString();
   }
 
+  // The fonts as the program finds them at its start, before any window takes one.
+  struct ProgramFonts {
+    ProgramFonts() { RegisterFontSubstitutions(); }
+  } fonts;
   testing::TempAppDir dir;
   testing::ScriptedMessageBoxes messages;
   AppContext context{dir.root(), messages};
@@ -254,7 +280,8 @@ TEST_F(DesignerWindowTest, ClickingTheEmptyTableAddsPositionsOnTheGridWhenOneIsS
 
 TEST_F(DesignerWindowTest, AtHalfSizeClicksAndDragsStillLandOnTablePixels) {
   ASSERT_TRUE(designer.openSlot(9));
-  emit Named<QComboBox>(&designer, QStringLiteral("表示の大きさ"))->activated(2);
+  QComboBox* zoom = Named<QComboBox>(&designer, QStringLiteral("表示の大きさ"));
+  emit zoom->activated(zoom->findData(50));
   EXPECT_EQ(designer.canvas()->size(), kTable / 2);
   clickTable({300, 100});
   EXPECT_EQ(cardOf(1), QPoint(300, 100));
@@ -430,6 +457,237 @@ TEST_F(DesignerWindowTest, UserTextIsShownAsItIsWritten) {
     if (const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) shown.append(text->text());
   }
   EXPECT_TRUE(shown.contains(QStringLiteral("<b>太字</b>"))) << shown.join(u'|').toStdString();
+}
+
+TEST_F(DesignerWindowTest, TheTableFitsTheCanvasWithoutScrollBarsAndFollowsTheWindowsSize) {
+  ASSERT_TRUE(designer.openSlot(2));
+  designer.show();
+  DesignCanvas* canvas = designer.canvas();
+  QScrollArea* area = AreaOf(canvas);
+  ASSERT_NE(area, nullptr);
+  const auto scrolls = [area] {
+    return area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+  };
+  // Fitted from the start; the real size is still there, and scrolls in a small window.
+  Resize(&designer, {700, 500});
+  EXPECT_TRUE(canvas->fitsWindow());
+  EXPECT_FALSE(scrolls());
+  QComboBox* zoom = Named<QComboBox>(&designer, QStringLiteral("表示の大きさ"));
+  emit zoom->activated(zoom->findData(100));
+  EXPECT_TRUE(scrolls());
+  EXPECT_EQ(canvas->size(), kTable);
+  emit zoom->activated(zoom->findData(0));
+
+  double previous = 0;
+  for (const QSize size : {QSize(700, 500), QSize(1100, 760), QSize(1500, 620)}) {
+    SCOPED_TRACE(::testing::PrintToString(size.width()) + "x" + ::testing::PrintToString(size.height()));
+    Resize(&designer, size);
+    EXPECT_FALSE(scrolls());
+    EXPECT_TRUE(area->viewport()->rect().contains(canvas->geometry()));
+    const QRectF shown = canvas->viewportTransform().mapRect(QRectF(QPointF(0, 0), QSizeF(kTable)));
+    const QRectF room = QRectF(canvas->viewport()->rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    EXPECT_TRUE(room.contains(shown)) << shown.width() << "x" << shown.height() << " in " << room.width() << "x"
+                                      << room.height();
+    // Fitted, not merely smaller: the table reaches two opposite edges, and stands in the middle.
+    EXPECT_TRUE(std::abs(shown.width() - room.width()) <= 2 || std::abs(shown.height() - room.height()) <= 2);
+    EXPECT_NEAR(shown.center().x(), room.center().x(), 1.0);
+    EXPECT_NEAR(shown.center().y(), room.center().y(), 1.0);
+    EXPECT_NE(canvas->zoom(), previous);
+    previous = canvas->zoom();
+  }
+  // A click still lands on the table point under it.
+  clickTable({600, 520});
+  ASSERT_EQ(designer.design().spread().PositionCount, 4);
+  EXPECT_LE((cardOf(4) - QPoint(600, 520)).manhattanLength(), 2) << cardOf(4).x() << "," << cardOf(4).y();
+  // Another slot keeps the fitting.
+  messages.saveAnswers = {SaveAnswer::Discard};
+  ASSERT_TRUE(designer.openSlot(9));
+  EXPECT_TRUE(canvas->fitsWindow());
+  EXPECT_FALSE(scrolls());
+}
+
+TEST_F(DesignerWindowTest, CtrlSSavesAsTheButtonDoesAndTheStatusLineConfirmsIt) {
+  designer.clock = [] { return QTime(21, 40); };
+  ASSERT_TRUE(designer.openSlot(9));
+  clickTable({200, 200});
+  // A jump back with no step to land on: the save asks first.
+  designer.stepList()->addStep(36);
+  ASSERT_TRUE(testing::ActivateForKeys(&designer));
+  designer.canvas()->setFocus();
+
+  messages.answers = {false};
+  testing::KeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(messages.shown.size(), 1);
+  EXPECT_FALSE(dir.exists(SpreadFilePath(9)));
+  EXPECT_FALSE(designer.statusLine()->text().contains(QStringLiteral("保存しました")));
+
+  messages.answers = {true};
+  testing::KeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(dir.exists(SpreadFilePath(9)));
+  EXPECT_FALSE(designer.modified());
+  EXPECT_TRUE(
+      designer.statusLine()->text().contains(QStringLiteral("スロット 9「新しいスプレッド」を保存しました（21:40）")))
+      << designer.statusLine()->text().toStdString();
+
+  // From a text field too; the name is shown as typed.
+  designer.clock = [] { return QTime(9, 5); };
+  designer.nameEdit()->setFocus();
+  Type(designer.nameEdit(), QStringLiteral("%1改"));
+  messages.answers = {true};
+  testing::KeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(context.settings.SpreadNames[9], QStringLiteral("新しいスプレッド%1改"));
+  EXPECT_TRUE(designer.statusLine()->text().contains(
+      QStringLiteral("スロット 9「新しいスプレッド%1改」を保存しました（09:05）")))
+      << designer.statusLine()->text().toStdString();
+
+  // The confirmation belongs to the slot it was saved from.
+  ASSERT_TRUE(designer.openSlot(2));
+  EXPECT_FALSE(designer.statusLine()->text().contains(QStringLiteral("保存しました")));
+}
+
+TEST_F(DesignerWindowTest, TryingOutStepsAsideAndComesBackWithAWayBackToTheStripsPage) {
+  struct Case {
+    const char* what;
+    StripPlace before;
+    bool offered;
+  };
+  // Slot 2 lies on the first page, in its first group.
+  for (const Case& c : {Case{"from the fourth page", {3, 6}, true}, Case{"from its own page", {0, 4}, false}}) {
+    SCOPED_TRACE(c.what);
+    StripPlace strip = c.before;
+    std::optional<StripPlace> turnedTo;
+    int started = 0;
+    designer.stripPlace = [&strip] { return strip; };
+    designer.turnStrip = [&](StripPlace place) {
+      turnedTo = place;
+      strip = place;
+    };
+    designer.startSpread = [&](int n) {
+      EXPECT_FALSE(designer.isVisible()) << "the designer covers the table";
+      started = n;
+      strip = {(n - 1) / 50, (n - 1) % 50 / 5};
+    };
+    designer.show();
+    ASSERT_TRUE(designer.openSlot(2));
+    clickTable({600, 520});
+
+    ASSERT_TRUE(designer.tryOut());
+    EXPECT_EQ(started, 2);
+    EXPECT_FALSE(designer.isVisible());
+    EXPECT_TRUE(designer.tryingOut());
+    EXPECT_FALSE(designer.modified());
+
+    designer.returnFromTrial();
+    EXPECT_TRUE(designer.isVisible());
+    EXPECT_FALSE(designer.tryingOut());
+    // As it was left: the same slot, its changes still undoable.
+    EXPECT_EQ(designer.design().slot(), 2);
+    EXPECT_TRUE(designer.undoStack().canUndo());
+    EXPECT_EQ(strip.page, 0) << "the strip stays on the spread's page";
+    QPushButton* back = designer.pageBackButton();
+    EXPECT_EQ(back->isVisible(), c.offered);
+    if (c.offered) {
+      EXPECT_EQ(back->text(), QStringLiteral("元のページ（151 ～ 200）に戻る"));
+      back->click();
+      ASSERT_TRUE(turnedTo.has_value());
+      EXPECT_EQ(turnedTo->page, 3);
+      EXPECT_EQ(turnedTo->group, 6);
+      EXPECT_FALSE(back->isVisible());
+    }
+    testing::WriteSpreadFile(dir, 2, testing::ScenarioSpread(QStringLiteral("1225072737")));
+  }
+
+  // Nothing saved, nothing tried: the window stays.
+  context.settings.SpreadProtected[2] = 1;
+  ASSERT_TRUE(designer.openSlot(2));
+  bool started = false;
+  designer.startSpread = [&started](int) { started = true; };
+  EXPECT_FALSE(designer.tryOut());
+  EXPECT_FALSE(started);
+  EXPECT_TRUE(designer.isVisible());
+  EXPECT_FALSE(designer.tryingOut());
+}
+
+TEST_F(DesignerWindowTest, TheTableMessagePreviewLiesOverTheCards) {
+  ASSERT_TRUE(designer.openSlot(2));
+  QGraphicsScene* scene = designer.canvas()->scene();
+  const QGraphicsItem* message = nullptr;
+  for (const QGraphicsItem* item : scene->items()) {
+    const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(item);
+    if (text != nullptr && text->text() == QStringLiteral("心を静めて")) message = item;
+  }
+  ASSERT_NE(message, nullptr);
+  // The middle card lies under the message, which the table centres.
+  const QPointF middle = message->sceneBoundingRect().center();
+  ASSERT_EQ(designer.canvas()->elementAt(middle.toPoint()), (DesignSelection{DesignElement::Card, 2}));
+  EXPECT_EQ(scene->items(middle).value(0), message);
+  for (const QGraphicsItem* item : scene->items()) {
+    if (item != message) {
+      EXPECT_GT(message->zValue(), item->zValue());
+    }
+  }
+}
+
+TEST_F(DesignerWindowTest, EveryRowOfTheStepAndSlotListsIsDrawnInTheListsOwnFont) {
+  // Rows with kana, with kanji alone, with digits and dashes alone, and numbers of one and two digits.
+  testing::WriteSpreadFile(dir, 3, testing::ScenarioSpread(QStringLiteral("02181003233052373800")));
+  context.settings.SpreadNames[7] = QStringLiteral("十字");
+  ASSERT_TRUE(designer.openSlot(3));
+  designer.show();
+  designer.tabs()->setCurrentWidget(designer.stepList());
+  QListWidget* steps = designer.stepList()->steps();
+  ASSERT_EQ(steps->count(), 10);
+  for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(steps), designer.slotChoice()->view()}) {
+    const QRawFont own = QRawFont::fromFont(list->font());
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+      const QString text = list->model()->index(row, 0).data().toString();
+      SCOPED_TRACE(text.toStdString());
+      // None borrowed from a fallback font picked by what the row holds.
+      QString borrowed;
+      for (const char32_t c : text.toUcs4()) {
+        if (!own.supportsCharacter(c)) borrowed += QString::fromUcs4(&c, 1);
+      }
+      EXPECT_TRUE(borrowed.isEmpty()) << borrowed.toStdString();
+      EXPECT_EQ(list->sizeHintForRow(row), list->sizeHintForRow(0));
+    }
+  }
+  // The step numbers and the codes stand in columns: each row's name begins at one place.
+  const QFontMetricsF metrics(steps->font());
+  const auto numbersWidth = [&metrics](const QString& row) {
+    return metrics.horizontalAdvance(row.left(row.indexOf(u'.') + 1));
+  };
+  for (int row = 1; row < steps->count(); ++row) {
+    EXPECT_NEAR(numbersWidth(steps->item(row)->text()), numbersWidth(steps->item(0)->text()), 0.5)
+        << steps->item(row)->text().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace quillory
+
+namespace quillory {
+namespace {
+
+TEST_F(DesignerWindowTest, TheClickGuidanceIsTheSlotsOwnAndACopyTakesItAlong) {
+  ASSERT_TRUE(designer.openSlot(2));
+  QCheckBox* guidance = designer.clickGuidanceBox();
+  ASSERT_NE(guidance, nullptr);
+  EXPECT_TRUE(guidance->isChecked()) << "on for every spread until it is turned off";
+  const QString file = written(2);
+  guidance->setChecked(false);
+  EXPECT_FALSE(ClickGuidanceOn(context, 2));
+  EXPECT_FALSE(designer.modified()) << "no change of the spread file, nothing to undo";
+  EXPECT_EQ(written(2), file);
+
+  ASSERT_TRUE(designer.openSlot(3));
+  EXPECT_TRUE(guidance->isChecked());
+  ASSERT_TRUE(designer.openSlot(2));
+  EXPECT_FALSE(guidance->isChecked());
+
+  context.settings.SpreadProtected[2] = 1;
+  ASSERT_TRUE(designer.openSlot(2));
+  ASSERT_TRUE(designer.copyToFreeSlot());
+  EXPECT_FALSE(ClickGuidanceOn(context, designer.design().slot()));
 }
 
 }  // namespace

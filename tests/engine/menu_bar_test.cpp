@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "display/table_items.h"
 #include "engine/menu_bar.h"
 #include "engine/spread_strip.h"
 #include "support/table_fixture.h"
@@ -101,6 +102,40 @@ TEST_F(MenuBarTest, TheHelpButtonIsSelectedWhileItsCommandRuns) {
   menu.press(kHelpButtonIndex);
   EXPECT_EQ(during, QColor(Qt::red));
   EXPECT_EQ(table.menuButton(kHelpButtonIndex)->backColour(), QColor(Qt::green));
+}
+
+TEST_F(MenuBarTest, AStartedSpreadBringsBackTheRowWithTheStartButton) {
+  for (int row = 0; row < kMenuRowCount; ++row) {
+    menu.showRow(row);
+    emit context.events.spreadLoaded();
+    EXPECT_EQ(context.state.MenuRow, 0) << row;
+    EXPECT_TRUE(table.menuButton(kStartButtonIndex)->isVisible()) << row;
+  }
+  // The row stays where the user put it when the settings keep it there.
+  menu.setStartRowOnStart(false);
+  menu.showRow(2);
+  emit context.events.spreadLoaded();
+  EXPECT_EQ(context.state.MenuRow, 2);
+}
+
+TEST_F(MenuBarTest, TheMarkerTellsTheRowAndAPressOnItTurnsTheRowsAsTheBarDoes) {
+  table.setScreenWidth(1280);
+  QGraphicsItem* marker = menu.rowMarker();
+  ASSERT_NE(marker, nullptr);
+  const QRectF fifth = table.menuButton(4)->sceneBoundingRect();
+  const QRectF place = marker->sceneBoundingRect();
+  EXPECT_GT(place.left(), fifth.right()) << "beside the buttons, never over them";
+  EXPECT_TRUE(table.menuBar()->sceneBoundingRect().contains(place));
+  for (int row = 0; row < kMenuRowCount; ++row) {
+    menu.showRow(row);
+    const QString tip = table.menuBar()->toolTip();
+    EXPECT_TRUE(tip.contains(QStringLiteral("%1 段のうち %2 段目").arg(kMenuRowCount).arg(row + 1)))
+        << tip.toStdString();
+    EXPECT_EQ(marker->toolTip(), tip);
+  }
+  QGraphicsItem* pressed = table.elementAt(place.center());
+  ASSERT_NE(pressed, nullptr);
+  EXPECT_EQ(TableItemElement(*pressed), TableElement::MenuBar) << "the marker takes no click of its own";
 }
 
 }  // namespace

@@ -12,16 +12,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPieSeries>
+#include <QPieSlice>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
+#include <cstdlib>
 #include <map>
 
 #include "datafiles/card_meaning_files.h"
 #include "datafiles/settings_file.h"
+#include "display/program_look.h"
 #include "journal/journal_fixture.h"
 #include "journalview/journal_filter_bar.h"
 #include "journalview/statistics_window.h"
@@ -165,6 +168,100 @@ TEST_F(StatisticsWindowTest, TablesAndChartsHoldTheHandCountedNumbers) {
   EXPECT_EQ(Sum(window.runeSeries()->barSets()[0]) + Sum(window.runeSeries()->barSets()[1]), 3);
 }
 
+TEST_F(StatisticsWindowTest, EveryChartIsInTheProgramsColours) {
+  addReadings();
+  StatisticsWindow window(settings, cards, journal.store());
+  ASSERT_TRUE(window.showsCharts());
+  const ProgramColours& look = LookColours();
+  for (const QChartView* view : {window.cardChart(), window.groupChart(), window.monthChart(), window.runeChart()}) {
+    const QChart* chart = view->chart();
+    EXPECT_EQ(chart->backgroundBrush().color(), look.paper) << view->accessibleName().toStdString();
+    EXPECT_EQ(chart->titleBrush().color(), look.ink) << view->accessibleName().toStdString();
+    for (const QAbstractAxis* axis : chart->axes()) EXPECT_EQ(axis->labelsBrush().color(), look.ink);
+  }
+  // Upright and reversed in the first two series colours, the months in the first.
+  for (QHorizontalStackedBarSeries* bars : {window.cardSeries(), window.runeSeries()}) {
+    EXPECT_EQ(bars->barSets()[0]->color(), look.series[0]);
+    EXPECT_EQ(bars->barSets()[1]->color(), look.series[1]);
+  }
+  EXPECT_EQ(window.monthSeries()->barSets()[0]->color(), look.series[0]);
+  // The five parts of the pie in the series' hues, none printing as another's grey.
+  const QList<QPieSlice*> slices = window.groupSeries()->slices();
+  ASSERT_EQ(slices.size(), 5);
+  for (qsizetype i = 0; i < slices.size(); ++i) {
+    EXPECT_NEAR(slices[i]->color().hslHueF(), look.series[size_t(i)].hslHueF(), 0.01) << i;
+    for (qsizetype j = 0; j < i; ++j)
+      EXPECT_GE(std::abs(qGray(slices[i]->color().rgb()) - qGray(slices[j]->color().rgb())), 20) << i << " " << j;
+  }
+
+  // Charts drawn again for a new filter keep the look.
+  window.filterBar()->kindBox()->setCurrentIndex(window.filterBar()->kindBox()->findText(QStringLiteral("ルーン")));
+  EXPECT_EQ(window.cardChart()->chart()->backgroundBrush().color(), look.paper);
+  EXPECT_EQ(window.cardSeries()->barSets()[1]->color(), look.series[1]);
+}
+
+// A tab with nothing to count shows a line saying so, not bare axes from 0 to 1; the line tells a
+// journal without any from a filter that leaves them out.
+TEST_F(StatisticsWindowTest, ATabWithNothingToCountSaysSoInsteadOfAnEmptyChart) {
+  ASSERT_TRUE(journal.store().addAll(
+      {Reading(At(2026, 1, 5), QStringLiteral("一枚"), 0, {Place(1, {}, 1, QStringLiteral("魔術師"))})}));
+  StatisticsWindow window(settings, cards, journal.store());
+  ASSERT_TRUE(window.showsCharts());
+  const auto chartShown = [&window](StatisticsWindow::Tab tab, const QChartView* chart) {
+    return chart->isVisibleTo(window.tabs()->widget(tab));
+  };
+  EXPECT_EQ(window.emptyText(StatisticsWindow::RuneTab), QStringLiteral("ルーンの記録はまだありません。"));
+  EXPECT_FALSE(chartShown(StatisticsWindow::RuneTab, window.runeChart()));
+  EXPECT_FALSE(window.runeTable()->isVisibleTo(window.tabs()->widget(StatisticsWindow::RuneTab)));
+  const std::pair<StatisticsWindow::Tab, const QChartView*> counted[] = {
+      {StatisticsWindow::CardTab, window.cardChart()},
+      {StatisticsWindow::GroupTab, window.groupChart()},
+      {StatisticsWindow::MonthTab, window.monthChart()}};
+  for (const auto& [tab, chart] : counted) {
+    EXPECT_EQ(window.emptyText(tab), QString()) << tab;
+    EXPECT_TRUE(chartShown(tab, chart)) << tab;
+  }
+
+  ASSERT_TRUE(journal.store().addAll(
+      {Reading(At(2026, 1, 6), QStringLiteral("一枚"), 1, {Place(1, {}, 1, QStringLiteral("フェフ"))})}));
+  window.refresh();
+  EXPECT_EQ(window.emptyText(StatisticsWindow::RuneTab), QString());
+  EXPECT_TRUE(chartShown(StatisticsWindow::RuneTab, window.runeChart()));
+  window.filterBar()->kindBox()->setCurrentIndex(window.filterBar()->kindBox()->findText(QStringLiteral("タロット")));
+  EXPECT_EQ(window.emptyText(StatisticsWindow::RuneTab), QStringLiteral("条件に合うルーンの記録はありません。"));
+  EXPECT_FALSE(chartShown(StatisticsWindow::RuneTab, window.runeChart()));
+}
+
+// The kind tells apart a tarot card and a rune of one number; over one kind it would only repeat.
+TEST_F(StatisticsWindowTest, TheKindColumnShowsOnlyWhileBothKindsAreCounted) {
+  addReadings();
+  StatisticsWindow window(settings, cards, journal.store());
+  const struct {
+    QString kind;
+    bool shown;
+  } cases[] = {{QStringLiteral("タロット"), false}, {QStringLiteral("ルーン"), false}, {QString(), true}};
+  for (const auto& c : cases) {
+    QComboBox* kinds = window.filterBar()->kindBox();
+    kinds->setCurrentIndex(c.kind.isEmpty() ? 0 : kinds->findText(c.kind));
+    ASSERT_TRUE(window.showsCharts()) << c.kind.toStdString();
+    EXPECT_EQ(window.cardTable()->isColumnHidden(0), !c.shown) << c.kind.toStdString();
+  }
+}
+
+TEST_F(StatisticsWindowTest, CloseAtTheBottomRightClosesTheWindow) {
+  StatisticsWindow window(settings, cards, journal.store());
+  window.show();
+  QPushButton* close = window.closeButton();
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->text(), QStringLiteral("閉じる"));
+  ASSERT_TRUE(close->isVisible());
+  const QRect placed(close->mapTo(&window, QPoint(0, 0)), close->size());
+  EXPECT_GT(placed.left(), window.width() / 2);
+  EXPECT_GT(placed.top(), window.height() * 3 / 4);
+  QTest::mouseClick(close, Qt::LeftButton);
+  EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(StatisticsWindowTest, TheTopTwentyCardsAreChartedAndEveryCardIsListed) {
   // Card n of 25 comes up n times, so the chart's order is known.
   std::vector<JournalReading> readings;
@@ -212,7 +309,7 @@ TEST_F(StatisticsWindowTest, ChangingTheFilterCountsAgain) {
   EXPECT_EQ(window.statistics().readings, 1);
   EXPECT_EQ(window.cardTable()->rowCount(), 2);
   EXPECT_EQ(window.groupSeries()->count(), 0);
-  EXPECT_TRUE(window.groupChart()->chart()->title().contains(QStringLiteral("タロットのカードはありません")));
+  EXPECT_EQ(window.emptyText(StatisticsWindow::GroupTab), QStringLiteral("条件に合うタロットの記録はありません。"));
   EXPECT_TRUE(window.summaryLabel()->text().contains(QStringLiteral("タロット：カードなし")));
   EXPECT_EQ(Rows(window.monthTable(), 1), (std::map<QString, QStringList>{{QStringLiteral("2026/03"), {"1"}}}));
 

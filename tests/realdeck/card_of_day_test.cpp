@@ -2,17 +2,21 @@
 
 #include <QTemporaryDir>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 
 #include <set>
 
 #include "datafiles/card_kind.h"
 #include "datafiles/preferences_file.h"
 #include "decks/open_deck.h"
+#include "display/program_look.h"
 #include "display/table_scene.h"
 #include "journal/journal_store.h"
 #include "journalview/journal_recorder.h"
@@ -107,7 +111,7 @@ TEST_F(CardOfDayWindowTest, OneCardADayIsKeptAndShownAgainForTheRestOfTheDay) {
   ASSERT_TRUE(first->drawByProgram());
   ASSERT_TRUE(first->shown().has_value());
   const JournalPosition card = first->shown()->positions.front();
-  EXPECT_EQ(first->meaning()->toPlainText(),
+  EXPECT_EQ(first->meaning()->text(),
             (card.reversed ? QStringLiteral("下%1") : QStringLiteral("上%1")).arg(card.cardNo));
   EXPECT_FALSE(first->drawButton()->isEnabled());
   EXPECT_FALSE(first->drawByProgram()) << "the day has its card";
@@ -166,7 +170,7 @@ TEST_F(CardOfDayWindowTest, AChosenDecksCardIsShownLargeAndSharpWithItsDescripti
   EXPECT_EQ(shown->picture()->accessibleName(), QStringLiteral("札5"));
   EXPECT_EQ(shown->picture()->accessibleDescription(), deck.cardAltText(5, {QStringLiteral("ja")}));
   const QPixmap drawn = shown->picture()->pixmap();
-  EXPECT_GE(drawn.height(), qRound(380 * drawn.devicePixelRatio()) - 2);
+  EXPECT_GE(drawn.height(), qRound(shown->picture()->height() * drawn.devicePixelRatio()) - 2);
   const QImage kept = QImage::fromData(shown->shown()->tablePng);
   EXPECT_GE(kept.height(), 740);
   // From the 1200-pixel picture, not an enlarged small one.
@@ -181,6 +185,55 @@ TEST_F(CardOfDayWindowTest, AChosenDecksCardIsShownLargeAndSharpWithItsDescripti
     }
   }
   EXPECT_LT(difference / (source.width() * source.height()), 3.0);
+}
+
+// The meaning reads as text on the window's paper, as tall as it is, beside a card of a size that
+// leaves the window room on a 1280x800 screen (less its panel and title bar); a long meaning scrolls.
+TEST_F(CardOfDayWindowTest, TheWindowFitsItsTextAndASmallScreen) {
+  const QString paragraph = QStringLiteral("始まりの時。思い切って一歩を踏み出せば、道は開けていきます。");
+  const struct {
+    const char* name;
+    int paragraphs;
+  } cases[] = {{"three short paragraphs", 3}, {"a long meaning", 40}};
+  for (const auto& c : cases) {
+    QStringList text;
+    for (int i = 0; i < c.paragraphs; ++i) text << paragraph;
+    context.cards.Tarot[5].Upright = text.join(QStringLiteral("\n\n"));
+    auto shown = window(today.addDays(c.paragraphs));
+    ApplyProgramLook(shown.get());
+    shown->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
+    ASSERT_TRUE(shown->takeEntered({5, 0}));
+    QApplication::processEvents();
+
+    const QSize screen(1280, 800 - 80);
+    EXPECT_LE(shown->width(), screen.width()) << c.name;
+    EXPECT_LE(shown->height(), screen.height()) << c.name;
+    EXPECT_LE(shown->minimumSizeHint().height(), screen.height()) << c.name;
+    // Nothing cut: every part lies inside the window, the buttons at least as wide as their text.
+    const QRect inside = shown->rect();
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{shown->picture(), shown->caption(), shown->meaningArea(), shown->drawButton(),
+                                         shown->enterButton(), shown->atStartBox()}) {
+      const QRect placed(part->mapTo(shown.get(), QPoint(0, 0)), part->size());
+      EXPECT_TRUE(inside.contains(placed)) << c.name << " " << part->metaObject()->className();
+    }
+    for (QPushButton* button : {shown->drawButton(), shown->enterButton()})
+      EXPECT_GE(button->width(), button->sizeHint().width()) << c.name;
+
+    const QLabel* meaning = shown->meaning();
+    EXPECT_EQ(meaning->text(), context.cards.Tarot[5].Upright) << c.name;
+    const int textHeight = meaning->heightForWidth(meaning->width());
+    const int areaHeight = shown->meaningArea()->height();
+    if (c.paragraphs < 10) {
+      // No empty box under a short text.
+      EXPECT_NEAR(areaHeight, textHeight, 4) << c.name;
+      EXPECT_EQ(shown->meaningArea()->verticalScrollBar()->maximum(), 0) << c.name;
+    } else {
+      EXPECT_LT(areaHeight, textHeight / 2) << c.name;
+      EXPECT_GT(shown->meaningArea()->verticalScrollBar()->maximum(), 0) << c.name;
+    }
+  }
 }
 
 }  // namespace
