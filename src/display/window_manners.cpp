@@ -54,8 +54,14 @@ class WindowManners : public QObject {
     if (screen == nullptr) screen = window_->screen();
     const QRect available = screen != nullptr ? screen->availableGeometry() : area;
     // Before the first showing the frame is not known yet; the client size stands in for it.
-    const QSize outer = window_->frameGeometry().size().expandedTo(window_->size());
-    window_->move(CentredOver(outer, area, available));
+    const QSize frame = window_->frameGeometry().size().expandedTo(window_->size()) - window_->size();
+    // A window that may be smaller than it asks to be keeps clear of the strip and the menu bar.
+    const QSize fitted = window_->size()
+                             .boundedTo(area.size() - frame)
+                             .expandedTo(window_->minimumSizeHint())
+                             .expandedTo(window_->minimumSize());
+    if (fitted != window_->size()) window_->resize(fitted);
+    window_->move(CentredOver(window_->size() + frame, area, available));
   }
 
   void keepPlace() {

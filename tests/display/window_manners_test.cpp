@@ -105,5 +105,28 @@ TEST_F(WindowMannersWindow, AWindowOpensOverTheTableFirstAndWhereItWasLeftAfterw
   EXPECT_EQ(again->size(), QSize(360, 240));
 }
 
+TEST_F(WindowMannersWindow, AWindowLargerThanTheTableShrinksToItAsFarAsItsContentsAllow) {
+  const QRect table(50, 40, 500, 400);
+  struct Case {
+    QSize minimum;
+    bool fitsTheTable;
+  };
+  for (const Case& c : {Case{{0, 0}, true}, Case{{600, 450}, false}}) {
+    auto window = makeWindow();
+    window->resize(700, 500);
+    window->setMinimumSize(c.minimum);
+    KeepWindowPlace(window.get(), {nullptr, QStringLiteral("large"), [table] { return table; }});
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QRect frame = window->frameGeometry();
+    if (c.fitsTheTable) {
+      EXPECT_EQ(frame, table);
+    } else {
+      EXPECT_EQ(window->size(), c.minimum) << "no smaller than its contents allow";
+      EXPECT_EQ(frame.center().y(), table.center().y());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quillory
