@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,6 +20,7 @@
 #include "datafiles/preferences_file.h"
 #include "datafiles/settings_file.h"
 #include "display/sub_window.h"
+#include "platform/screen_units.h"
 
 namespace quillory {
 namespace {
@@ -95,8 +97,15 @@ SettingsParametersPage::SettingsParametersPage(QWidget* parent) : FramedWindow(p
   }
   PlaceTwips(backgroundList_, 3180, 570, 1875, 300);
 
+  // The written captions name no unit: the tooltips say what each number counts.
+  const QString units[] = {
+      tr("カードが動くときの一コマごとの待ち（回数）。大きいほどゆっくり動きます。「元の速さ」で使われます。"),
+      tr("シャッフルの動きの一コマごとの待ち（回数）。大きいほどゆっくりになります。"),
+      tr("カードが一回動くときのコマ数。大きいほどなめらかで、ゆっくりになります。"),
+      tr("シャッフルが自動で止まるまでの秒数（小数も可）。")};
   for (int n = 0; n < NumberCount; ++n) {
     auto* caption = new QLabel(QString::fromUtf16(kNumberCaptions[n]), this);
+    caption->setToolTip(units[n]);
     caption->setTextFormat(Qt::PlainText);
     PlaceTwips(caption, 210, kNumberTops[n], 2100, 225);
     numberCaptions_[n] = caption;
@@ -105,6 +114,7 @@ SettingsParametersPage::SettingsParametersPage(QWidget* parent) : FramedWindow(p
     box->setFrame(false);
     box->setAlignment(Qt::AlignRight);
     PlaceTwips(box, 2400, kNumberTops[n], 1725, 225);
+    box->setToolTip(units[n]);
     numbers_[n] = box;
     auto* limit = new QLabel(QString::fromUtf16(kLimitCaptions[n]), this);
     limit->setTextFormat(Qt::PlainText);
@@ -126,6 +136,10 @@ SettingsParametersPage::SettingsParametersPage(QWidget* parent) : FramedWindow(p
   chooseDeck_ = new QPushButton(tr("デッキを選ぶ…"), deckFrame_);
   chooseDeck_->setObjectName(QStringLiteral("ChooseDeck"));
   PlaceTwips(chooseDeck_, 2520, 300, 1290, 360);
+  // As wide as its caption needs, from the frame's right edge, so the text never meets the button's edges.
+  const int chooseWidth = std::max(chooseDeck_->width(), chooseDeck_->sizeHint().width());
+  chooseDeck_->setGeometry(deckFrame_->width() - chooseWidth - TwipsToPixels(90), chooseDeck_->y(), chooseWidth,
+                           chooseDeck_->height());
   connect(chooseDeck_, &QPushButton::clicked, this, [this] {
     if (chooseDeck) chooseDeck();
   });
