@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -327,6 +328,17 @@ TEST_F(MainWindowTest, TryingADesignedSpreadStartsItOnTheTableUnderItsNewName) {
   EXPECT_EQ(window.table().stripButton(7)->caption(), QStringLiteral("試作"));
   EXPECT_EQ(window.table().menuButton(kStartButtonIndex)->caption(), QStringLiteral("スタート"));
   EXPECT_EQ(context.spread.Program, designer->design().spread().Program);
+  EXPECT_FALSE(designer->isVisible()) << "the designer steps aside while the spread is tried";
+  EXPECT_EQ(context.state.MenuRow, 0) << "the row with the start button is up";
+
+  // Ctrl+E's way brings it back as it was, with the way back to the strip's former page.
+  window.showDesigner();
+  ASSERT_TRUE(designer->isVisible());
+  EXPECT_EQ(designer->design().slot(), 107);
+  ASSERT_TRUE(designer->pageBackButton()->isVisibleTo(designer));
+  designer->pageBackButton()->click();
+  EXPECT_EQ(context.state.ListPage, 0);
+  EXPECT_EQ(window.table().stripButton(1)->caption(), context.settings.SpreadNames[1]);
   designer->close();
 }
 
