@@ -4,9 +4,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include "journal/journal_store.h"
+#include "platform/text_files.h"
 
 namespace quillory {
 namespace {
@@ -18,6 +18,18 @@ QString CsvField(const QString& text) {
     return text;
   }
   return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// A spreadsheet reads a cell that starts with one of these as a formula, quoted or not, so a note
+// like =HYPERLINK(...) would run when the file is opened. An apostrophe first keeps the cell text.
+bool CouldStartAFormula(const QString& text) {
+  return !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front());
+}
+
+// A field the user or a data file wrote; the numbers and dates the program writes go to CsvField.
+QString CsvTextField(const QString& text) {
+  if (!CouldStartAFormula(text)) return CsvField(text);
+  return QStringLiteral("\"'") + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
 QString CardText(const JournalPosition& p) {
@@ -64,22 +76,20 @@ QByteArray JournalCsv(const std::vector<JournalReading>& readings) {
     }
     QStringList followUps;
     for (const JournalFollowUp& f : r.followUps) followUps << TimeText(f.at) + QLatin1Char(' ') + f.text;
-    const QStringList fields{QString::number(r.id),
-                             TimeText(r.madeAt),
-                             JournalSourceName(r.source),
-                             QString::number(r.spreadSlot),
-                             r.spreadName,
-                             QString::number(r.cardKind),
-                             r.question,
-                             r.notes,
-                             r.tags.join(QStringLiteral("; ")),
-                             cards.join(QStringLiteral(" / ")),
-                             specials.join(QStringLiteral(" / ")),
-                             followUps.join(QStringLiteral("\n")),
-                             r.resultText};
-    QStringList quoted;
-    for (const QString& f : fields) quoted << CsvField(f);
-    text += quoted.join(QLatin1Char(',')) + crLf;
+    const QStringList fields{CsvField(QString::number(r.id)),
+                             CsvField(TimeText(r.madeAt)),
+                             CsvField(JournalSourceName(r.source)),
+                             CsvField(QString::number(r.spreadSlot)),
+                             CsvTextField(r.spreadName),
+                             CsvField(QString::number(r.cardKind)),
+                             CsvTextField(r.question),
+                             CsvTextField(r.notes),
+                             CsvTextField(r.tags.join(QStringLiteral("; "))),
+                             CsvTextField(cards.join(QStringLiteral(" / "))),
+                             CsvTextField(specials.join(QStringLiteral(" / "))),
+                             CsvTextField(followUps.join(QStringLiteral("\n"))),
+                             CsvTextField(r.resultText)};
+    text += fields.join(QLatin1Char(',')) + crLf;
   }
   // The byte order mark tells spreadsheet programs that the file is UTF-8.
   return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
@@ -143,13 +153,12 @@ FileReport CollectJournalReadings(JournalStore& store, const JournalFilter& filt
 
 FileReport WriteJournalExport(const std::vector<JournalReading>& readings, JournalExportFormat format,
                               const QString& path) {
-  QSaveFile file(path);
-  const QByteArray bytes = JournalExportBytes(readings, format);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    return {false, QStringLiteral("ファイルに書き込めませんでした。\r\n") + QDir::toNativeSeparators(path) +
-                       QStringLiteral("\r\n") + file.errorString()};
-  }
-  return {true, {}};
+  // Written beside and renamed over: a full disk or a size limit leaves the file that was there, not
+  // half of the new one, and a device or a pipe is refused rather than opened.
+  const FileProblem problem = ReplaceFile(path, JournalExportBytes(readings, format));
+  if (!problem) return {true, {}};
+  return {false, QStringLiteral("ファイルに書き込めませんでした。\r\n[ ") + QDir::toNativeSeparators(path) +
+                     QStringLiteral(" ] ") + FileProblemReason(problem)};
 }
 
 }  // namespace quillory

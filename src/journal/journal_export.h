@@ -28,7 +28,7 @@ FileReport CollectJournalReadings(JournalStore& store, const std::vector<qint64>
                                   std::vector<JournalReading>& out);
 FileReport CollectJournalReadings(JournalStore& store, const JournalFilter& filter, std::vector<JournalReading>& out);
 
-// Writes the export to path whole or not at all.
+// Writes the export to path whole or not at all; a device or a pipe is refused.
 FileReport WriteJournalExport(const std::vector<JournalReading>& readings, JournalExportFormat format,
                               const QString& path);
 

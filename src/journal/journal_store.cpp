@@ -1,9 +1,11 @@
 #include "journal/journal_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
 
 #include <array>
@@ -40,6 +42,8 @@ QString ReasonOf(const QSqlError& error) {
   return error.text();
 }
 
+QString Tr(const char* text) { return QCoreApplication::translate("JournalStore", text); }
+
 QString SearchCutStamp() { return QStringLiteral("%1/%2").arg(kSearchCut).arg(int(QChar::currentUnicodeVersion())); }
 
 // The tags as they are kept: on one line, trimmed, without empty ones and repeats, in the order given.
@@ -68,6 +72,8 @@ int LocalDay(const QDateTime& at) {
   return day.isValid() ? day.year() * 10000 + day.month() * 100 + day.day() : 0;
 }
 QDateTime FromMillis(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms); }
+qint64 DayStart(QDate day) { return QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch(); }
+QDate LocalDate(const QDateTime& at) { return at.toLocalTime().date(); }
 
 // Runs one prepared statement; the error text, empty when it worked. A null QString would bind as
 // NULL: text columns take empty text, and only a null QVariant is NULL.
@@ -84,6 +90,27 @@ QString Run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {
   QSqlQuery q(db);
   if (!q.prepare(sql)) return q.lastError().text();
   return Run(q, values);
+}
+
+// The first card kept for the local day: a journal of an older version may hold more than one.
+const QString kCardOfDaySql = QStringLiteral(
+    "SELECT id FROM readings WHERE source = ? AND made_at >= ? AND made_at < ? ORDER BY made_at, id LIMIT 1");
+QVariantList CardOfDayValues(QDate day) {
+  return {int(JournalSource::CardOfDay), DayStart(day), DayStart(day.addDays(1))};
+}
+
+QString CardOfDayId(QSqlDatabase& db, QDate day, qint64& id) {
+  id = 0;
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  if (!q.prepare(kCardOfDaySql)) return q.lastError().text();
+  const QString error = Run(q, CardOfDayValues(day));
+  if (error.isEmpty() && q.next()) id = q.value(0).toLongLong();
+  return error;
+}
+
+QString DayHasItsCard(QDate day) {
+  return Tr("%1 の今日の一枚はもう記録されています。").arg(day.toString(QStringLiteral("yyyy/MM/dd")));
 }
 
 // The texts the search index holds for one reading, in the order of its columns.
@@ -145,6 +172,12 @@ class ReadingWriter {
 
   QString add(const JournalReading& r, qint64& id) {
     if (!prepared_) return reading_.lastError().text();
+    if (r.source == JournalSource::CardOfDay) {
+      qint64 kept = 0;
+      const QString error = CardOfDayId(db_, LocalDate(r.madeAt), kept);
+      if (!error.isEmpty()) return error;
+      if (kept != 0) return DayHasItsCard(LocalDate(r.madeAt));
+    }
     QString error =
         Run(reading_,
             {Millis(r.madeAt), r.spreadSlot, r.spreadName, r.cardKind, r.imageSet, int(r.source), r.question, r.notes,
@@ -225,16 +258,19 @@ FileReport JournalStore::fail(const QString& what, const QString& reason) const 
 
 FileReport JournalStore::open(const QString& path) {
   close();
+  readOnly_ = false;
   path_ = QFileInfo(path).absoluteFilePath();
   const QString cannotOpen = QStringLiteral("ジャーナルを開けませんでした。");
   const QFileInfo file(path_);
   const QFileInfo folder(file.absolutePath());
   if (!folder.isDir()) return fail(cannotOpen, QStringLiteral("フォルダがありません。"));
-  // SQLite writes its log beside the file, so a folder it cannot write is no place for the journal.
-  if (!folder.isWritable() || (file.exists() && !file.isWritable())) {
-    return fail(cannotOpen, QStringLiteral("ファイルまたはフォルダに書き込めません。"));
-  }
   if (file.exists() && !file.isFile()) return fail(cannotOpen, QStringLiteral("ジャーナルのファイルではありません。"));
+  // SQLite writes its log beside the file, so a folder it cannot write is no place for a new journal;
+  // one that is there can still be read.
+  if (!folder.isWritable() || (file.exists() && !file.isWritable())) {
+    if (!file.exists()) return fail(cannotOpen, QStringLiteral("ファイルまたはフォルダに書き込めません。"));
+    return openReadOnly(folder.isWritable());
+  }
   QString failure;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
@@ -251,14 +287,44 @@ FileReport JournalStore::open(const QString& path) {
   return fail(cannotOpen, failure);
 }
 
+FileReport JournalStore::openReadOnly(bool folderWritable) {
+  const QString cannotWrite = QStringLiteral("ファイルまたはフォルダに書き込めません。");
+  // A journal in WAL mode is read through a shared-memory file beside it. Where that file cannot be
+  // made, the journal is read as a file nobody writes, which it is while its folder is read only.
+  const bool immutable = !folderWritable && !QFileInfo::exists(path_ + QStringLiteral("-shm"));
+  QUrl uri = QUrl::fromLocalFile(path_);
+  uri.setQuery(immutable ? QStringLiteral("mode=ro&immutable=1") : QStringLiteral("mode=ro"));
+  QString failure;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=3000"));
+    readOnly_ = true;
+    failure = db.open() ? prepare(db) : ReasonOf(db.lastError());
+  }
+  if (failure.isEmpty()) {
+    FileReport opened =
+        fail(Tr("ジャーナルを読み取り専用で開きました。見ることはできますが、変更は保存されません。"), cannotWrite);
+    opened.ok = true;
+    return opened;
+  }
+  close();
+  readOnly_ = false;
+  return fail(QStringLiteral("ジャーナルを開けませんでした。"), failure);
+}
+
 QString JournalStore::prepare(QSqlDatabase& db) {
   QSqlQuery q(db);
   // The first read tells a file that is no database.
-  if (!q.exec(QStringLiteral("PRAGMA busy_timeout = 3000")) || !q.exec(QStringLiteral("PRAGMA user_version")))
+  if (!q.exec(QStringLiteral("PRAGMA busy_timeout = 3000")) || !q.exec(QStringLiteral("PRAGMA user_version")) ||
+      !q.next())
     return ReasonOf(q.lastError());
-  if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !q.next()) return ReasonOf(q.lastError());
-  if (q.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
-    return QStringLiteral("ファイルまたはフォルダに書き込めません。");
+  const int version = q.value(0).toInt();
+  if (!readOnly_) {
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !q.next()) return ReasonOf(q.lastError());
+    if (q.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
+      return QStringLiteral("ファイルまたはフォルダに書き込めません。");
+    }
   }
   // Pages are read through the mapped file and a larger cache, so lists and searches make few calls.
   if (!q.exec(QStringLiteral("PRAGMA synchronous = NORMAL")) || !q.exec(QStringLiteral("PRAGMA foreign_keys = ON")) ||
@@ -274,6 +340,17 @@ QString JournalStore::prepare(QSqlDatabase& db) {
   }
   if (q.value(0).toString() != u"ok") return QStringLiteral("ファイルが壊れています。");
   q.finish();
+  if (readOnly_) {
+    // Read as it is: a journal that would have to be brought up to date first cannot be.
+    if (version > schemaVersion()) {
+      return QStringLiteral("新しい版の Quillory で作られたジャーナルです（版 %1、この版は %2 まで）。")
+          .arg(version)
+          .arg(schemaVersion());
+    }
+    if (version == 0) return QStringLiteral("ジャーナルのファイルではありません。");
+    if (version < schemaVersion()) return QStringLiteral("ファイルまたはフォルダに書き込めません。");
+    return {};
+  }
   const MigrationOutcome migrated = MigrateJournal(db, JournalMigrations());
   if (migrated.newer) {
     return QStringLiteral("新しい版の Quillory で作られたジャーナルです（版 %1、この版は %2 まで）。")
@@ -313,6 +390,7 @@ QString JournalStore::refreshSearchIndex(QSqlDatabase& db) {
 FileReport JournalStore::inTransaction(const std::function<QString(QSqlDatabase&)>& work) {
   const QString cannotWrite = QStringLiteral("ジャーナルに書き込めませんでした。");
   if (!isOpen()) return fail(cannotWrite, QStringLiteral("ジャーナルが開いていません。"));
+  if (readOnly_) return fail(cannotWrite, Tr("読み取り専用で開いているため、変更は保存されません。"));
   QSqlDatabase db = database();
   QSqlQuery begin(db);
   if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) return fail(cannotWrite, ReasonOf(begin.lastError()));
@@ -346,6 +424,31 @@ FileReport JournalStore::addAll(const std::vector<JournalReading>& readings, std
     return QString();
   });
   if (report && ids) *ids = std::move(added);
+  return report;
+}
+
+FileReport JournalStore::addCardOfDay(const JournalReading& reading, qint64& id, bool& added) {
+  id = 0;
+  added = false;
+  qint64 kept = 0;
+  qint64 made = 0;
+  const FileReport report = inTransaction([&](QSqlDatabase& db) {
+    QString error = CardOfDayId(db, LocalDate(reading.madeAt), kept);
+    if (!error.isEmpty() || kept != 0) return error;
+    ReadingWriter writer(db);
+    return writer.add(reading, made);
+  });
+  if (report) {
+    added = kept == 0;
+    id = added ? made : kept;
+  }
+  return report;
+}
+
+FileReport JournalStore::cardOfDay(QDate day, qint64& id) {
+  QSqlQuery q(database());
+  const FileReport report = readQuery(q, kCardOfDaySql, CardOfDayValues(day));
+  id = report && q.next() ? q.value(0).toLongLong() : 0;
   return report;
 }
 

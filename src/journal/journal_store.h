@@ -37,17 +37,27 @@ class JournalStore {
 
   // Opens or creates the file and brings its schema up to date. Not ok, with
   // "ジャーナルを開けませんでした。" + the file + the reason, when the file is locked, damaged, no
-  // database, of a newer program, or its folder cannot be written; the program then goes on
-  // without the journal.
+  // database, of a newer program, or there is none and its folder cannot be written; the program
+  // then goes on without the journal. A journal that is there but cannot be written (the file or
+  // its folder) opens read only: ok, with the message that changes cannot be kept, and every
+  // change is refused with a message.
   FileReport open(const QString& path);
   void close();
   bool isOpen() const;
+  bool isReadOnly() const { return readOnly_; }
   QString path() const { return path_; }
 
   // A new reading (its id and the follow-ups' ids are ignored); id receives the new id.
   FileReport add(const JournalReading& reading, qint64* id = nullptr);
   // Many readings in one transaction: all are kept or none.
+  // A day has one card of the day: add and addAll refuse a second one.
   FileReport addAll(const std::vector<JournalReading>& readings, std::vector<qint64>* ids = nullptr);
+  // The card of the day, unless its (local) day has one already: the look and the insert are one
+  // transaction, so a window left open over midnight or a second program never keeps two. id
+  // receives the new reading's id, or the day's card's when it had one (added false, nothing kept).
+  FileReport addCardOfDay(const JournalReading& reading, qint64& id, bool& added);
+  // The card of the day kept for a local day; 0 when there is none.
+  FileReport cardOfDay(QDate day, qint64& id);
   // Whether a reading made from this history record is kept already.
   FileReport hasRecordKey(const QString& key, bool& found);
   // The reading made from this history record; id 0 when there is none.
@@ -76,6 +86,7 @@ class JournalStore {
   QSqlDatabase database() const;
 
  private:
+  FileReport openReadOnly(bool folderWritable);
   QString prepare(QSqlDatabase& db);
   QString refreshSearchIndex(QSqlDatabase& db);
   // Runs work in one transaction; its error text, empty when it worked, decides commit or rollback.
@@ -87,6 +98,7 @@ class JournalStore {
 
   QString connection_;
   QString path_;
+  bool readOnly_ = false;
 };
 
 }  // namespace quillory

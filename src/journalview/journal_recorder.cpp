@@ -26,7 +26,9 @@ bool JournalRecorder::open() {
     failed_ = true;
     return false;
   }
-  if (!JournalHistoryImported(context_.appDir) && importHistory(false)) MarkJournalHistoryImported(context_.appDir);
+  // The history waits for a journal that can take it.
+  if (!store_.isReadOnly() && !JournalHistoryImported(context_.appDir) && importHistory(false))
+    MarkJournalHistoryImported(context_.appDir);
   return true;
 }
 
@@ -67,10 +69,12 @@ qint64 JournalRecorder::readingOfSlot(int slot) {
   return id;
 }
 
-bool JournalRecorder::keep(const JournalReading& reading, qint64* id) {
+bool JournalRecorder::keepCardOfDay(const JournalReading& reading, qint64& id, bool& added) {
+  id = 0;
+  added = false;
   if (!open()) return false;
-  if (!context_.messages.tell(store_.add(reading, id))) return false;
-  emit journalChanged();
+  if (!context_.messages.tell(store_.addCardOfDay(reading, id, added))) return false;
+  if (added) emit journalChanged();
   return true;
 }
 

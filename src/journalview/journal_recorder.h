@@ -22,7 +22,8 @@ class JournalRecorder : public QObject {
 
   // Opens "DATA/journal.sqlite" of the data folder, making it when there is none; the first time the
   // log files of the history are brought in. False when there is no journal; a journal that does
-  // not open is told once and not tried again.
+  // not open is told once and not tried again. One that cannot be written opens read only, which
+  // is told once; every change is then refused with a message and the history keeps the readings.
   bool open();
   // At start: opens the journal when the history holds a reading not yet brought in; otherwise the
   // journal is opened (or made) when first needed, so a start does no journal work and a program
@@ -35,9 +36,9 @@ class JournalRecorder : public QObject {
   // shown. False when the journal is not open or could not take them.
   bool importHistory(bool tell);
 
-  // Keeps a reading made outside the table (the card of the day); a failure is told. False when
-  // there is no journal or it could not take the reading.
-  bool keep(const JournalReading& reading, qint64* id = nullptr);
+  // Keeps the card of the day unless its day has one: then id is that card's and nothing is kept
+  // (added false). A failure is told; false when there is no journal or it could not take the card.
+  bool keepCardOfDay(const JournalReading& reading, qint64& id, bool& added);
 
   // The journal's reading of history slot 0-10; 0 when there is none.
   qint64 readingOfSlot(int slot);

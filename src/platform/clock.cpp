@@ -4,6 +4,8 @@
 
 namespace quillory {
 
+QDateTime Clock::now() const { return QDateTime::currentDateTime(); }
+
 float SecondsSinceMidnight(QTime time) { return static_cast<float>(time.msecsSinceStartOfDay()) / 1000.0f; }
 
 float SecondsSinceMidnight() { return SecondsSinceMidnight(QTime::currentTime()); }

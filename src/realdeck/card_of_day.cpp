@@ -12,15 +12,11 @@ namespace quillory {
 
 FileReport CardOfDayOn(JournalStore& store, QDate day, std::optional<JournalReading>& found) {
   found.reset();
-  JournalFilter filter;
-  filter.from = day;
-  filter.to = day;
-  filter.source = JournalSource::CardOfDay;
-  std::vector<JournalSummary> kept;
-  FileReport report = store.list(filter, 1, 0, kept);
-  if (!report || kept.empty()) return report;
+  qint64 id = 0;
+  FileReport report = store.cardOfDay(day, id);
+  if (!report || id == 0) return report;
   JournalReading reading;
-  report = store.reading(kept.front().id, reading);
+  report = store.reading(id, reading);
   if (report) found = std::move(reading);
   return report;
 }

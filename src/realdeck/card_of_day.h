@@ -22,7 +22,8 @@ inline const QString kCardOfDayName = QStringLiteral("今日の一枚");
 // The tag of a card of the day entered from the user's own deck.
 inline const QString kRealDeckTag = QStringLiteral("実物のカード");
 
-// The card of the day kept for a day; nothing in found when none was.
+// The card of the day kept for a day (the first, where an older version kept more); nothing in
+// found when none was.
 FileReport CardOfDayOn(JournalStore& store, QDate day, std::optional<JournalReading>& found);
 
 // A card of the kind (0 tarot, 1 rune) drawn by the program, reversed by chance where a card can be.

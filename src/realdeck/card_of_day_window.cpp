@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -41,6 +42,8 @@ constexpr QSize kShownBox(200, 320);
 constexpr QSize kKeptBox(240, 380);
 // A longer meaning takes the height the window has and scrolls.
 constexpr int kMeaningLines = 12;
+// How often an open window looks whether midnight has passed; a draw looks at that moment anyway.
+constexpr int kDayWatchMs = 20000;
 
 std::vector<int> WholeDeck(int kind) {
   std::vector<int> cards;
@@ -198,6 +201,10 @@ CardOfDayWindow::CardOfDayWindow(AppContext& context, JournalRecorder& recorder,
     if (pages_->currentIndex() == 1) picker_->offer(chosenKind(), WholeDeck(chosenKind()));
     if (!shown_) picture_->setPixmap(backPicture());
   });
+  dayWatch_ = new QTimer(this);
+  dayWatch_->setInterval(kDayWatchMs);
+  connect(dayWatch_, &QTimer::timeout, this, &CardOfDayWindow::followDay);
+  dayWatch_->start();
   resize(720, 460);
 }
 
@@ -214,17 +221,18 @@ int CardOfDayWindow::chosenKind() const {
 }
 
 void CardOfDayWindow::showDay() {
+  day_ = clock_->now().date();
   pages_->setCurrentIndex(0);
   shown_.reset();
   std::optional<JournalReading> kept;
-  if (JournalStore* store = recorder_.store()) context_.messages.tell(CardOfDayOn(*store, today(), kept));
+  if (JournalStore* store = recorder_.store()) context_.messages.tell(CardOfDayOn(*store, day_, kept));
   if (kept) {
     showCard(*kept);
     return;
   }
   picture_->setText(QString());
   picture_->setPixmap(backPicture());
-  caption_->setText(DayText(today()));
+  caption_->setText(DayText(day_));
   showMeaning(
       QStringLiteral("「カードを引く」でプログラムが一枚引きます。手元のデッキから引いたときは「実物のカードを入力」で"
                      "選んでください。"));
@@ -239,30 +247,62 @@ void CardOfDayWindow::showEntering() {
   picker_->setFocus();
 }
 
+void CardOfDayWindow::followDay() {
+  if (clock_->now().date() == day_) return;
+  const bool picking = pages_->currentIndex() == 1;
+  showDay();
+  // A card half chosen from the user's deck stays on offer, for the new day.
+  if (picking && !shown_) pages_->setCurrentIndex(1);
+}
+
+// The day is looked at again at the moment of a draw. One that turned under the window to a day
+// whose card is kept already (by another window or program) shows that card, and says why.
+bool CardOfDayWindow::mayDraw() {
+  const bool offered = !shown_;
+  followDay();
+  if (!shown_) return true;
+  if (offered) tellDayHasItsCard(day_);
+  return false;
+}
+
+void CardOfDayWindow::tellDayHasItsCard(QDate day) {
+  context_.messages.inform(
+      tr("%1の今日の一枚はもう引いてあります。引いてあったカードを表示します。").arg(DayText(day)));
+}
+
 bool CardOfDayWindow::drawByProgram() {
-  if (shown_) return false;
+  if (!mayDraw()) return false;
   // Seeded from the moment of the click, as the program's draws are.
   context_.random.reseed(PreciseSecondsSinceMidnight());
   return keep(DrawCardOfDay(context_.random, chosenKind()), false);
 }
 
 bool CardOfDayWindow::takeEntered(EnteredCard card) {
-  if (shown_) return false;
+  if (!mayDraw()) return false;
   return keep(card, true);
 }
 
 bool CardOfDayWindow::keep(EnteredCard card, bool fromRealDeck) {
-  const QDate day = today();
-  QDateTime when = QDateTime::currentDateTime();
-  if (when.date() != day) when = QDateTime(day, QTime(12, 0));
+  // The moment of the draw decides its day, whatever day the window was opened on.
+  const QDateTime when = clock_->now();
   JournalReading reading =
       CardOfDayReading(context_.cards, chosenKind(), card, fromRealDeck, when, context_.state.ImageSetIndex);
   // The card's face is the reading's picture, as a spread's table is.
   if (const std::optional<QPixmap> face = faceOf(reading)) reading.tablePng = PngBytes(face->toImage());
-  // Shown even when the journal cannot keep it (that failure is told).
-  recorder_.keep(reading, &reading.id);
-  showCard(reading);
+  qint64 id = 0;
+  bool added = false;
+  const bool kept = recorder_.keepCardOfDay(reading, id, added);
+  day_ = when.date();
   pages_->setCurrentIndex(0);
+  if (kept && !added) {
+    // Another window or program kept the day's card a moment before: that one is the day's.
+    showDay();
+    tellDayHasItsCard(when.date());
+    return false;
+  }
+  // Shown even when the journal cannot keep it (that failure is told).
+  reading.id = id;
+  showCard(reading);
   return true;
 }
 

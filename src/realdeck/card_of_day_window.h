@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "journal/journal_reading.h"
+#include "platform/clock.h"
 #include "session/real_deck.h"
 
 class QCheckBox;
@@ -16,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QStackedWidget;
+class QTimer;
 
 namespace quillory {
 
@@ -25,7 +27,7 @@ class JournalRecorder;
 
 // "今日の一枚": one card for the day, drawn by the program or entered from the user's own deck,
 // shown beside its meaning and kept in the journal with its date. A day that has its card
-// shows it again instead of drawing another.
+// shows it again instead of drawing another; a window left open over midnight turns to the new day.
 class CardOfDayWindow : public QDialog {
   Q_OBJECT
 
@@ -34,6 +36,8 @@ class CardOfDayWindow : public QDialog {
 
   // Shows the day's card when it has one, otherwise offers to draw or enter it.
   void showDay();
+  // Turns to the new day when the clock has passed midnight since the day was shown.
+  void followDay();
   // The program draws the day's card and keeps it; false when the day has its card already.
   bool drawByProgram();
   // The card entered from the user's deck becomes the day's card; false when the day has one.
@@ -41,8 +45,10 @@ class CardOfDayWindow : public QDialog {
 
   // The back of a kind shown before the day's card is drawn.
   std::function<QPixmap(int kind)> backOf;
-  // The day the window works for; a test sets its own.
-  std::function<QDate()> today = [] { return QDate::currentDate(); };
+  // The clock the day is read from; a test hands in one it sets, which outlives the window.
+  void useClock(const Clock& clock) { clock_ = &clock; }
+  // The day shown.
+  QDate day() const { return day_; }
 
   // The card shown, when there is one.
   const std::optional<JournalReading>& shown() const { return shown_; }
@@ -58,6 +64,8 @@ class CardOfDayWindow : public QDialog {
   CardPicker* picker() const { return picker_; }
 
  private:
+  bool mayDraw();
+  void tellDayHasItsCard(QDate day);
   int chosenKind() const;
   QPixmap backPicture();
   bool keep(EnteredCard card, bool fromRealDeck);
@@ -68,6 +76,10 @@ class CardOfDayWindow : public QDialog {
 
   AppContext& context_;
   JournalRecorder& recorder_;
+  Clock computerClock_;
+  const Clock* clock_ = &computerClock_;
+  QDate day_;
+  QTimer* dayWatch_ = nullptr;
   std::optional<JournalReading> shown_;
   QStackedWidget* pages_ = nullptr;
   QLabel* picture_ = nullptr;

@@ -80,13 +80,61 @@ TEST(JournalCsv, QuotedFieldsReadBackAsTheyWere) {
   EXPECT_EQ(field(1, "id"), QStringLiteral("7"));
   EXPECT_EQ(field(1, "spread_name"), QStringLiteral("ケルト十字, 改"));
   EXPECT_EQ(field(1, "question"), QStringLiteral("He said \"yes\", then\r\nleft"));
-  EXPECT_EQ(field(1, "notes"), QStringLiteral("=1+1"));
+  EXPECT_EQ(field(1, "notes"), QStringLiteral("'=1+1"));  // a formula kept as text
   EXPECT_EQ(field(1, "tags"), QStringLiteral("仕事; a,b"));
   EXPECT_EQ(field(1, "cards"), QStringLiteral("現在: 魔術師 / 未来: 塔（逆位置）"));
   EXPECT_EQ(field(1, "special_cards"), QStringLiteral("象徴札: 吊るされた男"));
   EXPECT_EQ(QDateTime::fromString(field(1, "made_at"), Qt::ISODate), At(2026, 2, 1, 9, 30));
   EXPECT_EQ(field(2, "source"), QStringLiteral("card-of-day"));
   EXPECT_EQ(field(2, "card_kind"), QStringLiteral("1"));
+}
+
+// Whatever a user or a data file wrote stays text when a spreadsheet opens the file: a cell that a
+// formula could start gets an apostrophe inside its quotes, in every text column. The numbers and
+// dates the program writes keep their form, a negative one too.
+TEST(JournalCsv, TextThatCouldStartAFormulaStaysText) {
+  const struct {
+    QString text;
+    QString cell;  // as written in the file
+  } cases[] = {
+      {QStringLiteral("=cmd|' /C calc'!A0"), QStringLiteral("\"'=cmd|' /C calc'!A0\"")},
+      {QStringLiteral("=HYPERLINK(\"http://x\")"), QStringLiteral("\"'=HYPERLINK(\"\"http://x\"\")\"")},
+      {QStringLiteral("@SUM(A1:A9)"), QStringLiteral("\"'@SUM(A1:A9)\"")},
+      {QStringLiteral("+81 3 1234"), QStringLiteral("\"'+81 3 1234\"")},
+      {QStringLiteral("-2+3"), QStringLiteral("\"'-2+3\"")},
+      {QStringLiteral("\t=1+1"), QStringLiteral("\"'\t=1+1\"")},
+      {QStringLiteral("\r=1+1"), QStringLiteral("\"'\r=1+1\"")},
+      {QStringLiteral("仕事運 = 上向き"), QStringLiteral("仕事運 = 上向き")},
+      {QStringLiteral("1+1"), QStringLiteral("1+1")},
+      {QStringLiteral("He said \"=no\",\r\nthen -left"), QStringLiteral("\"He said \"\"=no\"\",\r\nthen -left\"")},
+  };
+  const char* const textColumns[] = {"spread_name", "question", "notes", "tags", "cards", "result_text"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    JournalReading r = Reading(At(2026, 3, 4, 5, 6), c.text, 0, {Place(1, {}, 1, c.text)});
+    r.id = 12;
+    r.source = JournalSource::History;
+    r.spreadSlot = -1;
+    r.question = c.text;
+    r.notes = c.text;
+    r.tags = {c.text};
+    r.resultText = c.text;
+    const QString csv = QString::fromUtf8(JournalCsv({r}).mid(3));
+    const std::vector<QStringList> records = ParseCsv(csv);
+    ASSERT_EQ(records.size(), 2u);
+    const QStringList& head = records[0];
+    const QStringList& row = records[1];
+    ASSERT_EQ(row.size(), head.size());
+    const bool formula = c.cell.startsWith(QStringLiteral("\"'"));
+    for (const char* column : textColumns) {
+      EXPECT_EQ(row.value(head.indexOf(QLatin1String(column))), formula ? QLatin1Char('\'') + c.text : c.text)
+          << column;
+    }
+    EXPECT_EQ(csv.count(QLatin1Char(',') + c.cell + QLatin1Char(',')), 5) << csv.toStdString();
+    EXPECT_TRUE(csv.contains(QStringLiteral("\r\n12,2026-03-04T05:06:00")));
+    EXPECT_TRUE(csv.contains(QStringLiteral(",history,-1,")));
+    EXPECT_EQ(row.value(head.indexOf(QLatin1String("card_kind"))), QStringLiteral("0"));
+  }
 }
 
 TEST(JournalJson, EveryFieldIsThere) {

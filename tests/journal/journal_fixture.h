@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "datafiles/field_file.h"
@@ -27,6 +32,35 @@ class TempJournal {
   QTemporaryDir dir_;
   JournalStore store_;
   FileReport opened_;
+};
+
+// A file or folder that cannot be written while this lives. Permission bits do not stop root; the
+// immutable flag does. made() is false where neither can be had.
+class ReadOnlyPath {
+ public:
+  explicit ReadOnlyPath(QString path) : path_(std::move(path)), permissions_(QFile::permissions(path_)) {
+    made_ = set(true);
+  }
+  ~ReadOnlyPath() {
+    if (made_) set(false);
+  }
+  ReadOnlyPath(const ReadOnlyPath&) = delete;
+  ReadOnlyPath& operator=(const ReadOnlyPath&) = delete;
+  bool made() const { return made_; }
+
+ private:
+  bool set(bool readOnly) {
+    if (::geteuid() != 0) {
+      const QFile::Permissions writes = QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+      return QFile::setPermissions(path_, readOnly ? permissions_ & ~writes : permissions_);
+    }
+    return QProcess::execute(QStringLiteral("chattr"),
+                             {readOnly ? QStringLiteral("+i") : QStringLiteral("-i"), path_}) == 0;
+  }
+
+  QString path_;
+  QFile::Permissions permissions_;
+  bool made_ = false;
 };
 
 inline JournalPosition Place(int order, const QString& label, int cardNo, const QString& name, bool reversed = false,

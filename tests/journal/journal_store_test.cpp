@@ -2,13 +2,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
-
-#include <unistd.h>
 
 #include <functional>
 
@@ -349,29 +346,108 @@ TEST(JournalOpen, LockedFileIsToldAfterWaiting) {
   });
 }
 
-// Permission bits do not stop root; the immutable flag does.
-bool MakeReadOnly(const QString& folder, bool readOnly) {
-  if (::geteuid() != 0) {
-    return QFile::setPermissions(
-        folder, readOnly ? QFile::ReadOwner | QFile::ExeOwner : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+// A journal that is there but cannot be written is read as it is and refuses every change with a
+// message; a new one is not made where it cannot be written.
+TEST(JournalOpen, AJournalThatCannotBeWrittenIsReadOnlyAndANewOneIsRefused) {
+  const struct {
+    const char* name;
+    bool existing;
+    bool wholeFolder;
+  } cases[] = {
+      {"a new journal in a read-only folder", false, true},
+      {"a journal in a read-only folder", true, true},
+      {"a read-only journal file", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString path = c.existing ? ClosedJournal(dir) : dir.filePath(QStringLiteral("journal.sqlite"));
+    const QByteArray before = FileBytes(path);
+    {
+      testing::ReadOnlyPath readOnly(c.wholeFolder ? dir.path() : path);
+      if (!readOnly.made()) GTEST_SKIP() << "this file system cannot make a file read-only";
+      JournalStore store;
+      const FileReport opened = store.open(path);
+      if (!c.existing) {
+        EXPECT_FALSE(opened);
+        EXPECT_TRUE(opened.message.contains(QStringLiteral("書き込めません"))) << opened.message.toStdString();
+        EXPECT_FALSE(QFile::exists(path));
+        continue;
+      }
+      ASSERT_TRUE(opened) << opened.message.toStdString();
+      EXPECT_TRUE(store.isReadOnly());
+      EXPECT_TRUE(opened.message.startsWith(QStringLiteral("ジャーナルを読み取り専用で開きました。")))
+          << opened.message.toStdString();
+      std::vector<JournalSummary> listed;
+      ASSERT_TRUE(store.list(JournalFilter(), 100, 0, listed));
+      ASSERT_EQ(listed.size(), 40u);
+      JournalFilter search;
+      search.text = QStringLiteral("魔術師");
+      qint64 found = 0;
+      ASSERT_TRUE(store.count(search, found));
+      EXPECT_EQ(found, 40);
+      JournalReading whole;
+      ASSERT_TRUE(store.reading(listed.front().id, whole));
+      EXPECT_EQ(whole.notes, FullReading().notes);
+
+      const std::pair<const char*, std::function<FileReport()>> writes[] = {
+          {"notes", [&] { return store.setNotes(whole.id, QStringLiteral("書き足し")); }},
+          {"a new reading", [&] { return store.add(FullReading()); }},
+          {"a delete", [&] { return store.remove({whole.id}); }},
+      };
+      for (const auto& [what, write] : writes) {
+        const FileReport written = write();
+        EXPECT_FALSE(written) << what;
+        EXPECT_TRUE(written.message.startsWith(QStringLiteral("ジャーナルに書き込めませんでした。")));
+        EXPECT_TRUE(written.message.contains(QStringLiteral("読み取り専用"))) << written.message.toStdString();
+      }
+      ASSERT_TRUE(store.reading(whole.id, whole));
+      EXPECT_EQ(whole.notes, FullReading().notes);
+    }
+    EXPECT_EQ(FileBytes(path), before);
   }
-  return QProcess::execute(QStringLiteral("chattr"),
-                           {readOnly ? QStringLiteral("+i") : QStringLiteral("-i"), folder}) == 0;
 }
 
-TEST(JournalOpen, ReadOnlyFolderIsToldForANewAndAnOldJournal) {
-  for (const bool existing : {false, true}) {
-    SCOPED_TRACE(existing ? "existing journal" : "new journal");
-    QTemporaryDir dir;
-    const QString path = existing ? ClosedJournal(dir) : dir.filePath(QStringLiteral("journal.sqlite"));
-    const QByteArray before = FileBytes(path);
-    if (!MakeReadOnly(dir.path(), true)) GTEST_SKIP() << "this file system cannot make a folder read-only";
-    JournalStore store;
-    const FileReport opened = store.open(path);
-    MakeReadOnly(dir.path(), false);
-    EXPECT_FALSE(opened);
-    EXPECT_TRUE(opened.message.contains(QStringLiteral("書き込めません"))) << opened.message.toStdString();
-    EXPECT_EQ(FileBytes(path), before);
+// However it is asked for, a (local) day keeps one card of the day; the next day begins at midnight.
+TEST(JournalCardOfDay, ADayKeepsOneCardHoweverItIsAsked) {
+  TempJournal journal;
+  JournalStore& store = journal.store();
+  const QDate day(2026, 12, 14);
+  const auto card = [](const QDateTime& at, int cardNo) {
+    JournalReading r = Reading(at, QStringLiteral("今日の一枚"), 0, {Place(1, {}, cardNo, QStringLiteral("札"))});
+    r.source = JournalSource::CardOfDay;
+    return r;
+  };
+  qint64 lastMinute = 0;
+  qint64 nextDay = 0;
+  bool added = false;
+  ASSERT_TRUE(store.addCardOfDay(card(QDateTime(day, QTime(23, 59, 59)), 1), lastMinute, added));
+  EXPECT_TRUE(added);
+  ASSERT_TRUE(store.addCardOfDay(card(QDateTime(day.addDays(1), QTime(0, 0, 1)), 2), nextDay, added));
+  EXPECT_TRUE(added) << "a new day";
+  EXPECT_NE(nextDay, lastMinute);
+
+  qint64 again = 0;
+  ASSERT_TRUE(store.addCardOfDay(card(QDateTime(day, QTime(8, 0)), 3), again, added));
+  EXPECT_FALSE(added);
+  EXPECT_EQ(again, lastMinute) << "the day's card, not a second";
+
+  // Asked directly, alone or with other readings: refused, and nothing of the batch kept.
+  const FileReport direct = store.add(card(QDateTime(day, QTime(12, 0)), 4));
+  EXPECT_FALSE(direct);
+  EXPECT_TRUE(direct.message.contains(QStringLiteral("2026/12/14 の今日の一枚はもう記録されています。")))
+      << direct.message.toStdString();
+  EXPECT_FALSE(store.addAll({FullReading(), card(QDateTime(day.addDays(2), QTime(9, 0)), 5),
+                             card(QDateTime(day.addDays(2), QTime(10, 0)), 6)}));
+
+  qint64 all = 0;
+  ASSERT_TRUE(store.count(JournalFilter(), all));
+  EXPECT_EQ(all, 2);
+  const std::pair<QDate, qint64> kept[] = {{day, lastMinute}, {day.addDays(1), nextDay}, {day.addDays(2), 0}};
+  for (const auto& [on, id] : kept) {
+    qint64 found = -1;
+    ASSERT_TRUE(store.cardOfDay(on, found));
+    EXPECT_EQ(found, id) << on.toString().toStdString();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include "display/table_scene.h"
+#include "journal/journal_fixture.h"
 #include "journal/journal_store.h"
 #include "journalview/card_of_day_calendar.h"
 #include "journalview/journal_filter_bar.h"
@@ -225,6 +227,76 @@ TEST_F(JournalWindowTest, TheListAndTheHeadingTellWhereAReadingCameFrom) {
         << rows()[0].toStdString();
     EXPECT_EQ(window.heading()->text(), QStringLiteral("2026/12/01 10:00  ケルト十字") + c.mark);
     ASSERT_TRUE(recorder.store()->remove({window.shownReading()}));
+  }
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A journal that cannot be written (its file or its folder) is still listed and read. That is said
+// once; a note typed into it and a new reading are refused with a message, and the file stays as it was.
+TEST(JournalWindowReadOnly, AJournalThatCannotBeWrittenIsListedAndRefusesChangesWithAMessage) {
+  for (const bool wholeFolder : {false, true}) {
+    SCOPED_TRACE(wholeFolder ? "read-only folder" : "read-only file");
+    TempAppDir dir;
+    ScriptedMessageBoxes messages;
+    AppContext context{dir.root(), messages};
+    for (int n = 1; n <= 78; ++n) context.cards.Tarot[size_t(n)].Name = QStringLiteral("カード%1").arg(n);
+    TableScene table;
+    table.setTableSize(QSize(400, 300), QSize(400, 300));
+    const QString path = JournalPath(context.appDir);
+    {
+      JournalRecorder writer(context, table);
+      ASSERT_TRUE(writer.open());
+      for (const int card : {1, 2, 3}) {
+        ASSERT_TRUE(
+            writer.store()->add(Reading(QDateTime(QDate(2026, 11, card), QTime(9, 0)), QStringLiteral("ワンオラクル"),
+                                        QStringLiteral("質問%1").arg(card), card)));
+      }
+    }
+    const QByteArray before = FileBytes(path);
+    ASSERT_FALSE(before.isEmpty());
+    testing::ReadOnlyPath readOnly(wholeFolder ? QFileInfo(path).absolutePath() : path);
+    if (!readOnly.made()) GTEST_SKIP() << "this file system cannot make a file read-only";
+    {
+      JournalRecorder recorder(context, table);
+      JournalWindow window(context, recorder);
+      window.open();
+      ASSERT_EQ(window.list()->count(), 3) << messages.shown.join(u'|').toStdString();
+      EXPECT_TRUE(window.list()->item(0)->text().endsWith(QStringLiteral("質問3")));
+      EXPECT_EQ(window.status()->text(), QStringLiteral("3 件中 3 件を表示"));
+      EXPECT_EQ(window.resultText()->toPlainText(), QStringLiteral("結果3"));
+      window.refresh();
+      ASSERT_EQ(messages.shown.size(), 1) << messages.shown.join(u'|').toStdString();
+      EXPECT_TRUE(messages.shown.front().startsWith(
+          QStringLiteral("ジャーナルを読み取り専用で開きました。見ることはできますが、変更は保存されません。")))
+          << messages.shown.front().toStdString();
+
+      Type(window.notesEdit(), QStringLiteral("書き足し"));
+      window.saveEdits();
+      ASSERT_EQ(messages.shown.size(), 2);
+      EXPECT_TRUE(messages.shown.back().startsWith(QStringLiteral("ジャーナルに書き込めませんでした。")));
+      EXPECT_TRUE(
+          messages.shown.back().contains(QStringLiteral("読み取り専用で開いているため、変更は保存されません。")))
+          << messages.shown.back().toStdString();
+
+      // A reading of the table: the history has it; the journal says it could not keep it.
+      const QString record = QStringLiteral(
+          "[14,Dec,2026 / Monday 05:23 AM][ワンオラクル][78][1][0][現在][0][19][0][1][0]"
+          "\r\n[0][0][0][0][0][0][0][0][0][0][0][0][0][73][0][0][0][0]");
+      context.history.HistoryIndex = 1;
+      context.history.Entries[1] = record;
+      emit context.events.readingRecorded();
+      emit context.events.readingOpened();
+      ASSERT_EQ(messages.shown.size(), 3);
+      EXPECT_TRUE(messages.shown.back().startsWith(QStringLiteral("ジャーナルに書き込めませんでした。")));
+      EXPECT_EQ(context.history.Entries[1], record);
+      window.refresh();
+      EXPECT_EQ(window.list()->count(), 3);
+    }
+    EXPECT_EQ(FileBytes(path), before);
   }
 }
 

@@ -20,6 +20,7 @@
 #include "display/table_scene.h"
 #include "journal/journal_store.h"
 #include "journalview/journal_recorder.h"
+#include "platform/clock.h"
 #include "platform/random_generator.h"
 #include "realdeck/card_of_day.h"
 #include "realdeck/card_of_day_window.h"
@@ -72,6 +73,13 @@ TEST(CardOfDay, TheKeptReadingHoldsTheCardWithTheMeaningOfTheWayItLay) {
   EXPECT_EQ(upright.positions[0].meaning, QStringLiteral("明るい\n\n光"));
 }
 
+// The time as the test sets it.
+class SetClock : public Clock {
+ public:
+  QDateTime now() const override { return at; }
+  QDateTime at;
+};
+
 class CardOfDayWindowTest : public ::testing::Test {
  protected:
   CardOfDayWindowTest() {
@@ -82,9 +90,10 @@ class CardOfDayWindowTest : public ::testing::Test {
   }
 
   std::unique_ptr<CardOfDayWindow> window(QDate day) {
+    clock.at = QDateTime(day, QTime(12, 0));
     auto made = std::make_unique<CardOfDayWindow>(context, recorder);
     made->setAttribute(Qt::WA_DeleteOnClose, false);
-    made->today = [day] { return day; };
+    made->useClock(clock);
     made->showDay();
     return made;
   }
@@ -102,6 +111,7 @@ class CardOfDayWindowTest : public ::testing::Test {
   AppContext context{dir.root(), messages};
   TableScene table;
   JournalRecorder recorder{context, table};
+  SetClock clock;
   const QDate today{2026, 12, 14};
 };
 
@@ -134,6 +144,90 @@ TEST_F(CardOfDayWindowTest, OneCardADayIsKeptAndShownAgainForTheRestOfTheDay) {
   EXPECT_EQ(found->positions.front().cardNo, 33);
   EXPECT_TRUE(found->positions.front().reversed);
   EXPECT_EQ(found->tags, QStringList{kRealDeckTag});
+}
+
+// A window opened a minute before midnight: a card is of the day of the moment it is drawn, the
+// window turns to the new day, and a day never keeps a second card, whoever kept its first.
+TEST_F(CardOfDayWindowTest, OverMidnightTheDrawIsOfTheNewDayAndADayKeepsOneCard) {
+  const QDateTime opened(today, QTime(23, 59));
+  const QDateTime drawn(today.addDays(1), QTime(0, 0, 1));
+  const struct {
+    const char* name;
+    QDateTime windowOpened;
+    std::optional<QDateTime> ownCardBefore;  // the window drew the old day's card
+    std::optional<QDateTime> keptElsewhere;  // another window or program kept the new day's card
+    bool followedFirst;                      // the window looked at the clock before the draw
+  } cases[] = {
+      {"nothing drawn before midnight", opened, std::nullopt, std::nullopt, false},
+      {"the old day's card on show, drawn at once", opened, QDateTime(today, QTime(23, 59, 30)), std::nullopt, false},
+      {"the old day's card on show, the window turned", opened, QDateTime(today, QTime(23, 59, 30)), std::nullopt,
+       true},
+      {"the new day's card kept elsewhere at midnight", opened, std::nullopt, QDateTime(drawn.date(), QTime(0, 0)),
+       false},
+      {"the new day's card kept elsewhere after the window looked", QDateTime(drawn.date(), QTime(0, 0)), std::nullopt,
+       QDateTime(drawn.date(), QTime(0, 0, 0, 500)), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempAppDir own;
+    testing::ScriptedMessageBoxes told;
+    AppContext ownContext(own.root(), told);
+    JournalRecorder ownRecorder(ownContext, table);
+    CardOfDayWindow shown(ownContext, ownRecorder);
+    shown.setAttribute(Qt::WA_DeleteOnClose, false);
+    shown.useClock(clock);
+    clock.at = c.windowOpened;
+    shown.showDay();
+    if (c.ownCardBefore) {
+      clock.at = *c.ownCardBefore;
+      ASSERT_TRUE(shown.takeEntered({10, 0}));
+      EXPECT_FALSE(shown.drawButton()->isEnabled());
+    }
+    qint64 elsewhere = 0;
+    if (c.keptElsewhere) {
+      JournalStore other;
+      ASSERT_TRUE(other.open(JournalPath(ownContext.appDir)));
+      bool added = false;
+      ASSERT_TRUE(other.addCardOfDay(CardOfDayReading(ownContext.cards, 0, {20, 0}, false, *c.keptElsewhere, 0),
+                                     elsewhere, added));
+      ASSERT_TRUE(added);
+    }
+    clock.at = drawn;
+    if (c.followedFirst) {
+      shown.followDay();
+      EXPECT_EQ(shown.day(), drawn.date());
+      EXPECT_FALSE(shown.shown().has_value());
+      EXPECT_TRUE(shown.drawButton()->isEnabled()) << "the new day offers its card";
+    }
+    const bool drew = shown.drawByProgram();
+    ASSERT_TRUE(shown.shown().has_value());
+    EXPECT_EQ(shown.day(), drawn.date());
+    JournalStore* store = ownRecorder.store();
+    ASSERT_NE(store, nullptr);
+    qint64 dayCard = 0;
+    ASSERT_TRUE(store->cardOfDay(drawn.date(), dayCard));
+    EXPECT_EQ(shown.shown()->id, dayCard) << "the window shows the day's card";
+    JournalFilter newDay;
+    newDay.source = JournalSource::CardOfDay;
+    newDay.from = newDay.to = drawn.date();
+    qint64 records = 0;
+    ASSERT_TRUE(store->count(newDay, records));
+    EXPECT_EQ(records, 1);
+    if (c.keptElsewhere) {
+      EXPECT_FALSE(drew);
+      EXPECT_EQ(dayCard, elsewhere);
+      ASSERT_EQ(told.shown.size(), 1);
+      EXPECT_EQ(told.shown.front(), QStringLiteral("2026年12月15日の今日の一枚はもう引いてあります。"
+                                                   "引いてあったカードを表示します。"));
+    } else {
+      EXPECT_TRUE(drew);
+      EXPECT_EQ(shown.shown()->madeAt, drawn);
+      EXPECT_TRUE(told.shown.isEmpty()) << told.shown.join(u'|').toStdString();
+    }
+    std::optional<JournalReading> oldDay;
+    ASSERT_TRUE(CardOfDayOn(*store, today, oldDay));
+    EXPECT_EQ(oldDay.has_value(), c.ownCardBefore.has_value());
+  }
 }
 
 TEST_F(CardOfDayWindowTest, TheStartSettingIsOffUntilTheUserTicksIt) {

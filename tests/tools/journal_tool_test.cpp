@@ -4,6 +4,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "datafiles/card_meaning_files.h"
 #include "datafiles/log_files.h"
@@ -15,7 +20,10 @@
 namespace quillory::qdata {
 namespace {
 
+using quillory::testing::At;
 using quillory::testing::HistoryRecord;
+using quillory::testing::Place;
+using quillory::testing::Reading;
 using quillory::testing::RecordParts;
 using quillory::testing::TempAppDir;
 
@@ -184,6 +192,110 @@ TEST_F(JournalTool, BadCommandLinesAndFilesAreTold) {
   EXPECT_EQ(broken.code, 1);
   EXPECT_TRUE(broken.err.contains(QStringLiteral("ジャーナルを開けませんでした。"))) << broken.err.toStdString();
   EXPECT_FALSE(broken.err.contains(u'\r'));
+}
+
+// The tool as a shell runs it: its own process, its output perhaps sent to a file, perhaps with a
+// limit on the size of the files it writes.
+struct ProcessRun {
+  int code = -1;
+  QString out;
+  QString err;
+};
+
+ProcessRun RunProcess(const QStringList& args, const QString& stdoutFile, rlim_t sizeLimit) {
+  QProcess tool;
+  if (!stdoutFile.isEmpty()) tool.setStandardOutputFile(stdoutFile);
+  tool.setChildProcessModifier([sizeLimit] {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = sizeLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  tool.start(QStringLiteral(QUILLORY_DATA_TOOL), args);
+  ProcessRun run;
+  if (!tool.waitForFinished(60000)) return run;
+  // Killed by a signal (SIGXFSZ) is a failure of its own, not an exit code.
+  if (tool.exitStatus() == QProcess::NormalExit) run.code = tool.exitCode();
+  run.out = QString::fromUtf8(tool.readAllStandardOutput());
+  run.err = QString::fromUtf8(tool.readAllStandardError());
+  return run;
+}
+
+bool IsCharacterDevice(const char* path) {
+  struct stat info {};
+  return ::lstat(path, &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+// A write that fails is told, ends the tool with 1 and leaves no part of a file: the file that was
+// there stays as it was. /proc stands for a folder nobody may create files in, root included.
+TEST_F(JournalTool, AFailedWriteIsToldAndLeavesNoPartOfAFile) {
+  ASSERT_EQ(run({QStringLiteral("import")}).code, 0);
+  {
+    // Long enough to pass the size limit below, where the journal itself still opens.
+    JournalStore store;
+    ASSERT_TRUE(store.open(JournalPath(dir_.appDirectory())));
+    JournalReading r =
+        Reading(At(2026, 5, 1), QStringLiteral("ワンオラクル"), 0, {Place(1, {}, 1, QStringLiteral("魔術師"))});
+    r.notes = QString(40000, QChar(u'記'));
+    ASSERT_TRUE(store.addAll({r}));
+  }
+  QTemporaryDir outDir;
+  ASSERT_TRUE(outDir.isValid());
+  const QString older = outDir.filePath(QStringLiteral("older.csv"));
+  QFile olderFile(older);
+  ASSERT_TRUE(olderFile.open(QIODevice::WriteOnly) && olderFile.write("old export\n") == 11);
+  olderFile.close();
+  const QString cut = outDir.filePath(QStringLiteral("stdout.csv"));
+  constexpr rlim_t k64KiB = 64 * 1024;
+  const struct {
+    QString output;  // --output, none for the standard output
+    QString stdoutFile;
+    rlim_t sizeLimit;
+    QString message;
+  } cases[] = {
+      {QStringLiteral("/dev/full"), {}, RLIM_INFINITY, QStringLiteral("/dev/full: cannot be written: ")},
+      {QStringLiteral("/proc/quillory-export.csv"),
+       {},
+       RLIM_INFINITY,
+       QStringLiteral("ファイルに書き込めませんでした。 [ /proc/quillory-export.csv ] ")},
+      {older,
+       {},
+       k64KiB,
+       QStringLiteral("ファイルに書き込めませんでした。 [ %1 ] はファイルの大きさの上限を超えます。").arg(older)},
+      {{}, cut, k64KiB, QStringLiteral("the output could not be written: ")},
+      {{}, QStringLiteral("/dev/full"), RLIM_INFINITY, QStringLiteral("the output could not be written: ")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.output + c.stdoutFile).toStdString());
+    QStringList args{QStringLiteral("journal"), QStringLiteral("export"), QStringLiteral("--format"),
+                     QStringLiteral("csv"),     QStringLiteral("--data"), dir_.root()};
+    if (!c.output.isEmpty()) args << QStringLiteral("--output") << c.output;
+    const ProcessRun r = RunProcess(args, c.stdoutFile, c.sizeLimit);
+    EXPECT_EQ(r.code, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("wrote"))) << r.out.toStdString();
+  }
+  EXPECT_TRUE(IsCharacterDevice("/dev/full"));
+  EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/quillory-export.csv")));
+  ASSERT_TRUE(olderFile.open(QIODevice::ReadOnly));
+  EXPECT_EQ(olderFile.readAll(), QByteArray("old export\n"));
+  EXPECT_EQ(QDir(outDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{QStringLiteral("older.csv"), QStringLiteral("stdout.csv")}));
+
+  // The same export without the limit is whole, and to a device that takes it, it is written through.
+  const ProcessRun whole =
+      RunProcess({QStringLiteral("journal"), QStringLiteral("export"), QStringLiteral("--format"),
+                  QStringLiteral("csv"), QStringLiteral("--data"), dir_.root(), QStringLiteral("--output"), older},
+                 {}, RLIM_INFINITY);
+  EXPECT_EQ(whole.code, 0) << whole.err.toStdString();
+  EXPECT_EQ(whole.out, QStringLiteral("wrote 4 readings to %1\n").arg(older));
+  EXPECT_GT(QFileInfo(older).size(), qint64(k64KiB));
+  const ProcessRun device = RunProcess(
+      {QStringLiteral("journal"), QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("json"),
+       QStringLiteral("--data"), dir_.root(), QStringLiteral("--output"), QStringLiteral("/dev/null")},
+      {}, RLIM_INFINITY);
+  EXPECT_EQ(device.code, 0) << device.err.toStdString();
+  EXPECT_TRUE(IsCharacterDevice("/dev/null"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "journal_commands.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -47,6 +48,21 @@ QString KindName(int kind) {
 
 QString Percent(int part, int whole) {
   return whole == 0 ? QStringLiteral("-") : QString::number(100.0 * part / whole, 'f', 1) + QLatin1Char('%');
+}
+
+// A device or a pipe named on the command line (/dev/stdout, a pipe to another program) cannot be
+// replaced, so it is written straight, and the write and the close are both checked: a full
+// device or a reader that went away must not pass for a written export.
+bool WriteThrough(const QByteArray& bytes, const QString& path, QString& why) {
+  QFile file(path);
+  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size();
+  why = file.errorString();
+  file.close();
+  if (written && file.error() != QFileDevice::NoError) {
+    why = file.errorString();
+    return false;
+  }
+  return written;
 }
 
 class JournalCommand {
@@ -284,7 +300,16 @@ class JournalCommand {
       out_ << QString::fromUtf8(JournalExportBytes(readings, *format_));
       return 0;
     }
-    if (!checked(WriteJournalExport(readings, *format_, output_))) return 1;
+    const QFileInfo target(output_);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+      QString why;
+      if (!WriteThrough(JournalExportBytes(readings, *format_), output_, why)) {
+        err_ << Shown(output_) << ": cannot be written: " << why << '\n';
+        return 1;
+      }
+    } else if (!checked(WriteJournalExport(readings, *format_, output_))) {
+      return 1;
+    }
     out_ << "wrote " << readings.size() << (readings.size() == 1 ? " reading to " : " readings to ") << Shown(output_)
          << '\n';
     return 0;

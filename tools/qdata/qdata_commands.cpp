@@ -303,7 +303,14 @@ int RunQdata(const QStringList& args, QTextStream& out, QTextStream& err) {
     err << kUsage << kJournalUsage;
     code = 1;
   }
+  // Output cut short by a full disk, a size limit or a closed pipe is a failed command, not a
+  // success with half its results.
   out.flush();
+  if (out.status() != QTextStream::Ok) {
+    err << "the output could not be written"
+        << (out.device() ? QStringLiteral(": ") + out.device()->errorString() : QString()) << '\n';
+    code = 1;
+  }
   err.flush();
   return code;
 }
