@@ -23,6 +23,7 @@
 #include "display/card_faces.h"
 #include "display/image_sets.h"
 #include "editors/loose_scans_window.h"
+#include "platform/chosen_paths.h"
 #include "platform/message_boxes.h"
 #include "session/app_context.h"
 
@@ -243,10 +244,8 @@ void DeckChooserWindow::addFolder() {
 
 void DeckChooserWindow::addFrom(const QString& path) {
   const QFileInfo info(path);
-  // Only regular files and folders: a device or a pipe would block the reading for good.
-  if (!info.isDir() && !info.isFile()) {
-    context_.messages.inform(
-        tr("「%1」はファイルでもフォルダーでもないため、取り込めません。").arg(QDir::toNativeSeparators(path)));
+  if (const auto refused = RefuseSpecialPath(path, info.isDir() ? ChosenPathUse::Folder : ChosenPathUse::ReadFile)) {
+    context_.messages.inform(*refused);
     return;
   }
   const bool looseScans = info.isDir() && !QFileInfo::exists(QDir(path).filePath(QStringLiteral("deck.toml"))) && [&] {
@@ -312,9 +311,8 @@ void DeckChooserWindow::exportChoice() {
   const QString parent =
       QFileDialog::getExistingDirectory(this, tr("デッキとして書き出す先のフォルダー"), QDir::homePath());
   if (parent.isEmpty()) return;
-  if (!QFileInfo(parent).isDir()) {
-    context_.messages.inform(
-        tr("「%1」はフォルダーではないため、書き出せません。").arg(QDir::toNativeSeparators(parent)));
+  if (const auto refused = RefuseSpecialPath(parent, ChosenPathUse::Folder)) {
+    context_.messages.inform(*refused);
     return;
   }
 

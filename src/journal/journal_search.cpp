@@ -62,6 +62,13 @@ std::vector<Piece> Pieces(const QString& text, Cut cut) {
   return pieces;
 }
 
+// A Japanese word again from its pairs: each pair's first character and the last pair's second.
+QString Joined(const QStringList& pairs) {
+  QString word;
+  for (const QString& pair : pairs) word += pair.front();
+  return word + pairs.back().back();
+}
+
 QString Quoted(const QString& token) {
   QString t = token;
   t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -78,12 +85,41 @@ QStringList SearchTokens(const QString& text) {
 
 QString SearchIndexText(const QString& text) { return SearchTokens(text).join(QLatin1Char(' ')); }
 
-QString SearchQuery(const QString& words) {
-  const std::vector<Piece> pieces = Pieces(words, Cut::Query);
-  QStringList terms;
+SearchWords BoundedSearch(const QString& words) {
+  SearchWords bounded;
+  std::vector<Piece> pieces = Pieces(words, Cut::Query);
+  std::vector<Piece> kept;
+  qsizetype chars = 0;
+  // The last word searched for may be unfinished: the user's last word, or one cut short here.
+  bool lastUnfinished = false;
   for (size_t k = 0; k < pieces.size(); ++k) {
-    const Piece& p = pieces[k];
-    const bool last = k + 1 == pieces.size();
+    Piece p = pieces[k];
+    QString word = p.japanese && p.tokens.size() > 1 ? Joined(p.tokens) : p.tokens.front();
+    if (bounded.terms.contains(word)) {
+      if (k + 1 == pieces.size() && word == bounded.terms.back()) lastUnfinished = true;
+      continue;
+    }
+    if (int(kept.size()) == kMaxSearchTerms || chars == kMaxSearchChars) {
+      bounded.cut = true;
+      break;
+    }
+    lastUnfinished = k + 1 == pieces.size();
+    if (chars + word.size() > kMaxSearchChars) {
+      word.truncate(kMaxSearchChars - chars);
+      if (word.back().isHighSurrogate()) word.chop(1);
+      bounded.cut = true;
+      if (word.isEmpty()) break;
+      p = Pieces(word, Cut::Query).front();
+      lastUnfinished = true;
+    }
+    chars += word.size();
+    bounded.terms << word;
+    kept.push_back(p);
+    if (bounded.cut) break;
+  }
+  QStringList terms;
+  for (size_t k = 0; k < kept.size(); ++k) {
+    const Piece& p = kept[k];
     QString term;
     if (p.japanese && p.tokens.size() > 1) {
       // The pairs of a Japanese word must lie side by side: one phrase.
@@ -92,22 +128,25 @@ QString SearchQuery(const QString& words) {
       term = Quoted(p.tokens.front());
       // A single Japanese character starts a pair; the last word may be unfinished. A pair is a
       // whole token already, and looking it up as one is much faster.
-      if (p.japanese ? p.tokens.front().size() == 1 : last) term += QLatin1Char('*');
+      if (p.japanese ? p.tokens.front().size() == 1 : k + 1 == kept.size() && lastUnfinished) term += QLatin1Char('*');
     }
     terms << term;
   }
-  return terms.join(QStringLiteral(" AND "));
+  bounded.query = terms.join(QStringLiteral(" AND "));
+  return bounded;
 }
+
+QString SearchQuery(const QString& words) { return BoundedSearch(words).query; }
 
 // The sets of words, cards and tags are tested as the newest readings are walked through ("+" keeps
 // SQLite from fetching every member of a large set by its id and sorting them all for one page).
 FilterSql FilterCondition(const JournalFilter& filter) {
   FilterSql sql;
   QStringList parts;
-  const QString query = SearchQuery(filter.text);
-  if (!query.isEmpty()) {
+  const SearchWords words = BoundedSearch(filter.text);
+  if (!words.query.isEmpty()) {
     parts << QStringLiteral("+r.id IN (SELECT rowid FROM search WHERE search MATCH ?)");
-    sql.values << query;
+    sql.values << words.query;
   }
   if (filter.from) {
     parts << QStringLiteral("r.made_at >= ?");

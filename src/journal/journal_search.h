@@ -14,9 +14,20 @@ namespace quillory {
 QStringList SearchTokens(const QString& text);
 QString SearchIndexText(const QString& text);
 
+// A search costs with every word it holds, so the user's words are bounded before they reach the
+// index: each word counts once, and only the first words up to these limits are searched for.
+inline constexpr int kMaxSearchTerms = 16;
+inline constexpr int kMaxSearchChars = 200;
+
 // The user's words as an FTS5 query in which every word must match and the last may be a start of a
-// word. Every term is quoted, so no word is ever read as query syntax. Empty when the words hold
-// nothing to search for.
+// word. Every term is quoted, so no word is ever read as query syntax. The query is empty when the
+// words hold nothing to search for; cut tells that words beyond the limits were left out.
+struct SearchWords {
+  QString query;
+  QStringList terms;  // the words searched for, folded, in their order
+  bool cut = false;
+};
+SearchWords BoundedSearch(const QString& words);
 QString SearchQuery(const QString& words);
 
 // The filter as a condition on the readings table under alias r (SQL text and its values in order);

@@ -22,12 +22,15 @@
 #include "display/shown_text.h"
 #include "display/sub_window.h"
 #include "journal/journal_export.h"
+#include "journal/journal_search.h"
 #include "journal/journal_store.h"
 #include "journalview/card_of_day_calendar.h"
 #include "journalview/journal_filter_bar.h"
 #include "journalview/journal_page.h"
 #include "journalview/journal_recorder.h"
+#include "journalview/journal_searcher.h"
 #include "journalview/journal_texts.h"
+#include "platform/chosen_paths.h"
 #include "platform/message_boxes.h"
 #include "results/results_window.h"
 #include "session/app_context.h"
@@ -86,7 +89,9 @@ JournalWindow::JournalWindow(AppContext& context, JournalRecorder& recorder, QWi
     return QFileDialog::getSaveFileName(this, QStringLiteral("書き出し"),
                                         context_.appDir.path(QStringLiteral("ジャーナル.") + suffix), filter);
   };
-  connect(filter_, &JournalFilterBar::filterChanged, this, &JournalWindow::refresh);
+  searcher_ = new JournalSearcher(this);
+  connect(searcher_, &JournalSearcher::found, this, &JournalWindow::showFound);
+  connect(filter_, &JournalFilterBar::filterChanged, this, &JournalWindow::search);
   connect(&recorder_, &JournalRecorder::journalChanged, this, [this] {
     if (isVisible()) refresh();
   });
@@ -263,15 +268,16 @@ void JournalWindow::refreshChoices() {
 }
 
 void JournalWindow::loadPage(bool more) {
+  // Listed here and now: a search still under way is older than this list.
+  searcher_->cancel();
   JournalStore* s = store();
-  const qint64 keep = shown_;
-  if (!more) {
-    saveEdits();
-    const QSignalBlocker quiet(list_);
-    list_->clear();
-    loaded_ = 0;
-  }
+  if (!more) saveEdits();
   if (s == nullptr) {
+    {
+      const QSignalBlocker quiet(list_);
+      list_->clear();
+      loaded_ = 0;
+    }
     status_->setText(QStringLiteral("ジャーナルを開けませんでした。"));
     more_->setEnabled(false);
     clearReading();
@@ -280,14 +286,53 @@ void JournalWindow::loadPage(bool more) {
   const JournalFilter filter = filter_->filter();
   std::vector<JournalSummary> page;
   qint64 total = 0;
-  const FileReport listed = s->list(filter, kPageSize, loaded_, page);
+  const FileReport listed = s->list(filter, kPageSize, more ? loaded_ : 0, page);
   if (!listed || !s->count(filter, total)) {
+    if (!more) {
+      const QSignalBlocker quiet(list_);
+      list_->clear();
+      loaded_ = 0;
+    }
     status_->setText(listed.message);
     more_->setEnabled(false);
     return;
   }
+  const SearchWords words = BoundedSearch(filter.text);
+  fillList(page, total, more, words.cut ? int(words.terms.size()) : 0);
+}
+
+void JournalWindow::search() {
+  JournalStore* s = store();
+  if (s == nullptr) {
+    loadPage(false);
+    return;
+  }
+  // The list shown stays until the answer comes; more of it would be of the older search.
+  more_->setEnabled(false);
+  searcher_->search(s->path(), filter_->filter(), kPageSize);
+}
+
+void JournalWindow::showFound(const JournalSearchResult& found) {
+  saveEdits();
+  if (!found.report) {
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    loaded_ = 0;
+    status_->setText(found.report.message);
+    more_->setEnabled(false);
+    return;
+  }
+  fillList(found.page, found.total, false, found.cutTo);
+}
+
+void JournalWindow::fillList(const std::vector<JournalSummary>& page, qint64 total, bool more, int cutTo) {
+  const qint64 keep = shown_;
   {
     const QSignalBlocker quiet(list_);
+    if (!more) {
+      list_->clear();
+      loaded_ = 0;
+    }
     for (const JournalSummary& summary : page) {
       const QString second =
           summary.question.isEmpty() ? summary.cardNames.join(QStringLiteral("・")) : summary.question;
@@ -300,7 +345,9 @@ void JournalWindow::loadPage(bool more) {
     }
   }
   loaded_ += int(page.size());
-  status_->setText(QStringLiteral("%1 件中 %2 件を表示").arg(total).arg(loaded_));
+  QString status = QStringLiteral("%1 件中 %2 件を表示").arg(total).arg(loaded_);
+  if (cutTo > 0) status += QStringLiteral("　") + tr("検索語が多すぎるため、最初の %1 語で検索しました。").arg(cutTo);
+  status_->setText(status);
   more_->setEnabled(loaded_ < total);
   if (list_->selectedItems().isEmpty()) {
     if (!more && list_->count() > 0) {
@@ -459,6 +506,10 @@ bool JournalWindow::exportChosen(ExportKind kind, const QString& path) {
   JournalStore* s = store();
   if (ids.empty() || s == nullptr) {
     context_.messages.inform(QStringLiteral("書き出す占いを一覧から選んでください。"));
+    return false;
+  }
+  if (const auto refused = RefuseSpecialPath(path, ChosenPathUse::WriteFile)) {
+    context_.messages.inform(*refused);
     return false;
   }
   std::vector<JournalReading> readings;

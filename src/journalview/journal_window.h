@@ -23,7 +23,9 @@ class AppContext;
 class CardOfDayCalendar;
 class JournalFilterBar;
 class JournalRecorder;
+class JournalSearcher;
 class JournalStore;
+struct JournalSearchResult;
 
 // The journal: every kept reading, newest first, searched and filtered; the chosen reading shown
 // with its picture and texts, its question, notes, tags and later notes edited in place; readings
@@ -41,7 +43,8 @@ class JournalWindow : public QWidget {
   void open();
   // Lists the readings the filter takes again, keeping the chosen one where it still is.
   void refresh();
-  // Writes the chosen readings; not ok, and told, when nothing is chosen or the file fails.
+  // Writes the chosen readings; not ok, and told, when nothing is chosen, the path is not a regular
+  // file (nothing is opened then) or the file fails.
   bool exportChosen(ExportKind kind, const QString& path);
   // Deletes the chosen readings after asking.
   bool deleteChosen();
@@ -82,6 +85,11 @@ class JournalWindow : public QWidget {
   void buildLayout();
   void applyLook();
   void loadPage(bool more);
+  // The filter bar's search, listed when the search thread answers.
+  void search();
+  void showFound(const JournalSearchResult& found);
+  // cutTo: how many of the user's words were searched for when not all were; 0 when all were.
+  void fillList(const std::vector<JournalSummary>& page, qint64 total, bool more, int cutTo);
   void showChosen();
   void showReading(const JournalReading& reading);
   void showReadingOf(qint64 id);
@@ -109,6 +117,7 @@ class JournalWindow : public QWidget {
   QPushButton* addFollowUp_ = nullptr;
   std::array<QPushButton*, CommandCount> commands_{};
   QTimer* notesPause_ = nullptr;
+  JournalSearcher* searcher_ = nullptr;
   QPixmap shownPicture_;
   qint64 shown_ = 0;
   int loaded_ = 0;

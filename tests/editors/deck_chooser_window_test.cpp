@@ -136,11 +136,30 @@ TEST_F(DeckChooserTest, AZipIsInstalledAndASecondOneOfTheSameIdReplacesItOnlyWhe
 TEST_F(DeckChooserTest, ASpecialFileIsRefusedBeforeItIsOpened) {
   const QString fifo = elsewhere.path() + QStringLiteral("/pipe.zip");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  // Reading /proc/kmsg never ends; to stat() it is a regular file.
+  const QString kmsg = elsewhere.path() + QStringLiteral("/kmsg.zip");
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/kmsg"), kmsg));
+  const QString self = elsewhere.path() + QStringLiteral("/self");
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self"), self));
   DeckChooserWindow window(context);
   window.setAttribute(Qt::WA_DeleteOnClose, false);
-  window.addFrom(fifo);
-  ASSERT_EQ(messages.shown.size(), 1);
-  EXPECT_TRUE(messages.shown[0].contains(QStringLiteral("pipe.zip")));
+  const struct {
+    QString path;
+    const char16_t* refusal;
+  } cases[] = {
+      {fifo, u"「%1」は通常のファイルではないため、使えません。"},
+      {kmsg, u"「%1」は通常のファイルではないため、使えません。"},
+      {QStringLiteral("/dev/null"), u"「%1」は通常のファイルではないため、使えません。"},
+      {self, u"「%1」は通常のフォルダーではないため、使えません。"},
+  };
+  for (const auto& c : cases) {
+    messages.shown.clear();
+    window.addFrom(c.path);
+    ASSERT_EQ(messages.shown.size(), 1) << c.path.toStdString();
+    EXPECT_EQ(messages.shown[0].toStdString(),
+              QString::fromUtf16(c.refusal).arg(QDir::toNativeSeparators(c.path)).toStdString());
+  }
+  EXPECT_TRUE(window.findChildren<LooseScansWindow*>().isEmpty());
   EXPECT_FALSE(QFileInfo::exists(userDecks()));
 }
 

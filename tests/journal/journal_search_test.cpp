@@ -188,6 +188,67 @@ TEST_F(JournalSearch, TheIndexFollowsEveryChange) {
   EXPECT_EQ(words(QStringLiteral("フェフ")), QSet<QString>());
 }
 
+TEST_F(JournalSearch, AFloodOfWordsIsSearchedForItsFirstDistinctWords) {
+  // Sixteen words of the love reading; the seventeenth is not in it and is left out.
+  const QString sixteen =
+      QStringLiteral("恋 愛 運 に つ い て 恋愛 愛運 運に につ つい いて 恋愛運 walked private 仕事");
+  const struct {
+    QString words;
+    QSet<QString> expected;
+    bool cut;
+  } cases[] = {
+      {QStringLiteral("恋愛運 ").repeated(8000), Names({u"恋"}), false},
+      {QStringLiteral("恋愛運").repeated(8000), {}, true},
+      {sixteen, Names({u"恋"}), true},
+      {QStringLiteral("塔 ").repeated(8000) + sixteen, Names({u"恋"}), true},
+  };
+  for (const auto& c : cases) {
+    const std::string name = c.words.left(40).toStdString();
+    const SearchWords bounded = BoundedSearch(c.words);
+    EXPECT_EQ(bounded.cut, c.cut) << name;
+    EXPECT_LE(bounded.terms.size(), kMaxSearchTerms) << name;
+    EXPECT_EQ(words(c.words), c.expected) << name;
+  }
+}
+
+TEST(SearchQuery, LongWordsAreCutToTheFirstDistinctWordsWithinTheLimits) {
+  QStringList twenty;
+  for (int i = 1; i <= 20; ++i) twenty << QStringLiteral("w%1").arg(i);
+  const QString fifty = QString(50, u'a');
+  const struct {
+    const char* name;
+    QString words;
+    QStringList terms;
+    bool cut;
+  } cases[] = {
+      {"repeats count once",
+       QStringLiteral("Tower 塔 tower 塔 TOWER"),
+       {QStringLiteral("tower"), QStringLiteral("塔")},
+       false},
+      {"the first sixteen words", twenty.join(u' '), twenty.mid(0, kMaxSearchTerms), true},
+      {"sixteen words are not cut", twenty.mid(0, kMaxSearchTerms).join(u' '), twenty.mid(0, kMaxSearchTerms), false},
+      {"one long word is shortened", QString(300, u'x'), {QString(kMaxSearchChars, u'x')}, true},
+      {"one long Japanese run is shortened",
+       QStringLiteral("恋愛運").repeated(8000),
+       {QStringLiteral("恋愛運").repeated(70).left(kMaxSearchChars)},
+       true},
+      {"words up to the length",
+       fifty + u' ' + fifty.toUpper() + u' ' + QString(50, u'b') + u' ' + QString(50, u'c') + u' ' + QString(50, u'd') +
+           u' ' + QString(50, u'e'),
+       {fifty, QString(50, u'b'), QString(50, u'c'), QString(50, u'd')},
+       true},
+      {"nothing to search for", QStringLiteral("\"*( )\"").repeated(1000), {}, false},
+  };
+  for (const auto& c : cases) {
+    const SearchWords bounded = BoundedSearch(c.words);
+    EXPECT_EQ(bounded.terms, c.terms) << c.name;
+    EXPECT_EQ(bounded.cut, c.cut) << c.name;
+  }
+  // A finished word before the cut is matched whole; a shortened one by its start.
+  EXPECT_TRUE(BoundedSearch(twenty.join(u' ')).query.endsWith(QStringLiteral("\"w16\""))) << "a finished word";
+  EXPECT_EQ(BoundedSearch(QString(300, u'x')).query, QStringLiteral("\"%1\"*").arg(QString(kMaxSearchChars, u'x')));
+}
+
 TEST(SearchQuery, EveryTermIsQuoted) {
   const struct {
     const char16_t* words;

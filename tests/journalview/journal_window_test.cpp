@@ -104,7 +104,7 @@ TEST_F(JournalWindowTest, ListsNewestFirstShowsTheChosenOneAndTheFiltersNarrowTh
 
   Type(window.filterBar()->searchBox(), QStringLiteral("恋愛"));
   QTest::keyClick(window.filterBar()->searchBox(), Qt::Key_Return);
-  ASSERT_EQ(rows().size(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == 1; }));
   EXPECT_TRUE(rows()[0].contains(QStringLiteral("ケルト十字")));
   EXPECT_EQ(window.shownReading(), ids[1]);
 
@@ -112,8 +112,38 @@ TEST_F(JournalWindowTest, ListsNewestFirstShowsTheChosenOneAndTheFiltersNarrowTh
   QTest::keyClick(window.filterBar()->searchBox(), Qt::Key_Return);
   QComboBox* spreads = window.filterBar()->spreadBox();
   spreads->setCurrentIndex(spreads->findText(QStringLiteral("ワンオラクル")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == 1 && rows()[0].contains(QStringLiteral("仕事の行方")); }))
+      << rows().join(u'|').toStdString();
+}
+
+TEST_F(JournalWindowTest, SearchesAnswerLaterAndOnlyTheNewestIsListed) {
+  QStringList listed;
+  QObject::connect(window.list()->model(), &QAbstractItemModel::rowsInserted, &window,
+                   [&](const QModelIndex&, int first, int last) {
+                     for (int row = first; row <= last; ++row) listed << window.list()->item(row)->text();
+                   });
+  QLineEdit* box = window.filterBar()->searchBox();
+  const auto search = [&](const QString& words) {
+    box->setText(words);
+    QTest::keyClick(box, Qt::Key_Return);
+  };
+
+  search(QStringLiteral("仕事"));
+  EXPECT_EQ(rows().size(), 3) << "the window does not wait for the search";
+  search(QStringLiteral("恋愛"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == 1; }));
+  EXPECT_TRUE(rows()[0].contains(QStringLiteral("恋愛の相談")));
+  QTest::qWait(100);
+  EXPECT_EQ(listed, rows()) << "the older search's answer is never listed";
+
+  // Pasted as a flood: its first sixteen distinct words are searched for, and the window says so.
+  const QString sixteen = QStringLiteral("恋 愛 の 相 談 恋愛 相談 愛の の相 ケ ル ト 十 字 ケルト 十字");
+  search(QStringLiteral("恋愛 ").repeated(8000) + sixteen + QStringLiteral(" 仕事"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.status()->text().contains(QStringLiteral("検索語")); }));
   ASSERT_EQ(rows().size(), 1);
-  EXPECT_TRUE(rows()[0].contains(QStringLiteral("仕事の行方")));
+  EXPECT_TRUE(rows()[0].contains(QStringLiteral("恋愛の相談")));
+  EXPECT_EQ(window.status()->text(),
+            QStringLiteral("1 件中 1 件を表示　検索語が多すぎるため、最初の 16 語で検索しました。"));
 }
 
 TEST_F(JournalWindowTest, QuestionTagsNotesAndLaterNotesAreKeptAsTheyAreEdited) {

@@ -126,6 +126,34 @@ TEST_F(JournalTool, ListFiltersAsTheWindowDoes) {
   EXPECT_TRUE(text.out.contains(QStringLiteral("ルーン4")));
 }
 
+TEST_F(JournalTool, AFloodOfSearchWordsIsCutAndTold) {
+  ASSERT_EQ(run({QStringLiteral("import")}).code, 0);
+  const struct {
+    QString words;
+    QStringList spreads;
+    bool told;
+  } cases[] = {
+      {QStringLiteral("魔術師 ").repeated(8000), {QStringLiteral("ワンオラクル")}, false},
+      {QStringLiteral("魔術師 ").repeated(8000) + QStringLiteral("a b c d e f g h i j k l m n o p"), {}, true},
+      // The seventeenth distinct word is left out, so the reading it would miss is still found.
+      {QStringLiteral("魔 術 師 魔術 術師 ワ ン オ ラ ク ル ワン オラ ラク クル オラクル 仕事"),
+       {QStringLiteral("ワンオラクル")},
+       true},
+  };
+  for (const auto& c : cases) {
+    const ToolRun list = run({QStringLiteral("list"), QStringLiteral("--format"), QStringLiteral("json"),
+                              QStringLiteral("--text"), c.words});
+    ASSERT_EQ(list.code, 0) << list.err.toStdString();
+    QStringList spreads;
+    for (const QJsonValue& r : QJsonDocument::fromJson(list.out.toUtf8()).array())
+      spreads << r.toObject()[QStringLiteral("spreadName")].toString();
+    EXPECT_EQ(spreads, c.spreads) << c.words.right(40).toStdString();
+    EXPECT_EQ(list.err,
+              c.told ? QStringLiteral("note: too many search words; searched for the first 16 only\n") : QString())
+        << c.words.right(40).toStdString();
+  }
+}
+
 TEST_F(JournalTool, ExportAndShow) {
   ASSERT_EQ(run({QStringLiteral("import")}).code, 0);
   const QString csv = dir_.path(QStringLiteral("out.csv"));

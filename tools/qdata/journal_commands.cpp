@@ -12,6 +12,7 @@
 #include "datafiles/card_kind.h"
 #include "journal/history_import.h"
 #include "journal/journal_export.h"
+#include "journal/journal_search.h"
 #include "journal/journal_statistics.h"
 #include "journal/journal_store.h"
 #include "platform/app_directory.h"
@@ -74,6 +75,9 @@ class JournalCommand {
     if (args.size() < 2) return -1;
     const QString sub = args[1];
     if (!parse(sub, args.mid(2))) return parseFailed_ ? 1 : -1;
+    if (const SearchWords words = BoundedSearch(filter_.text); words.cut) {
+      err_ << "note: too many search words; searched for the first " << words.terms.size() << " only\n";
+    }
     if (sub == u"import" && positional_.isEmpty()) return import();
     if (sub == u"list" && positional_.isEmpty()) return list();
     if (sub == u"show" && positional_.size() == 1) return show(positional_[0]);
