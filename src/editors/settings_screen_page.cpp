@@ -172,6 +172,20 @@ QListWidget* MakeList(const QString& name, QWidget* parent) {
   return list;
 }
 
+// The lists' places in twips.
+constexpr QRect kColourListPlace(90, 390, 5385, 2175);
+constexpr QRect kFontListPlace(90, 3330, 5385, 2175);
+constexpr QRect kInstalledFontsPlace(5640, 4110, 3375, 1395);
+
+// As tall as a whole number of its rows (never taller than placed), so the last row shown is never
+// cut in half at the bottom; the place and width stay as written.
+void ShowWholeRows(QListWidget* list) {
+  const int row = list->sizeHintForRow(0);
+  const int frame = 2 * list->frameWidth();
+  if (row <= 0 || list->height() - frame < row) return;
+  list->resize(list->width(), (list->height() - frame) / row * row + frame);
+}
+
 }  // namespace
 
 qint32 SwatchColour(int i) { return i >= 0 && i < kSwatches ? kSwatchColours[i] : 0; }
@@ -207,7 +221,8 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
 
   colourList_ = MakeList(QStringLiteral("List1"), this);
   for (const ColourItem& item : kColourItemTable) colourList_->addItem(QString::fromUtf16(item.caption));
-  PlaceTwips(colourList_, 90, 390, 5385, 2175);
+  PlaceTwips(colourList_, kColourListPlace.x(), kColourListPlace.y(), kColourListPlace.width(),
+             kColourListPlace.height());
   connect(colourList_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) chooseColourItem(row);
   });
@@ -249,7 +264,7 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
 
   fontList_ = MakeList(QStringLiteral("List2"), this);
   for (const char16_t* caption : kFontItemCaptions) fontList_->addItem(QString::fromUtf16(caption));
-  PlaceTwips(fontList_, 90, 3330, 5385, 2175);
+  PlaceTwips(fontList_, kFontListPlace.x(), kFontListPlace.y(), kFontListPlace.width(), kFontListPlace.height());
   connect(fontList_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) chooseFontItem(row);
   });
@@ -270,7 +285,8 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
   PlaceTwips(sizeLabel_, 9270, 3690, 1005, 255);
 
   installedFonts_ = MakeList(QStringLiteral("List3"), this);
-  PlaceTwips(installedFonts_, 5640, 4110, 3375, 1395);
+  PlaceTwips(installedFonts_, kInstalledFontsPlace.x(), kInstalledFontsPlace.y(), kInstalledFontsPlace.width(),
+             kInstalledFontsPlace.height());
   connect(installedFonts_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { chooseFont(item->text()); });
   connect(installedFonts_, &QListWidget::itemActivated, this,
@@ -473,6 +489,20 @@ void SettingsScreenPage::changeSize(double step) {
   fontSizes_[currentFontItem_] = realised;
 }
 
+void SettingsScreenPage::showEvent(QShowEvent* event) {
+  FramedWindow::showEvent(event);
+  fitListsToRows();
+}
+
+void SettingsScreenPage::fitListsToRows() {
+  const std::pair<QListWidget*, QRect> lists[] = {
+      {colourList_, kColourListPlace}, {fontList_, kFontListPlace}, {installedFonts_, kInstalledFontsPlace}};
+  for (const auto& [list, place] : lists) {
+    PlaceTwips(list, place.x(), place.y(), place.width(), place.height());
+    ShowWholeRows(list);
+  }
+}
+
 void SettingsScreenPage::sizeUp() { changeSize(1.0); }
 void SettingsScreenPage::sizeDown() { changeSize(-0.5); }
 
@@ -480,6 +510,7 @@ void SettingsScreenPage::surveyFonts() {
   ShowBusyPointer();
   // Not emptied first: a second survey lists every font again.
   installedFonts_->addItems(ScreenFontNames());
+  fitListsToRows();
   ShowNormalPointer();
 }
 

@@ -92,7 +92,12 @@ class SettingsScreenPage : public FramedWindow {
   BevelButton* downButton() const { return down_; }
   BevelButton* surveyButton() const { return survey_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  // The lists at their places, each as tall as a whole number of its rows in the font it shows now.
+  void fitListsToRows();
   void showSample();
   void showTransparentToggle(bool opaque);
   void showInvertToggle();

@@ -132,6 +132,24 @@ TEST_F(SettingsWindowTest, OpensOnTheSpreadPageAndItsButtonsSwitchPages) {
   EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(SettingsWindowTest, TheScreenPagesListsShowWholeRowsWithinTheirPlaces) {
+  window.open();
+  Click(window.button(SettingsWindow::ScreenPageButton));
+  SettingsScreenPage* page = window.screenPage();
+  Click(page->surveyButton());
+  const std::pair<QListWidget*, QRect> lists[] = {{page->colourList(), TwipsRect(90, 390, 5385, 2175)},
+                                                  {page->fontList(), TwipsRect(90, 3330, 5385, 2175)},
+                                                  {page->installedFonts(), TwipsRect(5640, 4110, 3375, 1395)}};
+  for (const auto& [list, placed] : lists) {
+    ASSERT_GT(list->count(), 0) << list->objectName().toStdString();
+    const int row = list->sizeHintForRow(0);
+    const int shown = list->height() - 2 * list->frameWidth();
+    EXPECT_EQ(shown % row, 0) << list->objectName().toStdString() << ": a row cut at the bottom";
+    EXPECT_TRUE(placed.contains(list->geometry())) << list->objectName().toStdString();
+    EXPECT_GT(list->height(), placed.height() - row) << list->objectName().toStdString();
+  }
+}
+
 TEST_F(SettingsWindowTest, TheParametersPageShowsEverySetting) {
   Settings& s = context.settings;
   s.CardMotionDelay = 1500;
