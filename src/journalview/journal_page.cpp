@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -45,7 +46,22 @@ QString Section(const QString& title, const QString& body) {
   return QStringLiteral("<h3>%1</h3>\n<p>%2</p>\n").arg(title, Html(body));
 }
 
-QString ReadingHtml(const JournalReading& r, const QString& pictureFolder, bool pageBreak) {
+// How wide a reading's picture is shown; decoding it is the slow part of a page, so it is done once.
+int PictureWidth(const QImage& picture) {
+  return picture.isNull() ? kPictureWidth : std::min(kPictureWidth, picture.width());
+}
+
+// The same without decoding the picture: its header tells its size.
+int StoredPictureWidth(const QByteArray& png) {
+  if (png.isEmpty()) return kPictureWidth;
+  QBuffer bytes;
+  bytes.setData(png);
+  QImageReader reader(&bytes);
+  const QSize size = reader.size();
+  return size.isValid() ? std::min(kPictureWidth, size.width()) : PictureWidth(QImage::fromData(png));
+}
+
+QString ReadingHtml(const JournalReading& r, const QString& pictureFolder, bool pageBreak, int pictureWidth) {
   QString html = pageBreak ? QStringLiteral("<h2 style=\"page-break-before: always\">") : QStringLiteral("<h2>");
   const QString mark = JournalSourceMark(r.source);
   html += Html(JournalTimeText(r.madeAt)) + QStringLiteral("　") + Html(r.spreadName) +
@@ -72,13 +88,9 @@ QString ReadingHtml(const JournalReading& r, const QString& pictureFolder, bool 
     const QString source = pictureFolder.isEmpty()
                                ? name
                                : QString::fromLatin1(QUrl::toPercentEncoding(pictureFolder)) + QLatin1Char('/') + name;
-    int width = kPictureWidth;
-    if (const QImage picture = QImage::fromData(r.tablePng); !picture.isNull()) {
-      width = std::min(width, picture.width());
-    }
     html += QStringLiteral("<p><img src=\"%1\" width=\"%2\" alt=\"%3\"></p>\n")
                 .arg(source.toHtmlEscaped())
-                .arg(width)
+                .arg(pictureWidth)
                 .arg(QStringLiteral("テーブルの絵"));
   }
   html += Section(QStringLiteral("メモ"), r.notes);
@@ -111,21 +123,30 @@ struct Undo {
   }
 };
 
-}  // namespace
-
-QString JournalPictureName(const JournalReading& reading) { return QStringLiteral("reading-%1.png").arg(reading.id); }
-
-QString JournalPageHtml(const std::vector<JournalReading>& readings, const QString& pictureFolder, bool pageBreaks) {
+QString PageStart(bool empty) {
   QString html = QStringLiteral(
       "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>占いの記録</title>\n"
       "<style>\nbody { font-family: sans-serif; line-height: 1.5; }\n"
       "table { border-collapse: collapse; margin: 0.5em 0; }\nth { background: #eee; }\n"
       "img { max-width: 100%; height: auto; }\n.kind { color: #555; }\n</style>\n</head>\n<body>\n"
       "<h1>占いの記録</h1>\n");
-  if (readings.empty()) html += QStringLiteral("<p>占いはありません。</p>\n");
-  for (size_t i = 0; i < readings.size(); ++i) html += ReadingHtml(readings[i], pictureFolder, pageBreaks && i > 0);
-  html += QStringLiteral("</body>\n</html>\n");
+  if (empty) html += QStringLiteral("<p>占いはありません。</p>\n");
   return html;
+}
+
+QString PageEnd() { return QStringLiteral("</body>\n</html>\n"); }
+
+}  // namespace
+
+QString JournalPictureName(const JournalReading& reading) { return QStringLiteral("reading-%1.png").arg(reading.id); }
+
+QString JournalPageHtml(const std::vector<JournalReading>& readings, const QString& pictureFolder, bool pageBreaks) {
+  QString html = PageStart(readings.empty());
+  for (size_t i = 0; i < readings.size(); ++i) {
+    const JournalReading& r = readings[i];
+    html += ReadingHtml(r, pictureFolder, pageBreaks && i > 0, StoredPictureWidth(r.tablePng));
+  }
+  return html + PageEnd();
 }
 
 FileReport WriteJournalHtml(const std::vector<JournalReading>& readings, const QString& path) {
@@ -154,14 +175,24 @@ FileReport WriteJournalHtml(const std::vector<JournalReading>& readings, const Q
   return {true, {}};
 }
 
-FileReport WriteJournalPdf(const std::vector<JournalReading>& readings, const QString& path) {
+FileReport WriteJournalPdf(const std::vector<JournalReading>& readings, const QString& path,
+                           const JournalExportStep& step) {
+  const auto goOn = [&step](int done) { return !step || step(done); };
   QTextDocument document;
-  for (const JournalReading& r : readings) {
-    if (r.tablePng.isEmpty()) continue;
-    const QImage picture = QImage::fromData(r.tablePng);
-    if (!picture.isNull()) document.addResource(QTextDocument::ImageResource, QUrl(JournalPictureName(r)), picture);
+  // The page of JournalPageHtml, made a reading at a time so that it can be stopped between them.
+  QString html = PageStart(readings.empty());
+  for (size_t i = 0; i < readings.size(); ++i) {
+    const JournalReading& r = readings[i];
+    int width = kPictureWidth;
+    if (!r.tablePng.isEmpty()) {
+      const QImage picture = QImage::fromData(r.tablePng);
+      width = PictureWidth(picture);
+      if (!picture.isNull()) document.addResource(QTextDocument::ImageResource, QUrl(JournalPictureName(r)), picture);
+    }
+    html += ReadingHtml(r, {}, i > 0, width);
+    if (!goOn(int(i) + 1)) return {false, {}};
   }
-  document.setHtml(JournalPageHtml(readings, {}, true));
+  document.setHtml(html + PageEnd());
 
   // Made in memory and written at once, so a failed write leaves the old file or none.
   QBuffer bytes;
@@ -174,6 +205,8 @@ FileReport WriteJournalPdf(const std::vector<JournalReading>& readings, const QS
                                   QPageLayout::Millimeter));
     document.print(&pdf);
   }
+  // The last chance to stop: once the replacement begins it is finished, or the old file stays.
+  if (!goOn(int(readings.size()))) return {false, {}};
   if (const FileProblem problem = ReplaceFile(path, bytes.data())) return WriteFailed(path, problem);
   return {true, {}};
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "journal/journal_reading.h"
@@ -15,8 +16,14 @@ namespace quillory {
 // the file that could not be written.
 FileReport WriteJournalHtml(const std::vector<JournalReading>& readings, const QString& path);
 
-// The same readings as an A4 PDF, each reading from a new page.
-FileReport WriteJournalPdf(const std::vector<JournalReading>& readings, const QString& path);
+// Told how many readings are made ready so far; false stops the export before its next reading.
+using JournalExportStep = std::function<bool(int done)>;
+
+// The same readings as an A4 PDF, each reading from a new page. Safe to run off the window's thread.
+// Stopped by step, it writes nothing and reports not ok with an empty message; step is asked once
+// more when the pages are ready, before anything is written.
+FileReport WriteJournalPdf(const std::vector<JournalReading>& readings, const QString& path,
+                           const JournalExportStep& step = {});
 
 // The page's text; pictures are referenced as pictureFolder + "/reading-<id>.png", or by the bare
 // file name when pictureFolder is empty.

@@ -9,12 +9,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -40,6 +43,8 @@ namespace {
 
 constexpr int kPageSize = 200;
 constexpr int kPictureWidth = 420;
+// A PDF made in less time than this shows no progress at all.
+constexpr int kProgressDelayMs = 400;
 const char16_t* const kCommandCaptions[] = {u"履歴を取り込む", u"削除", u"HTML", u"PDF", u"CSV", u"統計", u"閉じる"};
 
 // The reading's cards as text, for readings kept without a composed result.
@@ -142,6 +147,12 @@ JournalWindow::JournalWindow(AppContext& context, JournalRecorder& recorder, QWi
   remove->setContext(Qt::WidgetShortcut);
   connect(remove, &QShortcut::activated, this, &JournalWindow::deleteChosen);
   resize(1100, 720);
+}
+
+JournalWindow::~JournalWindow() {
+  if (exportStop_) exportStop_->store(true);
+  // It stops at its next reading; its queued answers go with this object.
+  if (exportThread_) exportThread_->wait();
 }
 
 void JournalWindow::buildLayout() {
@@ -501,6 +512,7 @@ bool JournalWindow::deleteChosen() {
 }
 
 bool JournalWindow::exportChosen(ExportKind kind, const QString& path) {
+  if (exportThread_) return false;
   saveEdits();
   const std::vector<qint64> ids = chosenIds();
   JournalStore* s = store();
@@ -517,10 +529,58 @@ bool JournalWindow::exportChosen(ExportKind kind, const QString& path) {
   FileReport written;
   switch (kind) {
     case ExportKind::Html: written = WriteJournalHtml(readings, path); break;
-    case ExportKind::Pdf: written = WriteJournalPdf(readings, path); break;
+    case ExportKind::Pdf: startPdfExport(std::move(readings), path); return true;
     case ExportKind::Csv: written = WriteJournalExport(readings, JournalExportFormat::Csv, path); break;
   }
   return context_.messages.tell(written);
+}
+
+void JournalWindow::startPdfExport(std::vector<JournalReading> readings, const QString& path) {
+  const int total = int(readings.size());
+  auto stop = std::make_shared<std::atomic<bool>>(false);
+  exportStop_ = stop;
+  exportProgress_ = new QProgressDialog(tr("書き出しています…"), tr("やめる"), 0, total, this);
+  // Its bar is moved directly: the dialog's own setValue spins the event loop while it is modal.
+  auto* bar = new QProgressBar(exportProgress_);
+  bar->setRange(0, total);
+  exportProgress_->setBar(bar);
+  exportProgress_->setWindowModality(Qt::WindowModal);
+  exportProgress_->setAutoClose(false);
+  exportProgress_->setAutoReset(false);
+  exportProgress_->setMinimumDuration(kProgressDelayMs);
+  connect(exportProgress_, &QProgressDialog::canceled, this, [stop] { stop->store(true); });
+  connect(this, &JournalWindow::exportStepped, bar, &QProgressBar::setValue);
+  for (const Command c : {ExportHtml, ExportPdf, ExportCsv}) command(c)->setEnabled(false);
+
+  // The document, its pictures (QImage, never QPixmap) and the writer all belong to the export's thread.
+  exportThread_.reset(QThread::create([this, stop, total, readings = std::move(readings), path] {
+    int told = 0;
+    const FileReport report = WriteJournalPdf(readings, path, [&](int done) {
+      if (stop->load()) return false;
+      if (done > told) {
+        told = done;
+        QMetaObject::invokeMethod(
+            this, [this, done, total] { emit exportStepped(done, total); }, Qt::QueuedConnection);
+      }
+      return true;
+    });
+    QMetaObject::invokeMethod(
+        this, [this, report] { finishPdfExport(report); }, Qt::QueuedConnection);
+  }));
+  exportThread_->start();
+}
+
+void JournalWindow::finishPdfExport(const FileReport& report) {
+  // Its last act was to send this answer, so it is ending already.
+  exportThread_->wait();
+  exportThread_.reset();
+  exportStop_.reset();
+  delete exportProgress_;
+  exportProgress_ = nullptr;
+  for (const Command c : {ExportHtml, ExportPdf, ExportCsv}) command(c)->setEnabled(true);
+  // Stopped by the user: nothing written and nothing to tell.
+  if (report.ok || !report.message.isEmpty()) context_.messages.tell(report);
+  emit exportFinished(report.ok);
 }
 
 void JournalWindow::closeEvent(QCloseEvent* event) {

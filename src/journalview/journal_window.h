@@ -4,7 +4,9 @@
 #include <QWidget>
 
 #include <array>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "journal/journal_reading.h"
@@ -13,8 +15,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QProgressDialog;
 class QPushButton;
 class QTabWidget;
+class QThread;
 class QTimer;
 
 namespace quillory {
@@ -25,6 +29,7 @@ class JournalFilterBar;
 class JournalRecorder;
 class JournalSearcher;
 class JournalStore;
+struct FileReport;
 struct JournalSearchResult;
 
 // The journal: every kept reading, newest first, searched and filtered; the chosen reading shown
@@ -38,14 +43,20 @@ class JournalWindow : public QWidget {
   enum class ExportKind { Html, Pdf, Csv };
 
   JournalWindow(AppContext& context, JournalRecorder& recorder, QWidget* parent = nullptr);
+  ~JournalWindow() override;
+  JournalWindow(const JournalWindow&) = delete;
+  JournalWindow& operator=(const JournalWindow&) = delete;
 
   // Shows the window on the newest readings; the list follows the journal while it is open.
   void open();
   // Lists the readings the filter takes again, keeping the chosen one where it still is.
   void refresh();
   // Writes the chosen readings; not ok, and told, when nothing is chosen, the path is not a regular
-  // file (nothing is opened then) or the file fails.
+  // file (nothing is opened then) or the file fails. A PDF is made beside the window: true then means
+  // it began, and exportFinished tells how it ended; not ok while another PDF is being made.
   bool exportChosen(ExportKind kind, const QString& path);
+  // The PDF export's progress, cancelled by its button; null when no PDF is being made.
+  QProgressDialog* exportProgress() const { return exportProgress_; }
   // Deletes the chosen readings after asking.
   bool deleteChosen();
 
@@ -76,6 +87,10 @@ class JournalWindow : public QWidget {
 
  signals:
   void statisticsWanted();
+  // Readings of the PDF export made ready so far, of total.
+  void exportStepped(int done, int total);
+  // The PDF export ended: written, or failed (and told) or stopped (written nothing).
+  void exportFinished(bool written);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -97,6 +112,8 @@ class JournalWindow : public QWidget {
   void addFollowUp();
   std::vector<qint64> chosenIds() const;
   void refreshChoices();
+  void startPdfExport(std::vector<JournalReading> readings, const QString& path);
+  void finishPdfExport(const FileReport& report);
 
   AppContext& context_;
   JournalRecorder& recorder_;
@@ -118,6 +135,9 @@ class JournalWindow : public QWidget {
   std::array<QPushButton*, CommandCount> commands_{};
   QTimer* notesPause_ = nullptr;
   JournalSearcher* searcher_ = nullptr;
+  std::unique_ptr<QThread> exportThread_;
+  std::shared_ptr<std::atomic<bool>> exportStop_;
+  QProgressDialog* exportProgress_ = nullptr;
   QPixmap shownPicture_;
   qint64 shown_ = 0;
   int loaded_ = 0;

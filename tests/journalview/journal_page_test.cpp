@@ -9,9 +9,11 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 #include "journal/journal_fixture.h"
 #include "journalview/journal_page.h"
@@ -108,6 +110,7 @@ TEST(JournalPage, PicturesLieBesideThePageAndAreReferencedRelatively) {
   QStringList sources;
   for (auto it = image.globalMatch(page); it.hasNext();) sources << it.next().captured(1);
   ASSERT_EQ(sources.size(), 2);  // the third reading has no picture
+  EXPECT_EQ(page.count(QStringLiteral("width=\"240\"")), 2) << "narrower than the page: its own width";
   for (size_t i = 0; i < 2; ++i) {
     const QString expected = QStringLiteral("占い の記録_files/reading-%1.png").arg(readings[i].id);
     EXPECT_EQ(FileBytes(dir.filePath(expected)), readings[i].tablePng) << expected.toStdString();
@@ -131,7 +134,10 @@ TEST(JournalPage, AFolderThatCannotBeWrittenLeavesNothingHalfDone) {
   } cases[] = {
       {"page with pictures", dir.filePath(QStringLiteral("blocked/export.html")), Readings(), WriteJournalHtml},
       {"page without pictures", dir.filePath(QStringLiteral("blocked/export.html")), {Readings()[2]}, WriteJournalHtml},
-      {"pdf", dir.filePath(QStringLiteral("blocked/export.pdf")), Readings(), WriteJournalPdf},
+      {"pdf", dir.filePath(QStringLiteral("blocked/export.pdf")), Readings(),
+       [](const std::vector<JournalReading>& readings, const QString& path) {
+         return WriteJournalPdf(readings, path);
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -169,16 +175,33 @@ TEST(JournalPage, AFailedExportKeepsTheOldPageAndTakesBackItsPictures) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 3);
 }
 
-TEST(JournalPage, PdfHasAPageForEachReadingWithItsPicture) {
-  const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-  if (pdfinfo.isEmpty() || pdftoppm.isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("export.pdf"));
-  const FileReport report = WriteJournalPdf(Readings(), path);
-  ASSERT_TRUE(report) << report.message.toStdString();
-  EXPECT_TRUE(FileBytes(path).startsWith("%PDF"));
+TEST(JournalPage, APdfStoppedAfterItsFirstReadingWritesNothingAndKeepsTheOldFile) {
+  for (const QByteArray& old : {QByteArray(), QByteArray("old pdf")}) {
+    SCOPED_TRACE(old.isEmpty() ? "no file before" : "a file before");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.pdf"));
+    if (!old.isEmpty()) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(old);
+    }
+    std::vector<int> steps;
+    const FileReport report = WriteJournalPdf(Readings(), path, [&steps](int done) {
+      steps.push_back(done);
+      return done < 1;
+    });
+    EXPECT_FALSE(report.ok);
+    EXPECT_TRUE(report.message.isEmpty()) << report.message.toStdString();
+    EXPECT_EQ(steps, (std::vector<int>{1}));
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+              old.isEmpty() ? 0 : 1);
+  }
+}
 
+// What poppler finds in the PDF of Readings().
+void ExpectThreeA4PagesTheFirstWithItsPicture(const QString& pdfinfo, const QString& pdftoppm, const QTemporaryDir& dir,
+                                              const QString& path) {
   QProcess info;
   info.start(pdfinfo, {path});
   ASSERT_TRUE(info.waitForFinished(30000));
@@ -207,6 +230,29 @@ TEST(JournalPage, PdfHasAPageForEachReadingWithItsPicture) {
     }
   }
   EXPECT_GT(blue, 100);
+}
+
+TEST(JournalPage, PdfHasAPageForEachReadingWithItsPicture) {
+  const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  if (pdfinfo.isEmpty() || pdftoppm.isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+  // The window makes its PDF on a thread of its own; the pages are the same as on this one.
+  for (const bool ownThread : {false, true}) {
+    SCOPED_TRACE(ownThread ? "a thread of its own" : "this thread");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.pdf"));
+    FileReport report;
+    if (ownThread) {
+      const std::unique_ptr<QThread> thread(QThread::create([&] { report = WriteJournalPdf(Readings(), path); }));
+      thread->start();
+      ASSERT_TRUE(thread->wait(QDeadlineTimer(QDeadlineTimer::Forever)));
+    } else {
+      report = WriteJournalPdf(Readings(), path);
+    }
+    ASSERT_TRUE(report) << report.message.toStdString();
+    EXPECT_TRUE(FileBytes(path).startsWith("%PDF"));
+    ExpectThreeA4PagesTheFirstWithItsPicture(pdfinfo, pdftoppm, dir, path);
+  }
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -208,6 +210,74 @@ TEST_F(JournalWindowTest, TheChosenReadingsAreExportedAndNothingChosenIsTold) {
   const QString html = dir.path(QStringLiteral("out.html"));
   ASSERT_TRUE(window.exportChosen(JournalWindow::ExportKind::Html, html));
   EXPECT_TRUE(QFile::exists(html));
+}
+
+// The PDF is made beside the window; what it ends in comes with exportFinished.
+TEST_F(JournalWindowTest, APdfIsWrittenBesideTheWindowWithItsProgressAndAFailedOneIsTold) {
+  window.list()->selectAll();
+  std::vector<int> steps;
+  std::vector<bool> ends;
+  QObject::connect(&window, &JournalWindow::exportStepped, [&](int done, int total) {
+    EXPECT_EQ(total, 3);
+    steps.push_back(done);
+  });
+  QObject::connect(&window, &JournalWindow::exportFinished, [&](bool written) { ends.push_back(written); });
+
+  const QString pdf = dir.path(QStringLiteral("out.pdf"));
+  ASSERT_TRUE(window.exportChosen(JournalWindow::ExportKind::Pdf, pdf));
+  ASSERT_NE(window.exportProgress(), nullptr);
+  EXPECT_EQ(window.exportProgress()->labelText(), QStringLiteral("書き出しています…"));
+  EXPECT_FALSE(window.exportChosen(JournalWindow::ExportKind::Pdf, pdf)) << "one PDF at a time";
+  EXPECT_FALSE(window.command(JournalWindow::ExportPdf)->isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, 60000));
+  EXPECT_EQ(ends, (std::vector<bool>{true}));
+  EXPECT_EQ(steps, (std::vector<int>{1, 2, 3}));
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+  EXPECT_EQ(window.exportProgress(), nullptr);
+  EXPECT_TRUE(window.command(JournalWindow::ExportPdf)->isEnabled());
+  EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QStringLiteral("\n")).toStdString();
+
+  // A read-only file is never replaced, not even by root.
+  const QString blocked = dir.path(QStringLiteral("kept.pdf"));
+  QFile kept(blocked);
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  kept.write("kept");
+  kept.close();
+  ASSERT_TRUE(kept.setPermissions(QFileDevice::ReadOwner));
+  ASSERT_TRUE(window.exportChosen(JournalWindow::ExportKind::Pdf, blocked));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ends.size() == 2; }, 60000));
+  EXPECT_FALSE(ends.back());
+  ASSERT_EQ(messages.shown.size(), 1);
+  EXPECT_TRUE(messages.shown[0].contains(QDir::toNativeSeparators(blocked))) << messages.shown[0].toStdString();
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), QByteArray("kept"));
+}
+
+TEST_F(JournalWindowTest, ACancelledPdfLeavesNoFileAndNoTemporaryFile) {
+  window.list()->selectAll();
+  bool ended = false;
+  bool written = true;
+  QObject::connect(&window, &JournalWindow::exportFinished, [&](bool ok) {
+    ended = true;
+    written = ok;
+  });
+  const QString pdf = dir.path(QStringLiteral("out.pdf"));
+  ASSERT_TRUE(window.exportChosen(JournalWindow::ExportKind::Pdf, pdf));
+  // The progress's button, pressed while the pages are being made: the thread stops at its next
+  // reading, or before writing at the latest.
+  auto* cancel = window.exportProgress()->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(cancel->text(), QStringLiteral("やめる"));
+  cancel->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 60000));
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+  const QStringList beside =
+      QDir(QFileInfo(pdf).path()).entryList({QStringLiteral("out.pdf*")}, QDir::AllEntries | QDir::Hidden);
+  EXPECT_TRUE(beside.isEmpty()) << beside.join(QStringLiteral(", ")).toStdString();
+  EXPECT_TRUE(messages.shown.isEmpty()) << "a cancel is no failure";
 }
 
 TEST_F(JournalWindowTest, TheCardsOfTheDayShowOnTheMonthsCalendarAndADayOpensItsCard) {
