@@ -35,6 +35,7 @@
 #include "journalview/journal_texts.h"
 #include "platform/chosen_paths.h"
 #include "platform/message_boxes.h"
+#include "results/journal_writer.h"
 #include "results/results_window.h"
 #include "session/app_context.h"
 
@@ -95,6 +96,12 @@ JournalWindow::JournalWindow(AppContext& context, JournalRecorder& recorder, QWi
                                         context_.appDir.path(QStringLiteral("ジャーナル.") + suffix), filter);
   };
   searcher_ = new JournalSearcher(this);
+  writer_ = new JournalWriter(this);
+  connect(writer_, &JournalWriter::written, this, [this](qint64, JournalEdit::Field field) {
+    // A new tag is offered once it is in the journal.
+    if (field == JournalEdit::Tags) refreshChoices();
+  });
+  connect(writer_, &JournalWriter::refused, this, [this](const FileReport& report) { context_.messages.tell(report); });
   connect(searcher_, &JournalSearcher::found, this, &JournalWindow::showFound);
   connect(filter_, &JournalFilterBar::filterChanged, this, &JournalWindow::search);
   connect(&recorder_, &JournalRecorder::journalChanged, this, [this] {
@@ -107,11 +114,7 @@ JournalWindow::JournalWindow(AppContext& context, JournalRecorder& recorder, QWi
   });
   connect(more_, &QPushButton::clicked, this, [this] { loadPage(true); });
   connect(question_, &QLineEdit::editingFinished, this, &JournalWindow::saveEdits);
-  connect(tags_, &QLineEdit::editingFinished, this, [this] {
-    const bool changed = tags_->isModified();
-    saveEdits();
-    if (changed) refreshChoices();
-  });
+  connect(tags_, &QLineEdit::editingFinished, this, &JournalWindow::saveEdits);
   notesPause_ = new QTimer(this);
   notesPause_->setSingleShot(true);
   notesPause_->setInterval(800);
@@ -150,6 +153,10 @@ JournalWindow::JournalWindow(AppContext& context, JournalRecorder& recorder, QWi
 }
 
 JournalWindow::~JournalWindow() {
+  saveEdits();
+  // The last try waits out the lock once more: at exit that is better than losing what was typed.
+  const std::vector<JournalEdit> lost = writer_->finish();
+  if (!lost.empty()) context_.messages.tell(JournalWriter::unwrittenMessage(lost));
   if (exportStop_) exportStop_->store(true);
   // It stops at its next reading; its queued answers go with this object.
   if (exportThread_) exportThread_->wait();
@@ -405,8 +412,14 @@ void JournalWindow::showReadingOf(qint64 id) {
   showReading(reading);
 }
 
-void JournalWindow::showReading(const JournalReading& r) {
+void JournalWindow::showReading(const JournalReading& kept) {
+  // What was typed and not yet written shows over what the journal still holds.
+  JournalReading r = kept;
+  if (const JournalEdit* e = writer_->pending(r.id, JournalEdit::Question)) r.question = e->text;
+  if (const JournalEdit* e = writer_->pending(r.id, JournalEdit::Tags)) r.tags = e->tags;
+  if (const JournalEdit* e = writer_->pending(r.id, JournalEdit::Notes)) r.notes = e->text;
   shown_ = r.id;
+  shownPath_ = store() != nullptr ? store()->path() : QString();
   shownPicture_ = QPixmap();
   if (!r.tablePng.isEmpty()) shownPicture_.loadFromData(r.tablePng, "PNG");
   if (shownPicture_.isNull()) {
@@ -471,18 +484,31 @@ void JournalWindow::clearReading() {
 
 void JournalWindow::saveEdits() {
   if (notesPause_ != nullptr) notesPause_->stop();
-  if (shown_ == 0 || store() == nullptr) return;
+  // Not the store: at exit the recorder may be gone before this window.
+  if (shown_ == 0 || shownPath_.isEmpty()) return;
+  JournalEdit edit;
+  edit.id = shown_;
+  edit.about = heading_->text();
+  const QString& path = shownPath_;
   if (question_->isModified()) {
     question_->setModified(false);
-    context_.messages.tell(store()->setQuestion(shown_, question_->text()));
+    edit.field = JournalEdit::Question;
+    edit.text = question_->text();
+    writer_->write(path, edit);
   }
   if (tags_->isModified()) {
     tags_->setModified(false);
-    context_.messages.tell(store()->setTags(shown_, ParseTags(tags_->text())));
+    edit.field = JournalEdit::Tags;
+    edit.text.clear();
+    edit.tags = ParseTags(tags_->text());
+    writer_->write(path, edit);
   }
   if (notesEdited_) {
     notesEdited_ = false;
-    context_.messages.tell(store()->setNotes(shown_, notes_->toPlainText()));
+    edit.field = JournalEdit::Notes;
+    edit.text = notes_->toPlainText();
+    edit.tags.clear();
+    writer_->write(path, edit);
   }
 }
 

@@ -29,6 +29,7 @@ class JournalFilterBar;
 class JournalRecorder;
 class JournalSearcher;
 class JournalStore;
+class JournalWriter;
 struct FileReport;
 struct JournalSearchResult;
 
@@ -82,8 +83,10 @@ class JournalWindow : public QWidget {
   QLabel* status() const { return status_; }
   // The id of the reading shown, 0 for none.
   qint64 shownReading() const { return shown_; }
-  // Saves what is being edited now (the window does it on every change of reading and on close).
+  // Saves what is being edited now (the window does it on every change of reading and on close). The
+  // writes go on the writer's thread; one the busy journal refused waits there for the next try.
   void saveEdits();
+  JournalWriter* writer() const { return writer_; }
 
  signals:
   void statisticsWanted();
@@ -135,11 +138,14 @@ class JournalWindow : public QWidget {
   std::array<QPushButton*, CommandCount> commands_{};
   QTimer* notesPause_ = nullptr;
   JournalSearcher* searcher_ = nullptr;
+  JournalWriter* writer_ = nullptr;
   std::unique_ptr<QThread> exportThread_;
   std::shared_ptr<std::atomic<bool>> exportStop_;
   QProgressDialog* exportProgress_ = nullptr;
   QPixmap shownPicture_;
   qint64 shown_ = 0;
+  // The journal file of the reading shown.
+  QString shownPath_;
   int loaded_ = 0;
   bool notesEdited_ = false;
 };

@@ -18,6 +18,7 @@
 #include "platform/message_boxes.h"
 #include "platform/printer.h"
 #include "platform/screen_units.h"
+#include "results/journal_writer.h"
 #include "results/reading_result.h"
 #include "results/result_html.h"
 #include "results/result_image.h"
@@ -186,6 +187,8 @@ void ResultsWindow::setJournal(std::function<JournalStore*()> journal) {
   layout->addWidget(question_, 2);
   layout->addWidget(caption(QStringLiteral("メモ")));
   layout->addWidget(notes_, 3);
+  writer_ = new JournalWriter(this);
+  connect(writer_, &JournalWriter::refused, this, [this](const FileReport& report) { context_.messages.tell(report); });
   notesPause_ = new QTimer(this);
   notesPause_->setSingleShot(true);
   notesPause_->setInterval(800);
@@ -199,6 +202,13 @@ void ResultsWindow::setJournal(std::function<JournalStore*()> journal) {
   journalLine_->show();
   layOutText();
   showJournalEntry(context_.history.HistoryIndex);
+}
+
+ResultsWindow::~ResultsWindow() {
+  if (writer_ == nullptr) return;
+  saveJournalEntry();
+  const std::vector<JournalEdit> lost = writer_->finish();
+  if (!lost.empty()) context_.messages.tell(JournalWriter::unwrittenMessage(lost));
 }
 
 void ResultsWindow::showJournalEntry(int slot) {
@@ -215,6 +225,11 @@ void ResultsWindow::showJournalEntry(int slot) {
     journalReading_ = 0;
   }
   const bool kept = journalReading_ != 0;
+  journalPath_ = kept ? store->path() : QString();
+  // What was typed and not yet written shows over what the journal still holds.
+  if (const JournalEdit* e = kept ? writer_->pending(journalReading_, JournalEdit::Question) : nullptr)
+    question = e->text;
+  if (const JournalEdit* e = kept ? writer_->pending(journalReading_, JournalEdit::Notes) : nullptr) notes = e->text;
   question_->setText(kept ? question : QString());
   question_->setModified(false);
   question_->setEnabled(kept);
@@ -228,15 +243,22 @@ void ResultsWindow::showJournalEntry(int slot) {
 
 void ResultsWindow::saveJournalEntry() {
   if (notesPause_ != nullptr) notesPause_->stop();
-  JournalStore* store = journal_ ? journal_() : nullptr;
-  if (journalReading_ == 0 || store == nullptr) return;
+  // Not the store: at exit the recorder may be gone before this window.
+  if (journalReading_ == 0 || journalPath_.isEmpty()) return;
+  JournalEdit edit;
+  edit.id = journalReading_;
+  edit.about = tr("結果表示の占い");
   if (question_->isModified()) {
     question_->setModified(false);
-    context_.messages.tell(store->setQuestion(journalReading_, question_->text()));
+    edit.field = JournalEdit::Question;
+    edit.text = question_->text();
+    writer_->write(journalPath_, edit);
   }
   if (notesEdited_) {
     notesEdited_ = false;
-    context_.messages.tell(store->setNotes(journalReading_, notes_->toPlainText()));
+    edit.field = JournalEdit::Notes;
+    edit.text = notes_->toPlainText();
+    writer_->write(journalPath_, edit);
   }
 }
 

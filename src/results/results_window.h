@@ -18,6 +18,7 @@ namespace quillory {
 class AppContext;
 class BevelButton;
 class JournalStore;
+class JournalWriter;
 class TableScene;
 
 // The back colour of the results window's text, which the journal's texts share.
@@ -34,6 +35,8 @@ class ResultsWindow : public BarredWindow {
   // The history bar shows the table's lower bar picture, the command bar its upper one.
   ResultsWindow(AppContext& context, TableScene& table, const QImage& historyBarPicture,
                 const QImage& commandBarPicture, QWidget* parent = nullptr);
+  // Writes what is being edited, and says what a journal still held by another program did not take.
+  ~ResultsWindow() override;
 
   // Shows the window with the newest reading.
   void open();
@@ -58,6 +61,8 @@ class ResultsWindow : public BarredWindow {
   // are written to its journal entry as they are edited. The function gives the open journal or
   // nullptr; without one the window has no such line.
   void setJournal(std::function<JournalStore*()> journal);
+  // Written on a thread of their own; what a busy journal refused waits there for its next try.
+  JournalWriter* journalWriter() const { return writer_; }
   QLineEdit* questionEdit() const { return question_; }
   QPlainTextEdit* notesEdit() const { return notes_; }
   // The journal entry of the reading shown; 0 for none.
@@ -97,6 +102,9 @@ class ResultsWindow : public BarredWindow {
   QLineEdit* question_ = nullptr;
   QPlainTextEdit* notes_ = nullptr;
   QTimer* notesPause_ = nullptr;
+  JournalWriter* writer_ = nullptr;
+  // The journal file of the entry shown.
+  QString journalPath_;
   qint64 journalReading_ = 0;
   bool notesEdited_ = false;
 };

@@ -19,8 +19,10 @@
 #include "journal/journal_store.h"
 #include "journalview/card_of_day_calendar.h"
 #include "journalview/journal_filter_bar.h"
+#include "journalview/journal_lock.h"
 #include "journalview/journal_recorder.h"
 #include "journalview/journal_window.h"
+#include "results/journal_writer.h"
 #include "session/app_context.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_app_dir.h"
@@ -28,6 +30,7 @@
 namespace quillory {
 namespace {
 
+using testing::JournalLock;
 using testing::ScriptedMessageBoxes;
 using testing::TempAppDir;
 
@@ -160,6 +163,7 @@ TEST_F(JournalWindowTest, QuestionTagsNotesAndLaterNotesAreKeptAsTheyAreEdited) 
   Type(window.notesEdit(), QStringLiteral("一行目"));
   // Choosing another reading keeps the notes being typed.
   choose(0);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return window.writer()->idle(); }));
   JournalReading r = stored(ids[1]);
   EXPECT_EQ(r.question, QStringLiteral("新しい質問"));
   EXPECT_EQ(r.tags, (QStringList{QStringLiteral("恋"), QStringLiteral("再会")}));
@@ -174,6 +178,47 @@ TEST_F(JournalWindowTest, QuestionTagsNotesAndLaterNotesAreKeptAsTheyAreEdited) 
   ASSERT_EQ(r.followUps.size(), 1u);
   EXPECT_EQ(r.followUps[0].text, QStringLiteral("その通りになった"));
   EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
+}
+
+TEST_F(JournalWindowTest, ANoteTypedWhileAnotherProgramHoldsTheJournalWaitsAndIsWrittenOnceItIsFree) {
+  choose(1);
+  JournalLock lock(JournalPath(context.appDir));
+  ASSERT_TRUE(lock.locked());
+  Type(window.notesEdit(), QStringLiteral("使用中に書いたメモ"));
+  window.saveEdits();
+  const JournalEdit* waiting = window.writer()->pending(ids[1], JournalEdit::Notes);
+  ASSERT_NE(waiting, nullptr) << "the edit returned before the journal took it";
+  // Past the journal's own wait for the lock: refused, and still kept.
+  QTest::qWait(4000);
+  ASSERT_NE(window.writer()->pending(ids[1], JournalEdit::Notes), nullptr);
+  EXPECT_TRUE(stored(ids[1]).notes.isEmpty());
+  choose(0);
+  choose(1);
+  EXPECT_EQ(window.notesEdit()->toPlainText(), QStringLiteral("使用中に書いたメモ")) << "shown as typed";
+
+  lock.release();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return window.writer()->idle(); }, 15000));
+  EXPECT_EQ(stored(ids[1]).notes, QStringLiteral("使用中に書いたメモ"));
+  EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
+}
+
+TEST_F(JournalWindowTest, ANoteStillUnwrittenWhenTheWindowGoesIsNamedInAMessage) {
+  JournalLock lock(JournalPath(context.appDir));
+  ASSERT_TRUE(lock.locked());
+  QString heading;
+  {
+    JournalWindow other(context, recorder);
+    other.open();
+    other.list()->setCurrentRow(1);
+    ASSERT_EQ(other.shownReading(), ids[1]);
+    heading = other.heading()->text();
+    Type(other.notesEdit(), QStringLiteral("閉じる前のメモ"));
+  }
+  ASSERT_EQ(messages.shown.size(), 1) << messages.shown.join(u'|').toStdString();
+  EXPECT_TRUE(messages.shown[0].contains(heading + QStringLiteral(" のメモ: 閉じる前のメモ")))
+      << messages.shown[0].toStdString();
+  lock.release();
+  EXPECT_TRUE(stored(ids[1]).notes.isEmpty());
 }
 
 TEST_F(JournalWindowTest, DeletingAsksFirstAndNoKeepsEverything) {
@@ -376,7 +421,8 @@ TEST(JournalWindowReadOnly, AJournalThatCannotBeWrittenIsListedAndRefusesChanges
 
       Type(window.notesEdit(), QStringLiteral("書き足し"));
       window.saveEdits();
-      ASSERT_EQ(messages.shown.size(), 2);
+      ASSERT_TRUE(QTest::qWaitFor([&messages] { return messages.shown.size() == 2; }));
+      EXPECT_TRUE(window.writer()->idle()) << "a journal that is read only is told, not tried again";
       EXPECT_TRUE(messages.shown.back().startsWith(QStringLiteral("ジャーナルに書き込めませんでした。")));
       EXPECT_TRUE(
           messages.shown.back().contains(QStringLiteral("読み取り専用で開いているため、変更は保存されません。")))

@@ -6,7 +6,9 @@
 
 #include "display/table_scene.h"
 #include "journal/journal_store.h"
+#include "journalview/journal_lock.h"
 #include "journalview/journal_recorder.h"
+#include "results/journal_writer.h"
 #include "results/results_window.h"
 #include "session/app_context.h"
 #include "support/scripted_message_boxes.h"
@@ -53,6 +55,7 @@ TEST(ResultsJournalLine, FollowsTheReadingShownAndWritesItsEntry) {
   window.showHistory(1);  // the reading before: the edits are written first
   EXPECT_EQ(window.journalReading(), 0);
   EXPECT_FALSE(window.questionEdit()->isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor([&window] { return window.journalWriter()->idle(); }));
   QString question;
   QString notes;
   ASSERT_TRUE(recorder.store()->questionAndNotes(kept, question, notes));
@@ -61,6 +64,54 @@ TEST(ResultsJournalLine, FollowsTheReadingShownAndWritesItsEntry) {
   window.showHistory(0);
   EXPECT_EQ(window.notesEdit()->toPlainText(), QStringLiteral("メモ"));
   EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
+}
+
+// Another program holds the journal: the line's notes wait beside the window, show as typed, are
+// written once the journal is free, and a note still waiting when the window goes is named.
+TEST(ResultsJournalLine, NotesTypedWhileTheJournalIsHeldWaitAndAreNeverLostWithoutAWord) {
+  testing::TempAppDir dir;
+  testing::ScriptedMessageBoxes messages;
+  AppContext context(dir.root(), messages);
+  TableScene table;
+  table.setTableSize(QSize(400, 300), QSize(400, 300));
+  JournalRecorder recorder(context, table);
+  ASSERT_TRUE(recorder.open());
+  context.history.Entries[0] = Record(QStringLiteral("古い"));
+  context.history.Entries[1] = Record(QStringLiteral("新しい"));
+  context.history.HistoryIndex = 1;
+  emit context.events.readingRecorded();
+  const qint64 kept = recorder.newestReading();
+  const auto storedNotes = [&] {
+    QString question;
+    QString notes;
+    EXPECT_TRUE(recorder.store()->questionAndNotes(kept, question, notes));
+    return notes;
+  };
+
+  testing::JournalLock lock(recorder.store()->path());
+  ASSERT_TRUE(lock.locked());
+  {
+    ResultsWindow window(context, table, QImage(), QImage());
+    window.setUsePrinters(false);
+    window.setJournal([&recorder] { return recorder.store(); });
+    window.open();
+    ASSERT_EQ(window.journalReading(), kept);
+    window.notesEdit()->setPlainText(QStringLiteral("使用中のメモ"));
+    window.showHistory(1);  // the reading before
+    ASSERT_NE(window.journalWriter()->pending(kept, JournalEdit::Notes), nullptr);
+    window.showHistory(0);
+    EXPECT_EQ(window.notesEdit()->toPlainText(), QStringLiteral("使用中のメモ"));
+    lock.release();
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.journalWriter()->idle(); }, 15000));
+    EXPECT_EQ(storedNotes(), QStringLiteral("使用中のメモ"));
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
+
+    ASSERT_TRUE(lock.take());
+    window.notesEdit()->setPlainText(QStringLiteral("閉じる前のメモ"));
+  }
+  ASSERT_EQ(messages.shown.size(), 1);
+  EXPECT_TRUE(messages.shown[0].contains(QStringLiteral("のメモ: 閉じる前のメモ"))) << messages.shown[0].toStdString();
+  EXPECT_EQ(storedNotes(), QStringLiteral("使用中のメモ"));
 }
 
 }  // namespace
