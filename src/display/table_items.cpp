@@ -8,7 +8,6 @@
 #include <cmath>
 #include <utility>
 
-#include "display/caption_fit.h"
 #include "display/card_faces.h"
 
 #include "display/shown_text.h"
@@ -119,6 +118,7 @@ TableLabel::TableLabel(QGraphicsItem* parent)
 }
 
 void TableLabel::setCaption(const QString& caption) {
+  fitted_.reset();
   // Measured and drawn whole on every paint: a caption of megabytes would freeze the table.
   caption_ = CutForShowing(caption, kMaxLabelLength);
   resizeToCaption();
@@ -126,6 +126,7 @@ void TableLabel::setCaption(const QString& caption) {
 }
 
 void TableLabel::setLabelFont(const QFont& font) {
+  fitted_.reset();
   font_ = font;
   resizeToCaption();
   update();
@@ -147,6 +148,7 @@ void TableLabel::setOpaque(bool opaque) {
 }
 
 void TableLabel::setFixedSize(QSize size) {
+  fitted_.reset();
   prepareGeometryChange();
   autoSize_ = false;
   size_ = size;
@@ -203,9 +205,9 @@ void TableLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     painter->setFont(font_);
     painter->drawText(box.adjusted(padding_, padding_ / 2.0, -padding_, -padding_ / 2.0), alignment_, text);
   } else {
-    const FittedCaption fitted = FitCaption(text, font_, box.width());
-    painter->setFont(fitted.font);
-    painter->drawText(box, alignment_, fitted.text);
+    if (!fitted_) fitted_ = FitCaption(text, font_, box.width());
+    painter->setFont(fitted_->font);
+    painter->drawText(box, alignment_, fitted_->text);
   }
   if (focusMark_) DrawFocusMark(painter, widget, box, fore_);
 }

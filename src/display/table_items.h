@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "display/caption_fit.h"
 #include "display/table_element.h"
 
 namespace quillory {
@@ -108,6 +109,9 @@ class TableLabel : public QGraphicsItem {
   bool focusMark_ = false;
   bool autoSize_ = true;
   int padding_ = 0;
+  // The caption as a button of fixed size draws it, measured once per caption, font and size rather
+  // than on every paint (the table repaints its labels while cards glide over them).
+  mutable std::optional<FittedCaption> fitted_;
   int alignment_ = Qt::AlignCenter;
   mutable QSize size_;
   mutable bool measured_ = false;

@@ -157,7 +157,7 @@ QString JournalWriter::unwrittenMessage(const std::vector<JournalEdit>& lost) {
                          : e.field == JournalEdit::Tags   ? tr("タグ")
                                                           : tr("メモ");
     const QString text = e.field == JournalEdit::Tags ? e.tags.join(QStringLiteral("、")) : e.text;
-    lines << QStringLiteral("%1 の%2: %3").arg(e.about, what, CutForShowing(text, kMaxLabelLength));
+    lines << tr("%1 の%2: %3").arg(e.about, what, CutForShowing(text, kMaxLabelLength));
   }
   return tr("ジャーナルに書き込めなかったため、次の変更は保存されていません。\n%1").arg(lines.join(u'\n'));
 }

@@ -19,6 +19,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <string_view>
 
 #include "app/help_window.h"
 #include "app/main_window.h"
@@ -537,6 +538,73 @@ TEST_F(MainWindowTest, TheTableTakesTheKeysAndTheHelpTextIsNamedByItsPage) {
 namespace quillory {
 namespace {
 
+// One of the program's windows opened as its menu command or key opens it; nullptr for a name it
+// does not know.
+QWidget* OpenWindow(MainWindow& window, std::string_view name) {
+  const std::pair<std::string_view, std::function<QWidget*()>> windows[] = {
+      {"results",
+       [&] {
+         window.showResults();
+         return static_cast<QWidget*>(window.resultsWindow());
+       }},
+      {"journal",
+       [&] {
+         window.showJournal();
+         return static_cast<QWidget*>(window.journalWindow());
+       }},
+      {"statistics",
+       [&] {
+         window.showStatistics();
+         return static_cast<QWidget*>(window.statisticsWindow());
+       }},
+      {"card of the day",
+       [&] {
+         window.showCardOfTheDay();
+         return static_cast<QWidget*>(window.cardOfDayWindow());
+       }},
+      {"deck chooser",
+       [&] {
+         window.showDeckChooser();
+         return static_cast<QWidget*>(window.deckChooser());
+       }},
+      {"designer",
+       [&] {
+         window.showDesigner();
+         return static_cast<QWidget*>(window.designerWindow());
+       }},
+      {"settings",
+       [&] {
+         window.showSettings();
+         return static_cast<QWidget*>(window.settingsWindow());
+       }},
+      {"version",
+       [&] {
+         window.showVersion();
+         return static_cast<QWidget*>(window.versionWindow());
+       }},
+      {"card settings",
+       [&] {
+         window.showCardSettings();
+         return static_cast<QWidget*>(window.cardSettingsWindow());
+       }},
+      {"description",
+       [&] {
+         window.showDescription();
+         return static_cast<QWidget*>(window.descriptionWindow());
+       }},
+      {"help", [&]() -> QWidget* {
+         window.showHelp();
+         for (QWidget* top : QApplication::topLevelWidgets()) {
+           if (qobject_cast<HelpWindow*>(top) != nullptr) return top;
+         }
+         return nullptr;
+       }}};
+  for (const auto& [known, open] : windows) {
+    if (known == name) return open();
+  }
+  return nullptr;
+}
+
 // The editable text field a user would be typing in, or the window itself.
 QWidget* TypingPlace(QWidget* window) {
   for (QWidget* child : window->findChildren<QWidget*>()) {
@@ -552,46 +620,8 @@ TEST_F(MainWindowTest, TheFourthRowKeysWorkFromEveryWindowWhateverHasTheFocus) {
   MainWindow window(context);
   window.load(nullptr);
   ASSERT_TRUE(testing::ActivateForKeys(&window));
-  const auto help = [&]() -> QWidget* {
-    window.showHelp();
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (qobject_cast<HelpWindow*>(top) != nullptr) return top;
-    }
-    return nullptr;
-  };
-  const std::pair<const char*, std::function<QWidget*()>> windows[] = {{"results",
-                                                                        [&]() -> QWidget* {
-                                                                          window.showResults();
-                                                                          return window.resultsWindow();
-                                                                        }},
-                                                                       {"journal",
-                                                                        [&]() -> QWidget* {
-                                                                          window.showJournal();
-                                                                          return window.journalWindow();
-                                                                        }},
-                                                                       {"statistics",
-                                                                        [&]() -> QWidget* {
-                                                                          window.showStatistics();
-                                                                          return window.statisticsWindow();
-                                                                        }},
-                                                                       {"designer",
-                                                                        [&]() -> QWidget* {
-                                                                          window.showDesigner();
-                                                                          return window.designerWindow();
-                                                                        }},
-                                                                       {"deck chooser",
-                                                                        [&]() -> QWidget* {
-                                                                          window.showDeckChooser();
-                                                                          return window.deckChooser();
-                                                                        }},
-                                                                       {"settings",
-                                                                        [&]() -> QWidget* {
-                                                                          window.showSettings();
-                                                                          return window.settingsWindow();
-                                                                        }},
-                                                                       {"help", help}};
-  for (const auto& [name, open] : windows) {
-    QWidget* opened = open();
+  for (const char* name : {"results", "journal", "statistics", "designer", "deck chooser", "settings", "help"}) {
+    QWidget* opened = OpenWindow(window, name);
     ASSERT_NE(opened, nullptr) << name;
     ASSERT_TRUE(testing::ActivateForKeys(opened)) << name;
     QWidget* typing = TypingPlace(opened);
@@ -612,52 +642,16 @@ TEST_F(MainWindowTest, TheProgramsOwnWindowsOpenOverTheTableAndCloseOnEscape) {
   ASSERT_TRUE(testing::ActivateForKeys(&window));
   struct Case {
     const char* name;
-    std::function<QWidget*()> open;
     // The classic windows keep their written place, centred on the screen.
     bool overTheTable = true;
   };
-  const Case windows[] = {{"journal",
-                           [&]() -> QWidget* {
-                             window.showJournal();
-                             return window.journalWindow();
-                           }},
-                          {"statistics",
-                           [&]() -> QWidget* {
-                             window.showStatistics();
-                             return window.statisticsWindow();
-                           }},
-                          {"card of the day",
-                           [&]() -> QWidget* {
-                             window.showCardOfTheDay();
-                             return window.cardOfDayWindow();
-                           }},
-                          {"deck chooser",
-                           [&]() -> QWidget* {
-                             window.showDeckChooser();
-                             return window.deckChooser();
-                           }},
-                          {"designer",
-                           [&]() -> QWidget* {
-                             window.showDesigner();
-                             return window.designerWindow();
-                           }},
-                          {"results",
-                           [&]() -> QWidget* {
-                             window.showResults();
-                             return window.resultsWindow();
-                           },
-                           false},
-                          {"version",
-                           [&]() -> QWidget* {
-                             window.showVersion();
-                             return window.versionWindow();
-                           },
-                           false}};
+  const Case windows[] = {{"journal"},  {"statistics"},     {"card of the day"}, {"deck chooser"},
+                          {"designer"}, {"results", false}, {"version", false}};
   const QWidget* viewport = window.tableViewport();
   const QRect table(viewport->mapToGlobal(QPoint(0, TableScene::kBarHeight)),
                     QSize(viewport->width(), viewport->height() - 2 * TableScene::kBarHeight));
-  for (const auto& [name, open, overTheTable] : windows) {
-    QPointer<QWidget> opened = open();
+  for (const auto& [name, overTheTable] : windows) {
+    QPointer<QWidget> opened = OpenWindow(window, name);
     ASSERT_NE(opened, nullptr) << name;
     ASSERT_TRUE(testing::ActivateForKeys(opened)) << name;
     // The test screen is small: a window larger than the table is centred on it as far as the screen
@@ -744,68 +738,15 @@ TEST_F(MainWindowTest, NoWindowCutsAControlOrItsText) {
   ASSERT_TRUE(testing::ActivateForKeys(&window));
   struct Case {
     const char* name;
-    std::function<QWidget*()> open;
     // The classic windows lay out their controls at written sizes in twips, a line a pixel lower
     // than some fonts' line height: there only the widths count.
     bool classic = false;
   };
-  const Case windows[] = {{"journal",
-                           [&]() -> QWidget* {
-                             window.showJournal();
-                             return window.journalWindow();
-                           }},
-                          {"statistics",
-                           [&]() -> QWidget* {
-                             window.showStatistics();
-                             return window.statisticsWindow();
-                           }},
-                          {"card of the day",
-                           [&]() -> QWidget* {
-                             window.showCardOfTheDay();
-                             return window.cardOfDayWindow();
-                           }},
-                          {"deck chooser",
-                           [&]() -> QWidget* {
-                             window.showDeckChooser();
-                             return window.deckChooser();
-                           }},
-                          {"designer",
-                           [&]() -> QWidget* {
-                             window.showDesigner();
-                             return window.designerWindow();
-                           }},
-                          {"settings",
-                           [&]() -> QWidget* {
-                             window.showSettings();
-                             return window.settingsWindow();
-                           },
-                           true},
-                          {"results",
-                           [&]() -> QWidget* {
-                             window.showResults();
-                             return window.resultsWindow();
-                           },
-                           true},
-                          {"version",
-                           [&]() -> QWidget* {
-                             window.showVersion();
-                             return window.versionWindow();
-                           },
-                           true},
-                          {"card settings",
-                           [&]() -> QWidget* {
-                             window.showCardSettings();
-                             return window.cardSettingsWindow();
-                           },
-                           true},
-                          {"description",
-                           [&]() -> QWidget* {
-                             window.showDescription();
-                             return window.descriptionWindow();
-                           },
-                           true}};
-  for (const auto& [name, open, classic] : windows) {
-    QPointer<QWidget> opened = open();
+  const Case windows[] = {
+      {"journal"},        {"statistics"},    {"card of the day"}, {"deck chooser"},        {"designer"},
+      {"settings", true}, {"results", true}, {"version", true},   {"card settings", true}, {"description", true}};
+  for (const auto& [name, classic] : windows) {
+    QPointer<QWidget> opened = OpenWindow(window, name);
     ASSERT_NE(opened, nullptr) << name;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(opened)) << name;
     QCoreApplication::processEvents();
