@@ -237,7 +237,10 @@ void MainWindow::showResults() {
   openSubWindow(results_, 1, [this] {
     auto* window =
         new ResultsWindow(context_, *table_, table_->menuBar()->backPicture(), table_->strip()->backPicture(), this);
-    if (journal_->store() != nullptr) window->setJournal([this] { return journal_->store(); });
+    if (journal_->store() != nullptr) {
+      window->setJournal([this] { return journal_->store(); });
+      connect(journal_, &JournalRecorder::journalChanged, window, &ResultsWindow::journalChanged);
+    }
     return window;
   });
 }
@@ -658,6 +661,15 @@ void MainWindow::saveOnce(ExitRoute route) {
   if (saved_) return;
   saved_ = true;
   exitSaveFailed_ = !SaveOnExit(context_, currentGeometry(), route);
+  // The journal's last try waits out another program's lock once more: at exit that is better than
+  // losing a reading without a word.
+  const QStringList lost = journal_->finish();
+  if (!lost.empty()) {
+    QString text = JournalWriter::unwrittenMessage(lost);
+    if (journal_->lostReadings())
+      text += u'\n' + tr("履歴に残っている占いは、次に起動したときジャーナルに取り込みます。");
+    context_.messages.tell(text);
+  }
 }
 
 bool MainWindow::designerLetsGo() {

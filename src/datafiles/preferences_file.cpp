@@ -59,6 +59,13 @@ bool MarkJournalHistoryImported(const AppDirectory& appDir) {
   return file.status() == QSettings::NoError;
 }
 
+bool ForgetJournalHistoryImported(const AppDirectory& appDir) {
+  QSettings file(PreferencesPath(appDir), QSettings::IniFormat);
+  file.remove(kJournalImportedKey);
+  file.sync();
+  return file.status() == QSettings::NoError;
+}
+
 bool CardOfDayAtStart(const AppDirectory& appDir) {
   const QSettings file(PreferencesPath(appDir), QSettings::IniFormat);
   return file.value(kCardOfDayAtStartKey, false).toBool();

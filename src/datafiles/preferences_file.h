@@ -31,6 +31,8 @@ bool SavePreferences(const AppDirectory& appDir, const Preferences& preferences)
 bool JournalHistoryImported(const AppDirectory& appDir);
 // Notes that they were; false when the file could not be written.
 bool MarkJournalHistoryImported(const AppDirectory& appDir);
+// The next opening of the journal brings the history in again (what is kept already stays once).
+bool ForgetJournalHistoryImported(const AppDirectory& appDir);
 
 // Whether the card of the day is drawn and shown at the first start of each day (off unless set).
 bool CardOfDayAtStart(const AppDirectory& appDir);

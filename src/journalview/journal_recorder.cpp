@@ -17,6 +17,17 @@ JournalRecorder::JournalRecorder(AppContext& context, TableScene& table, QObject
     : QObject(parent), context_(context), table_(table) {
   connect(&context_.events, &ReadingEvents::readingRecorded, this, &JournalRecorder::keepReading);
   connect(&context_.events, &ReadingEvents::readingOpened, this, &JournalRecorder::keepOpenedTable);
+  connect(&writer_, &JournalWriter::kept, this, [this](quint64, qint64 id) {
+    newest_ = id;
+    emit journalChanged();
+  });
+  connect(&writer_, &JournalWriter::pictureSet, this, &JournalRecorder::journalChanged);
+  connect(&writer_, &JournalWriter::cardOfDayKept, this, [this](quint64 ticket, qint64 id, bool added) {
+    if (added) emit journalChanged();
+    emit cardOfDayKept(ticket, id, added);
+  });
+  connect(&writer_, &JournalWriter::refused, this,
+          [this](const FileReport& report) { context_.messages.tell(report); });
 }
 
 bool JournalRecorder::open() {
@@ -69,35 +80,33 @@ qint64 JournalRecorder::readingOfSlot(int slot) {
   return id;
 }
 
-bool JournalRecorder::keepCardOfDay(const JournalReading& reading, qint64& id, bool& added) {
-  id = 0;
-  added = false;
-  if (!open()) return false;
-  if (!context_.messages.tell(store_.addCardOfDay(reading, id, added))) return false;
-  if (added) emit journalChanged();
-  return true;
+quint64 JournalRecorder::keepCardOfDay(const JournalReading& reading) {
+  if (!open()) return 0;
+  return writer_.keepCardOfDay(store_.path(), reading);
 }
 
 void JournalRecorder::keepReading() {
   awaitingOpen_ = 0;
   if (!open()) return;
-  JournalReading reading = CaptureReading(context_, TablePicture(table_, false), QDateTime::currentDateTime());
-  // The same record twice (one card, drawn again within the minute) is two readings; the key
-  // marks the first, which is the one the history's import would find.
-  bool known = false;
-  if (store_.hasRecordKey(reading.recordKey, known) && known) reading.recordKey.clear();
-  qint64 id = 0;
-  if (!context_.messages.tell(store_.add(reading, &id))) return;
-  newest_ = id;
-  awaitingOpen_ = id;
-  emit journalChanged();
+  // The same record twice (one card, drawn again within the minute) is two readings; the writer
+  // keeps the key with the first, which is the one the history's import would find.
+  awaitingOpen_ =
+      writer_.keep(store_.path(), CaptureReading(context_, TablePicture(table_, false), QDateTime::currentDateTime()));
 }
 
 void JournalRecorder::keepOpenedTable() {
   if (awaitingOpen_ == 0 || !store_.isOpen()) return;
-  const qint64 id = awaitingOpen_;
+  const quint64 ticket = awaitingOpen_;
   awaitingOpen_ = 0;
-  if (context_.messages.tell(store_.setPicture(id, PngBytes(TablePicture(table_, false))))) emit journalChanged();
+  writer_.setPicture(ticket, PngBytes(TablePicture(table_, false)));
+}
+
+bool JournalRecorder::settle() { return writer_.flush(); }
+
+QStringList JournalRecorder::finish() {
+  const QStringList lost = writer_.finish();
+  if (writer_.lostReadings()) ForgetJournalHistoryImported(context_.appDir);
+  return lost;
 }
 
 }  // namespace quillory

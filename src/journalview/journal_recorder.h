@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "journal/journal_store.h"
+#include "results/journal_writer.h"
 
 namespace quillory {
 
@@ -36,18 +38,27 @@ class JournalRecorder : public QObject {
   // shown. False when the journal is not open or could not take them.
   bool importHistory(bool tell);
 
-  // Keeps the card of the day unless its day has one: then id is that card's and nothing is kept
-  // (added false). A failure is told; false when there is no journal or it could not take the card.
-  bool keepCardOfDay(const JournalReading& reading, qint64& id, bool& added);
+  // Keeps the card of the day unless its day has one; cardOfDayKept answers with the ticket this
+  // returns, 0 when there is no journal. A journal another program holds takes it when it is free.
+  quint64 keepCardOfDay(const JournalReading& reading);
 
-  // The journal's reading of history slot 0-10; 0 when there is none.
+  // The journal's reading of history slot 0-10; 0 when there is none (or not yet written).
   qint64 readingOfSlot(int slot);
-  // The reading kept last, 0 before the first.
+  // The reading written last, 0 before the first.
   qint64 newestReading() const { return newest_; }
+
+  // Waits until what is to be written has been tried once more; whether all of it is in the journal.
+  bool settle();
+  // At exit: one last try; what could not be written, in words (empty when all was). Readings of
+  // the history that were not written are brought in again from the history at the next start.
+  QStringList finish();
+  bool lostReadings() const { return writer_.lostReadings(); }
 
  signals:
   // A reading was kept or changed: an open journal window shows it.
   void journalChanged();
+  // The day's card: the one just kept (added) or the one the day had already.
+  void cardOfDayKept(quint64 ticket, qint64 id, bool added);
 
  private:
   void keepReading();
@@ -56,10 +67,12 @@ class JournalRecorder : public QObject {
   AppContext& context_;
   TableScene& table_;
   JournalStore store_;
+  // Writes go beside the window's thread, so a journal another program holds never stops the table.
+  JournalWriter writer_;
   qint64 newest_ = 0;
   bool failed_ = false;
-  // The reading whose table is still to be kept when its cards are open.
-  qint64 awaitingOpen_ = 0;
+  // The reading whose table is still to be kept when its cards are open: its writer's ticket.
+  quint64 awaitingOpen_ = 0;
 };
 
 }  // namespace quillory

@@ -102,6 +102,7 @@ JournalWindow::JournalWindow(AppContext& context, JournalRecorder& recorder, QWi
     if (field == JournalEdit::Tags) refreshChoices();
   });
   connect(writer_, &JournalWriter::refused, this, [this](const FileReport& report) { context_.messages.tell(report); });
+  connect(writer_, &JournalWriter::removed, this, [this] { refresh(); });
   connect(searcher_, &JournalSearcher::found, this, &JournalWindow::showFound);
   connect(filter_, &JournalFilterBar::filterChanged, this, &JournalWindow::search);
   connect(&recorder_, &JournalRecorder::journalChanged, this, [this] {
@@ -155,7 +156,7 @@ JournalWindow::JournalWindow(AppContext& context, JournalRecorder& recorder, QWi
 JournalWindow::~JournalWindow() {
   saveEdits();
   // The last try waits out the lock once more: at exit that is better than losing what was typed.
-  const std::vector<JournalEdit> lost = writer_->finish();
+  const QStringList lost = writer_->finish();
   if (!lost.empty()) context_.messages.tell(JournalWriter::unwrittenMessage(lost));
   if (exportStop_) exportStop_->store(true);
   // It stops at its next reading; its queued answers go with this object.
@@ -454,6 +455,9 @@ void JournalWindow::showReading(const JournalReading& kept) {
   for (const JournalFollowUp& f : r.followUps) {
     followUps_->addItem(JournalTimeText(f.at) + QStringLiteral("  ") + CutForShowing(f.text, kMaxLabelLength));
   }
+  for (const JournalFollowUpWrite& f : writer_->pendingFollowUps(r.id)) {
+    followUps_->addItem(JournalTimeText(f.at) + QStringLiteral("  ") + CutForShowing(f.text, kMaxLabelLength));
+  }
   newFollowUp_->setEnabled(true);
   addFollowUp_->setEnabled(true);
 }
@@ -514,9 +518,9 @@ void JournalWindow::saveEdits() {
 
 void JournalWindow::addFollowUp() {
   const QString text = newFollowUp_->text().trimmed();
-  if (shown_ == 0 || text.isEmpty() || store() == nullptr) return;
+  if (shown_ == 0 || text.isEmpty() || shownPath_.isEmpty()) return;
   const QDateTime now = QDateTime::currentDateTime();
-  if (!context_.messages.tell(store()->addFollowUp(shown_, text, now))) return;
+  writer_->addFollowUp(shownPath_, {shown_, text, now, heading_->text()});
   followUps_->addItem(JournalTimeText(now) + QStringLiteral("  ") + CutForShowing(text, kMaxLabelLength));
   newFollowUp_->clear();
 }
@@ -532,8 +536,8 @@ bool JournalWindow::deleteChosen() {
   // Nothing of a reading being deleted is saved after it.
   shown_ = 0;
   notesEdited_ = false;
-  if (!context_.messages.tell(store()->remove(ids))) return false;
-  refresh();
+  // The list follows once they are gone; a journal another program holds takes them when it is free.
+  writer_->remove(store()->path(), ids);
   return true;
 }
 

@@ -205,6 +205,7 @@ CardOfDayWindow::CardOfDayWindow(AppContext& context, JournalRecorder& recorder,
   dayWatch_->setInterval(kDayWatchMs);
   connect(dayWatch_, &QTimer::timeout, this, &CardOfDayWindow::followDay);
   dayWatch_->start();
+  connect(&recorder_, &JournalRecorder::cardOfDayKept, this, &CardOfDayWindow::cardKept);
   resize(720, 460);
 }
 
@@ -289,21 +290,26 @@ bool CardOfDayWindow::keep(EnteredCard card, bool fromRealDeck) {
       CardOfDayReading(context_.cards, chosenKind(), card, fromRealDeck, when, context_.state.ImageSetIndex);
   // The card's face is the reading's picture, as a spread's table is.
   if (const std::optional<QPixmap> face = faceOf(reading)) reading.tablePng = PngBytes(face->toImage());
-  qint64 id = 0;
-  bool added = false;
-  const bool kept = recorder_.keepCardOfDay(reading, id, added);
   day_ = when.date();
   pages_->setCurrentIndex(0);
-  if (kept && !added) {
-    // Another window or program kept the day's card a moment before: that one is the day's.
-    showDay();
-    tellDayHasItsCard(when.date());
-    return false;
-  }
-  // Shown even when the journal cannot keep it (that failure is told).
-  reading.id = id;
+  // Shown at once, even when the journal cannot keep it (that failure is told); the journal's
+  // answer comes from its writer's thread.
+  keeping_ = recorder_.keepCardOfDay(reading);
   showCard(reading);
   return true;
+}
+
+void CardOfDayWindow::cardKept(quint64 ticket, qint64 id, bool added) {
+  if (ticket == 0 || ticket != keeping_) return;
+  keeping_ = 0;
+  if (added) {
+    if (shown_) shown_->id = id;
+    return;
+  }
+  // Another window or program kept the day's card a moment before: that one is the day's.
+  const QDate day = shown_ ? shown_->madeAt.date() : day_;
+  showDay();
+  tellDayHasItsCard(day);
 }
 
 std::optional<QPixmap> CardOfDayWindow::faceOf(const JournalReading& reading) {

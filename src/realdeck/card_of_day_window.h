@@ -69,6 +69,8 @@ class CardOfDayWindow : public QDialog {
   int chosenKind() const;
   QPixmap backPicture();
   bool keep(EnteredCard card, bool fromRealDeck);
+  // The journal's answer to a card kept: the day's card is the one shown, or another.
+  void cardKept(quint64 ticket, qint64 id, bool added);
   void showCard(const JournalReading& reading);
   void showMeaning(const QString& text);
   std::optional<QPixmap> faceOf(const JournalReading& reading);
@@ -76,6 +78,8 @@ class CardOfDayWindow : public QDialog {
 
   AppContext& context_;
   JournalRecorder& recorder_;
+  // The card of the day on its way to the journal: its writer's ticket.
+  quint64 keeping_ = 0;
   Clock computerClock_;
   const Clock* clock_ = &computerClock_;
   QDate day_;

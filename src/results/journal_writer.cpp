@@ -1,6 +1,10 @@
 #include "results/journal_writer.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "display/shown_text.h"
@@ -12,17 +16,17 @@ namespace {
 // Long enough not to keep a second program's lock busy, short enough that a note lands soon after.
 constexpr int kRetryMs = 3000;
 
-bool SameSlot(const JournalEdit& a, const JournalEdit& b) { return a.id == b.id && a.field == b.field; }
-
-// The reading was deleted after the edit was made: its edit goes with it. The store tells this only
-// in its message.
+// The reading was deleted after the write was asked for: the write goes with it. The store tells
+// this only in its message.
 bool ReadingGone(const FileReport& report, qint64 id) {
   return report.message.contains(QStringLiteral("記録 %1 はありません。").arg(id));
 }
 
 bool SameEdit(const JournalEdit& a, const JournalEdit& b) {
-  return SameSlot(a, b) && a.text == b.text && a.tags == b.tags;
+  return a.id == b.id && a.field == b.field && a.text == b.text && a.tags == b.tags;
 }
+
+QString ReadingTime(const QDateTime& at) { return at.toString(QStringLiteral("yyyy/MM/dd HH:mm")); }
 
 }  // namespace
 
@@ -30,34 +34,86 @@ bool SameEdit(const JournalEdit& a, const JournalEdit& b) {
 class JournalWriter::Worker : public QObject {
  public:
   // Stops at the first refusal of a writable journal: the rest would only wait out the same lock.
-  Outcome run(const QString& path, const std::vector<JournalEdit>& edits) {
+  Outcome run(const std::vector<Job>& jobs) {
     Outcome outcome;
-    if (!store_ || !store_->isOpen() || store_->path() != path) {
-      store_ = std::make_unique<JournalStore>();
-      const FileReport opened = store_->open(path);
-      if (!opened.ok) {
-        store_.reset();
-        outcome.reports.assign(edits.size(), opened);
-        return outcome;
+    outcome.ids.assign(jobs.size(), 0);
+    outcome.added.assign(jobs.size(), false);
+    outcome.gone.assign(jobs.size(), false);
+    bool goOn = true;
+    for (size_t i = 0; i < jobs.size() && goOn; ++i) {
+      FileReport report = openFor(jobs[i].path);
+      if (report.ok) {
+        outcome.readOnly = store_->isReadOnly();
+        report = write(jobs[i], outcome.ids[i], outcome.added, i);
       }
-    }
-    outcome.readOnly = store_->isReadOnly();
-    for (const JournalEdit& e : edits) {
-      FileReport report;
-      if (outcome.readOnly || outcome.reports.empty() || outcome.reports.back().ok) {
-        switch (e.field) {
-          case JournalEdit::Question: report = store_->setQuestion(e.id, e.text); break;
-          case JournalEdit::Tags: report = store_->setTags(e.id, e.tags); break;
-          case JournalEdit::Notes: report = store_->setNotes(e.id, e.text); break;
-        }
-      }
+      outcome.gone[i] = gone(report, jobs[i]);
+      goOn = report.ok || outcome.readOnly || outcome.gone[i];
       outcome.reports.push_back(report);
     }
+    outcome.reports.resize(jobs.size());
     return outcome;
   }
 
  private:
+  // A write that can never be done: its reading is gone, or the reading of its picture was never kept.
+  bool gone(const FileReport& report, const Job& job) const {
+    if (report.ok) return false;
+    switch (job.kind) {
+      case Job::Edit: return ReadingGone(report, job.edit.id);
+      case Job::FollowUp: return ReadingGone(report, job.followUp.id);
+      case Job::Picture: return keptIds_.count(job.ticket) == 0;
+      default: return false;
+    }
+  }
+
+  FileReport openFor(const QString& path) {
+    if (store_ && store_->isOpen() && store_->path() == path) return {true, {}};
+    store_ = std::make_unique<JournalStore>();
+    FileReport opened = store_->open(path);
+    if (!opened.ok) store_.reset();
+    return opened;
+  }
+
+  FileReport write(const Job& job, qint64& id, std::vector<bool>& added, size_t at) {
+    switch (job.kind) {
+      case Job::Edit:
+        switch (job.edit.field) {
+          case JournalEdit::Question: return store_->setQuestion(job.edit.id, job.edit.text);
+          case JournalEdit::Tags: return store_->setTags(job.edit.id, job.edit.tags);
+          case JournalEdit::Notes: return store_->setNotes(job.edit.id, job.edit.text);
+        }
+        break;
+      case Job::FollowUp: return store_->addFollowUp(job.followUp.id, job.followUp.text, job.followUp.at);
+      case Job::Remove: return store_->remove(job.ids);
+      case Job::Keep: {
+        JournalReading reading = job.reading;
+        bool known = false;
+        if (!reading.recordKey.isEmpty() && store_->hasRecordKey(reading.recordKey, known) && known)
+          reading.recordKey.clear();
+        const FileReport report = store_->add(reading, &id);
+        if (report.ok) keptIds_[job.ticket] = id;
+        return report;
+      }
+      case Job::Picture: {
+        const auto kept = keptIds_.find(job.ticket);
+        // Its reading was refused for good: there is nothing to put the picture on.
+        if (kept == keptIds_.end()) return {false, {}};
+        id = kept->second;
+        return store_->setPicture(id, job.png);
+      }
+      case Job::CardOfDay: {
+        bool wasAdded = false;
+        const FileReport report = store_->addCardOfDay(job.reading, id, wasAdded);
+        added[at] = wasAdded;
+        return report;
+      }
+    }
+    return {false, {}};
+  }
+
   std::unique_ptr<JournalStore> store_;
+  // The id each kept reading's ticket came to, for its pictures.
+  std::map<quint64, qint64> keptIds_;
 };
 
 JournalWriter::JournalWriter(QObject* parent) : QObject(parent), worker_(new Worker) {
@@ -74,55 +130,151 @@ JournalWriter::~JournalWriter() {
   thread_.wait();
 }
 
+quint64 JournalWriter::queue(Job job) {
+  if (finished_) return 0;
+  job.ticket = ++tickets_;
+  pending_.push_back(std::move(job));
+  if (!retry_.isActive()) send();
+  return tickets_;
+}
+
 void JournalWriter::write(const QString& journalPath, const JournalEdit& edit) {
-  path_ = journalPath;
-  std::erase_if(pending_, [&edit](const JournalEdit& p) { return SameSlot(p, edit); });
-  pending_.push_back(edit);
+  std::erase_if(pending_, [&edit](const Job& p) {
+    return p.kind == Job::Edit && p.edit.id == edit.id && p.edit.field == edit.field;
+  });
+  Job job;
+  job.path = journalPath;
+  job.edit = edit;
+  queue(std::move(job));
+}
+
+void JournalWriter::addFollowUp(const QString& journalPath, const JournalFollowUpWrite& followUp) {
+  Job job;
+  job.kind = Job::FollowUp;
+  job.path = journalPath;
+  job.followUp = followUp;
+  queue(std::move(job));
+}
+
+void JournalWriter::remove(const QString& journalPath, const std::vector<qint64>& ids) {
+  const auto ofThem = [&ids](qint64 id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+  std::erase_if(pending_, [&](const Job& p) {
+    return (p.kind == Job::Edit && ofThem(p.edit.id)) || (p.kind == Job::FollowUp && ofThem(p.followUp.id));
+  });
+  Job job;
+  job.kind = Job::Remove;
+  job.path = journalPath;
+  job.ids = ids;
+  queue(std::move(job));
+}
+
+quint64 JournalWriter::keep(const QString& journalPath, const JournalReading& reading) {
+  Job job;
+  job.kind = Job::Keep;
+  job.path = journalPath;
+  job.reading = reading;
+  const quint64 ticket = queue(std::move(job));
+  if (ticket != 0) keeps_[ticket] = {journalPath, reading.spreadName, reading.madeAt};
+  return ticket;
+}
+
+void JournalWriter::setPicture(quint64 keepTicket, const QByteArray& png) {
+  const auto keeping = std::find_if(pending_.begin(), pending_.end(), [keepTicket](const Job& p) {
+    return p.kind == Job::Keep && p.ticket == keepTicket;
+  });
+  // Not yet on its way: the reading goes with this picture in one write.
+  if (keeping != pending_.end() && !sending_) {
+    keeping->reading.tablePng = png;
+    return;
+  }
+  std::erase_if(pending_, [keepTicket](const Job& p) { return p.kind == Job::Picture && p.ticket == keepTicket; });
+  const auto keptAs = keeps_.find(keepTicket);
+  if (finished_ || keptAs == keeps_.end()) return;
+  Job job;
+  job.kind = Job::Picture;
+  job.ticket = keepTicket;
+  job.png = png;
+  job.path = keptAs->second.path;
+  job.reading.spreadName = keptAs->second.spreadName;
+  job.reading.madeAt = keptAs->second.madeAt;
+  pending_.push_back(std::move(job));
   if (!retry_.isActive()) send();
 }
 
+quint64 JournalWriter::keepCardOfDay(const QString& journalPath, const JournalReading& reading) {
+  Job job;
+  job.kind = Job::CardOfDay;
+  job.path = journalPath;
+  job.reading = reading;
+  return queue(std::move(job));
+}
+
 const JournalEdit* JournalWriter::pending(qint64 id, JournalEdit::Field field) const {
-  for (const JournalEdit& p : pending_) {
-    if (p.id == id && p.field == field) return &p;
+  for (const Job& p : pending_) {
+    if (p.kind == Job::Edit && p.edit.id == id && p.edit.field == field) return &p.edit;
   }
   return nullptr;
 }
+
+std::vector<JournalFollowUpWrite> JournalWriter::pendingFollowUps(qint64 id) const {
+  std::vector<JournalFollowUpWrite> waiting;
+  for (const Job& p : pending_) {
+    if (p.kind == Job::FollowUp && p.followUp.id == id) waiting.push_back(p.followUp);
+  }
+  return waiting;
+}
+
+bool JournalWriter::idle() const { return pending_.empty(); }
 
 void JournalWriter::send() {
   if (sending_ || pending_.empty()) return;
   sending_ = true;
   Worker* worker = worker_;
-  const QString path = path_;
-  const std::vector<JournalEdit> edits = pending_;
+  const std::vector<Job> jobs = pending_;
   QMetaObject::invokeMethod(
       worker_,
-      [this, worker, path, edits] {
-        const Outcome outcome = worker->run(path, edits);
+      [this, worker, jobs] {
+        const Outcome outcome = worker->run(jobs);
         // Queued to this object's thread; dropped there if the writer is gone by then.
         QMetaObject::invokeMethod(
-            this, [this, edits, outcome] { landed(edits, outcome); }, Qt::QueuedConnection);
+            this, [this, jobs, outcome] { landed(jobs, outcome, true); }, Qt::QueuedConnection);
       },
       Qt::QueuedConnection);
 }
 
-void JournalWriter::landed(const std::vector<JournalEdit>& sent, const Outcome& outcome) {
+void JournalWriter::landed(const std::vector<Job>& sent, const Outcome& outcome, bool goOn) {
   sending_ = false;
   bool busy = false;
+  bool told = false;
   for (size_t i = 0; i < sent.size(); ++i) {
+    const Job& job = sent[i];
     const FileReport& report = outcome.reports[i];
     // An edit typed again while this one was on its way stays for the next round.
-    const auto still =
-        std::find_if(pending_.begin(), pending_.end(), [&](const JournalEdit& p) { return SameEdit(p, sent[i]); });
-    if (report.ok) {
-      if (still != pending_.end()) pending_.erase(still);
-      emit written(sent[i].id, sent[i].field);
-    } else if (outcome.readOnly || ReadingGone(report, sent[i].id)) {
-      if (still != pending_.end()) pending_.erase(still);
-      if (outcome.readOnly && !report.message.isEmpty()) emit refused(report);
-    } else {
+    const auto still = std::find_if(pending_.begin(), pending_.end(), [&job](const Job& p) {
+      return p.kind == job.kind && p.ticket == job.ticket && (p.kind != Job::Edit || SameEdit(p.edit, job.edit));
+    });
+    const bool done = report.ok || outcome.readOnly || outcome.gone[i];
+    if (!done) {
       busy = true;
+      continue;
+    }
+    if (still != pending_.end()) pending_.erase(still);
+    if (!report.ok) {
+      // A journal that is read only says so once a round.
+      if (outcome.readOnly && !told && !report.message.isEmpty()) emit refused(report);
+      told = told || outcome.readOnly;
+      continue;
+    }
+    switch (job.kind) {
+      case Job::Edit: emit written(job.edit.id, job.edit.field); break;
+      case Job::FollowUp: emit followUpAdded(job.followUp.id); break;
+      case Job::Remove: emit removed(job.ids); break;
+      case Job::Keep: emit kept(job.ticket, outcome.ids[i]); break;
+      case Job::Picture: emit pictureSet(job.ticket); break;
+      case Job::CardOfDay: emit cardOfDayKept(job.ticket, outcome.ids[i], outcome.added[i]); break;
     }
   }
+  if (!goOn) return;
   if (busy) {
     retry_.start();
   } else {
@@ -130,36 +282,70 @@ void JournalWriter::landed(const std::vector<JournalEdit>& sent, const Outcome& 
   }
 }
 
-std::vector<JournalEdit> JournalWriter::finish() {
+void JournalWriter::awaitRound() {
+  while (sending_) {
+    // The worker's thread takes calls in order: once this one ran, the round before it is done and
+    // its answer is posted here.
+    QMetaObject::invokeMethod(
+        worker_, [] {}, Qt::BlockingQueuedConnection);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+  }
+}
+
+bool JournalWriter::flush() {
+  awaitRound();
   retry_.stop();
-  if (pending_.empty()) return {};
-  Outcome outcome;
-  const std::vector<JournalEdit> edits = pending_;
+  if (pending_.empty()) return true;
+  const std::vector<Job> jobs = pending_;
   Worker* worker = worker_;
-  const QString path = path_;
-  // A round still on its way runs first on the worker's thread; what it wrote is written again,
-  // which changes nothing.
+  Outcome outcome;
+  sending_ = true;
   QMetaObject::invokeMethod(
-      worker_, [&outcome, worker, path, edits] { outcome = worker->run(path, edits); }, Qt::BlockingQueuedConnection);
-  std::vector<JournalEdit> lost;
-  for (size_t i = 0; i < edits.size(); ++i) {
-    const FileReport& report = outcome.reports[i];
-    if (!report.ok && !ReadingGone(report, edits[i].id)) lost.push_back(edits[i]);
+      worker_, [&outcome, worker, &jobs] { outcome = worker->run(jobs); }, Qt::BlockingQueuedConnection);
+  landed(jobs, outcome, false);
+  if (!pending_.empty() && !finished_) retry_.start();
+  return pending_.empty();
+}
+
+QStringList JournalWriter::finish() {
+  flush();
+  finished_ = true;
+  retry_.stop();
+  QStringList lost;
+  for (const Job& job : pending_) {
+    lost << lostLine(job);
+    lostReadings_ = lostReadings_ || job.kind == Job::Keep;
   }
   pending_.clear();
   return lost;
 }
 
-QString JournalWriter::unwrittenMessage(const std::vector<JournalEdit>& lost) {
-  QStringList lines;
-  for (const JournalEdit& e : lost) {
-    const QString what = e.field == JournalEdit::Question ? tr("質問")
-                         : e.field == JournalEdit::Tags   ? tr("タグ")
-                                                          : tr("メモ");
-    const QString text = e.field == JournalEdit::Tags ? e.tags.join(QStringLiteral("、")) : e.text;
-    lines << tr("%1 の%2: %3").arg(e.about, what, CutForShowing(text, kMaxLabelLength));
+QString JournalWriter::lostLine(const Job& job) const {
+  switch (job.kind) {
+    case Job::Edit: {
+      const JournalEdit& e = job.edit;
+      const QString what = e.field == JournalEdit::Question ? tr("質問")
+                           : e.field == JournalEdit::Tags   ? tr("タグ")
+                                                            : tr("メモ");
+      const QString text = e.field == JournalEdit::Tags ? e.tags.join(QStringLiteral("、")) : e.text;
+      return tr("%1 の%2: %3").arg(e.about, what, CutForShowing(text, kMaxLabelLength));
+    }
+    case Job::FollowUp:
+      return tr("%1 の後日の記録: %2").arg(job.followUp.about, CutForShowing(job.followUp.text, kMaxLabelLength));
+    case Job::Remove: return tr("%1 件の占いの削除").arg(job.ids.size());
+    case Job::Keep:
+      return tr("%1 の占い「%2」")
+          .arg(ReadingTime(job.reading.madeAt), CutForShowing(job.reading.spreadName, kMaxLabelLength));
+    case Job::Picture:
+      return tr("%1 の占い「%2」の開いたテーブルの絵")
+          .arg(ReadingTime(job.reading.madeAt), CutForShowing(job.reading.spreadName, kMaxLabelLength));
+    case Job::CardOfDay: return tr("%1 の今日の一枚").arg(job.reading.madeAt.toString(QStringLiteral("yyyy/MM/dd")));
   }
-  return tr("ジャーナルに書き込めなかったため、次の変更は保存されていません。\n%1").arg(lines.join(u'\n'));
+  return {};
+}
+
+QString JournalWriter::unwrittenMessage(const QStringList& lost) {
+  return tr("ジャーナルに書き込めなかったため、次の変更は保存されていません。\n%1").arg(lost.join(u'\n'));
 }
 
 }  // namespace quillory

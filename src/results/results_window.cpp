@@ -207,7 +207,7 @@ void ResultsWindow::setJournal(std::function<JournalStore*()> journal) {
 ResultsWindow::~ResultsWindow() {
   if (writer_ == nullptr) return;
   saveJournalEntry();
-  const std::vector<JournalEdit> lost = writer_->finish();
+  const QStringList lost = writer_->finish();
   if (!lost.empty()) context_.messages.tell(JournalWriter::unwrittenMessage(lost));
 }
 
@@ -215,6 +215,7 @@ void ResultsWindow::showJournalEntry(int slot) {
   if (journalLine_ == nullptr) return;
   saveJournalEntry();
   journalReading_ = 0;
+  journalSlot_ = slot;
   JournalStore* store = journal_ ? journal_() : nullptr;
   const QString& record =
       slot >= 0 && slot < kHistorySlots ? context_.history.Entries[static_cast<size_t>(slot)] : QString();
@@ -239,6 +240,11 @@ void ResultsWindow::showJournalEntry(int slot) {
   }
   notes_->setEnabled(kept);
   notesEdited_ = false;
+}
+
+void ResultsWindow::journalChanged() {
+  // A line that holds its reading already keeps what is being typed.
+  if (journalLine_ != nullptr && journalReading_ == 0) showJournalEntry(journalSlot_);
 }
 
 void ResultsWindow::saveJournalEntry() {

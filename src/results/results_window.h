@@ -69,6 +69,8 @@ class ResultsWindow : public BarredWindow {
   qint64 journalReading() const { return journalReading_; }
   // Writes what was edited in the question and notes now.
   void saveJournalEntry();
+  // A reading came into the journal: the line takes the one shown when it was waiting for it.
+  void journalChanged();
 
   QTextEdit* textArea() const { return text_; }
   BevelButton* historyButton(int n) const { return history_.at(n); }
@@ -106,6 +108,8 @@ class ResultsWindow : public BarredWindow {
   // The journal file of the entry shown.
   QString journalPath_;
   qint64 journalReading_ = 0;
+  // The history slot whose journal entry the line is for.
+  int journalSlot_ = -1;
   bool notesEdited_ = false;
 };
 

@@ -71,6 +71,7 @@ TEST_F(DeckScenarioTest, AWholeReadingIsReadWithTheChosenDecksPictures) {
         Near(picture.pixelColor(at.toPoint()), test::FixtureCardColour(card)));
   }
 
+  ASSERT_TRUE(recorder.settle());
   ASSERT_NE(recorder.newestReading(), 0);
   JournalReading kept;
   ASSERT_TRUE(recorder.store()->reading(recorder.newestReading(), kept));

@@ -26,6 +26,7 @@ TEST_F(JournalScenarioTest, AReadingMadeAtTheTableIsKeptWithTheCardsItDrewAndIts
   settleUntilItWaits();
   clickCard(3);
   settleUntilItWaits();
+  ASSERT_TRUE(recorder.settle());
   ASSERT_NE(recorder.newestReading(), 0);
   JournalReading kept;
   ASSERT_TRUE(recorder.store()->reading(recorder.newestReading(), kept));

@@ -131,6 +131,7 @@ class RealDeckScenario : public testing::ScenarioFixture {
       EXPECT_GE(inPage, 0) << "page, position " << i + 1;
     }
 
+    ASSERT_TRUE(recorder.settle());
     JournalReading kept;
     ASSERT_TRUE(recorder.store()->reading(recorder.newestReading(), kept));
     EXPECT_EQ(kept.source, JournalSource::RealDeck);
@@ -162,6 +163,7 @@ TEST_F(RealDeckScenario, ACelticCrossEnteredCardByCardLiesEverywhereAsEntered) {
   pressStart();  // "次へ": the cards not yet open turn over
   settleUntilItWaits();
   expectEverywhere(positions);
+  ASSERT_TRUE(recorder.settle());
   JournalReading kept;
   ASSERT_TRUE(recorder.store()->reading(recorder.newestReading(), kept));
   ASSERT_TRUE(kept.significator.has_value());
@@ -216,6 +218,7 @@ TEST_F(RealDeckScenario, EscapeStopsTheEntryAndNothingIsRecorded) {
   EXPECT_FALSE(context.realDeck.active);
   EXPECT_TRUE(context.run.AwaitingStart) << "the spread still waits for its start";
   EXPECT_TRUE(context.history.Entries[size_t(context.history.HistoryIndex)].isEmpty());
+  EXPECT_TRUE(recorder.settle());
   EXPECT_EQ(recorder.newestReading(), 0);
 }
 

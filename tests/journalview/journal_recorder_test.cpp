@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTest>
 
 #include <functional>
 
@@ -9,6 +10,7 @@
 #include "datafiles/preferences_file.h"
 #include "display/table_scene.h"
 #include "journal/journal_store.h"
+#include "journalview/journal_lock.h"
 #include "journalview/journal_recorder.h"
 #include "session/app_context.h"
 #include "support/scripted_message_boxes.h"
@@ -45,6 +47,7 @@ class JournalRecorderTest : public ::testing::Test {
     context.history.Entries[size_t(context.history.HistoryIndex)] = record;
     context.history.ResultText = QStringLiteral("結果の本文");
     emit context.events.readingRecorded();
+    ASSERT_TRUE(recorder.settle());
   }
 
   std::vector<JournalSummary> kept(JournalRecorder& r) {
@@ -84,11 +87,13 @@ TEST_F(JournalRecorderTest, AReadingIsKeptWhenItReachesTheHistoryAndItsTableAgai
   // Every card open: the table as it lies then replaces the picture, once.
   table.setTableSize(QSize(500, 320), QSize(500, 320));
   emit context.events.readingOpened();
+  ASSERT_TRUE(recorder.settle());
   QByteArray png;
   ASSERT_TRUE(recorder.store()->picture(recorder.newestReading(), png));
   EXPECT_EQ(QImage::fromData(png, "PNG").size(), QSize(500, 320));
   table.setTableSize(QSize(600, 320), QSize(600, 320));
   emit context.events.readingOpened();
+  ASSERT_TRUE(recorder.settle());
   ASSERT_TRUE(recorder.store()->picture(recorder.newestReading(), png));
   EXPECT_EQ(QImage::fromData(png, "PNG").width(), 500);
   EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
@@ -173,9 +178,63 @@ TEST_F(JournalRecorderTest, AJournalThatDoesNotOpenIsToldOnceAndTheReadingsGoOnW
     other.history.HistoryIndex = 1;
     emit other.events.readingRecorded();
     emit other.events.readingOpened();
+    EXPECT_TRUE(r.settle());
     EXPECT_EQ(told.shown.size(), 1);
     EXPECT_EQ(r.readingOfSlot(1), 0);
   }
+}
+
+// Another program holds the journal: the table goes on at once, and the reading and its opened
+// table are written when the journal is free.
+TEST_F(JournalRecorderTest, AReadingMadeWhileAnotherProgramHoldsTheJournalIsWrittenOnceItIsFree) {
+  ASSERT_TRUE(recorder.open());
+  testing::JournalLock lock(recorder.store()->path());
+  ASSERT_TRUE(lock.locked());
+  context.history.HistoryIndex = 0;
+  context.history.Entries[0] = ThreeCardRecord(QStringLiteral("14,Dec,2026 / Monday 05:23 AM"));
+  emit context.events.readingRecorded();
+  EXPECT_EQ(recorder.newestReading(), 0) << "the table went on before the journal took the reading";
+  table.setTableSize(QSize(500, 320), QSize(500, 320));
+  emit context.events.readingOpened();
+  // Past the journal's own wait for the lock: refused, and still waiting.
+  EXPECT_FALSE(recorder.settle());
+  EXPECT_TRUE(kept(recorder).empty());
+
+  lock.release();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return recorder.newestReading() != 0 && recorder.settle(); }, 15000));
+  ASSERT_EQ(kept(recorder).size(), 1u);
+  QByteArray png;
+  ASSERT_TRUE(recorder.store()->picture(recorder.newestReading(), png));
+  EXPECT_EQ(QImage::fromData(png, "PNG").size(), QSize(500, 320)) << "the opened table's picture";
+  EXPECT_EQ(recorder.readingOfSlot(0), recorder.newestReading());
+  EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
+}
+
+// Still held at exit: the reading is named, and the next start brings it in from the history.
+TEST_F(JournalRecorderTest, AReadingStillUnwrittenAtExitIsNamedAndTheHistoryBringsItInNextTime) {
+  ASSERT_TRUE(recorder.open());
+  ASSERT_TRUE(JournalHistoryImported(context.appDir));
+  const QString record = ThreeCardRecord(QStringLiteral("14,Dec,2026 / Monday 05:23 AM"));
+  ASSERT_TRUE(WriteLog(context.dataFiles(), 0, record));
+  {
+    testing::JournalLock lock(recorder.store()->path());
+    ASSERT_TRUE(lock.locked());
+    context.history.HistoryIndex = 0;
+    context.history.Entries[0] = record;
+    context.state.CurrentSpread = 2;
+    emit context.events.readingRecorded();
+    const QStringList lost = recorder.finish();
+    ASSERT_EQ(lost.size(), 1);
+    EXPECT_TRUE(lost.front().contains(QStringLiteral("「スリーカード」"))) << lost.front().toStdString();
+    EXPECT_TRUE(recorder.lostReadings());
+    EXPECT_FALSE(JournalHistoryImported(context.appDir));
+  }
+  JournalRecorder next(context, table);
+  ASSERT_TRUE(next.open());
+  const std::vector<JournalSummary> readings = kept(next);
+  ASSERT_EQ(readings.size(), 1u);
+  EXPECT_EQ(readings.front().source, JournalSource::History);
+  EXPECT_TRUE(JournalHistoryImported(context.appDir));
 }
 
 }  // namespace

@@ -174,6 +174,7 @@ TEST_F(JournalWindowTest, QuestionTagsNotesAndLaterNotesAreKeptAsTheyAreEdited) 
   Type(window.followUpEdit(), QStringLiteral("その通りになった"));
   QTest::mouseClick(window.addFollowUpButton(), Qt::LeftButton);
   ASSERT_EQ(window.followUps()->count(), 1);
+  ASSERT_TRUE(window.writer()->flush());
   r = stored(ids[1]);
   ASSERT_EQ(r.followUps.size(), 1u);
   EXPECT_EQ(r.followUps[0].text, QStringLiteral("その通りになった"));
@@ -202,6 +203,34 @@ TEST_F(JournalWindowTest, ANoteTypedWhileAnotherProgramHoldsTheJournalWaitsAndIs
   EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
 }
 
+// A later note and a delete asked for while another program holds the journal return at once, wait
+// beside the window, and are done in the order asked once the journal is free.
+TEST_F(JournalWindowTest, ALaterNoteAndADeleteWhileAnotherProgramHoldsTheJournalAreDoneOnceItIsFree) {
+  JournalLock lock(JournalPath(context.appDir));
+  ASSERT_TRUE(lock.locked());
+  choose(1);
+  Type(window.followUpEdit(), QStringLiteral("使用中に書いた後日の記録"));
+  QTest::mouseClick(window.addFollowUpButton(), Qt::LeftButton);
+  ASSERT_EQ(window.followUps()->count(), 1);
+  ASSERT_EQ(window.writer()->pendingFollowUps(ids[1]).size(), 1u) << "it returned before the journal took it";
+  choose(0);
+  messages.answers = {true};
+  EXPECT_TRUE(window.deleteChosen());
+  EXPECT_FALSE(window.writer()->flush()) << "the journal is still held";
+  EXPECT_EQ(rows().size(), 3) << "listed until it is gone";
+  choose(1);
+  ASSERT_EQ(window.followUps()->count(), 1) << "shown as written";
+  EXPECT_TRUE(window.followUps()->item(0)->text().endsWith(QStringLiteral("使用中に書いた後日の記録")));
+
+  lock.release();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return window.writer()->idle(); }, 15000));
+  ASSERT_EQ(stored(ids[1]).followUps.size(), 1u);
+  JournalReading gone;
+  EXPECT_FALSE(recorder.store()->reading(ids[2], gone));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return rows().size() == 2; }));
+  EXPECT_EQ(messages.shown.size(), 1) << messages.shown.join(u'|').toStdString();
+}
+
 TEST_F(JournalWindowTest, ANoteStillUnwrittenWhenTheWindowGoesIsNamedInAMessage) {
   JournalLock lock(JournalPath(context.appDir));
   ASSERT_TRUE(lock.locked());
@@ -213,10 +242,19 @@ TEST_F(JournalWindowTest, ANoteStillUnwrittenWhenTheWindowGoesIsNamedInAMessage)
     ASSERT_EQ(other.shownReading(), ids[1]);
     heading = other.heading()->text();
     Type(other.notesEdit(), QStringLiteral("閉じる前のメモ"));
+    Type(other.followUpEdit(), QStringLiteral("閉じる前の後日の記録"));
+    QTest::mouseClick(other.addFollowUpButton(), Qt::LeftButton);
+    other.list()->setCurrentRow(2);
+    messages.answers = {true};
+    EXPECT_TRUE(other.deleteChosen());
   }
-  ASSERT_EQ(messages.shown.size(), 1) << messages.shown.join(u'|').toStdString();
-  EXPECT_TRUE(messages.shown[0].contains(heading + QStringLiteral(" のメモ: 閉じる前のメモ")))
-      << messages.shown[0].toStdString();
+  ASSERT_EQ(messages.shown.size(), 2) << messages.shown.join(u'|').toStdString();
+  const QString& told = messages.shown[1];
+  EXPECT_TRUE(told.startsWith(QStringLiteral("ジャーナルに書き込めなかったため、次の変更は保存されていません。")));
+  for (const QString& line :
+       {heading + QStringLiteral(" のメモ: 閉じる前のメモ"),
+        heading + QStringLiteral(" の後日の記録: 閉じる前の後日の記録"), QStringLiteral("1 件の占いの削除")})
+    EXPECT_TRUE(told.contains(line)) << told.toStdString();
   lock.release();
   EXPECT_TRUE(stored(ids[1]).notes.isEmpty());
 }
@@ -230,6 +268,7 @@ TEST_F(JournalWindowTest, DeletingAsksFirstAndNoKeepsEverything) {
   choose(0);
   messages.answers = {true};
   EXPECT_TRUE(window.deleteChosen());
+  ASSERT_TRUE(window.writer()->flush());
   EXPECT_EQ(rows().size(), 2);
   JournalReading gone;
   EXPECT_FALSE(recorder.store()->reading(ids[2], gone));
@@ -436,7 +475,8 @@ TEST(JournalWindowReadOnly, AJournalThatCannotBeWrittenIsListedAndRefusesChanges
       context.history.Entries[1] = record;
       emit context.events.readingRecorded();
       emit context.events.readingOpened();
-      ASSERT_EQ(messages.shown.size(), 3);
+      EXPECT_TRUE(recorder.settle()) << "a journal that is read only is told, not tried again";
+      ASSERT_EQ(messages.shown.size(), 3) << messages.shown.join(u'|').toStdString();
       EXPECT_TRUE(messages.shown.back().startsWith(QStringLiteral("ジャーナルに書き込めませんでした。")));
       EXPECT_EQ(context.history.Entries[1], record);
       window.refresh();

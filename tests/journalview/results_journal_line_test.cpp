@@ -40,6 +40,7 @@ TEST(ResultsJournalLine, FollowsTheReadingShownAndWritesItsEntry) {
   context.history.Entries[1] = Record(QStringLiteral("新しい"));
   context.history.HistoryIndex = 1;
   emit context.events.readingRecorded();
+  ASSERT_TRUE(recorder.settle());
   const qint64 kept = recorder.newestReading();
   ASSERT_TRUE(recorder.store()->setQuestion(kept, QStringLiteral("仕事")));
 
@@ -80,6 +81,7 @@ TEST(ResultsJournalLine, NotesTypedWhileTheJournalIsHeldWaitAndAreNeverLostWitho
   context.history.Entries[1] = Record(QStringLiteral("新しい"));
   context.history.HistoryIndex = 1;
   emit context.events.readingRecorded();
+  ASSERT_TRUE(recorder.settle());
   const qint64 kept = recorder.newestReading();
   const auto storedNotes = [&] {
     QString question;
@@ -112,6 +114,36 @@ TEST(ResultsJournalLine, NotesTypedWhileTheJournalIsHeldWaitAndAreNeverLostWitho
   ASSERT_EQ(messages.shown.size(), 1);
   EXPECT_TRUE(messages.shown[0].contains(QStringLiteral("のメモ: 閉じる前のメモ"))) << messages.shown[0].toStdString();
   EXPECT_EQ(storedNotes(), QStringLiteral("使用中のメモ"));
+}
+
+// A reading still on its way to a journal another program holds: the line waits for it and takes it
+// when it is written.
+TEST(ResultsJournalLine, AReadingWrittenAfterTheWindowOpenedIsTakenWhenItLands) {
+  testing::TempAppDir dir;
+  testing::ScriptedMessageBoxes messages;
+  AppContext context(dir.root(), messages);
+  TableScene table;
+  table.setTableSize(QSize(400, 300), QSize(400, 300));
+  JournalRecorder recorder(context, table);
+  ASSERT_TRUE(recorder.open());
+  testing::JournalLock lock(recorder.store()->path());
+  ASSERT_TRUE(lock.locked());
+  context.history.Entries[0] = Record(QStringLiteral("新しい"));
+  context.history.HistoryIndex = 0;
+  emit context.events.readingRecorded();
+
+  ResultsWindow window(context, table, QImage(), QImage());
+  window.setUsePrinters(false);
+  window.setJournal([&recorder] { return recorder.store(); });
+  QObject::connect(&recorder, &JournalRecorder::journalChanged, &window, &ResultsWindow::journalChanged);
+  window.open();
+  EXPECT_EQ(window.journalReading(), 0);
+  EXPECT_FALSE(window.notesEdit()->isEnabled());
+  lock.release();
+  ASSERT_TRUE(QTest::qWaitFor([&recorder] { return recorder.newestReading() != 0; }, 15000));
+  EXPECT_EQ(window.journalReading(), recorder.newestReading());
+  EXPECT_TRUE(window.notesEdit()->isEnabled());
+  EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
 }
 
 }  // namespace

@@ -119,7 +119,9 @@ TEST_F(CardOfDayWindowTest, OneCardADayIsKeptAndShownAgainForTheRestOfTheDay) {
   auto first = window(today);
   EXPECT_TRUE(first->drawButton()->isEnabled());
   ASSERT_TRUE(first->drawByProgram());
+  ASSERT_TRUE(recorder.settle());
   ASSERT_TRUE(first->shown().has_value());
+  EXPECT_NE(first->shown()->id, 0) << "the journal's id once it is written";
   const JournalPosition card = first->shown()->positions.front();
   EXPECT_EQ(first->meaning()->text(),
             (card.reversed ? QStringLiteral("下%1") : QStringLiteral("上%1")).arg(card.cardNo));
@@ -137,6 +139,7 @@ TEST_F(CardOfDayWindowTest, OneCardADayIsKeptAndShownAgainForTheRestOfTheDay) {
   auto tomorrow = window(today.addDays(1));
   EXPECT_FALSE(tomorrow->shown().has_value());
   EXPECT_TRUE(tomorrow->takeEntered({33, 1}));
+  ASSERT_TRUE(recorder.settle());
   EXPECT_EQ(cardsOfDay(), 2);
   std::optional<JournalReading> found;
   ASSERT_TRUE(CardOfDayOn(*recorder.store(), today.addDays(1), found));
@@ -181,6 +184,7 @@ TEST_F(CardOfDayWindowTest, OverMidnightTheDrawIsOfTheNewDayAndADayKeepsOneCard)
     if (c.ownCardBefore) {
       clock.at = *c.ownCardBefore;
       ASSERT_TRUE(shown.takeEntered({10, 0}));
+      ASSERT_TRUE(ownRecorder.settle());
       EXPECT_FALSE(shown.drawButton()->isEnabled());
     }
     qint64 elsewhere = 0;
@@ -200,6 +204,8 @@ TEST_F(CardOfDayWindowTest, OverMidnightTheDrawIsOfTheNewDayAndADayKeepsOneCard)
       EXPECT_TRUE(shown.drawButton()->isEnabled()) << "the new day offers its card";
     }
     const bool drew = shown.drawByProgram();
+    // The journal's answer comes back from its writer: a card kept elsewhere replaces the one drawn.
+    ASSERT_TRUE(ownRecorder.settle());
     ASSERT_TRUE(shown.shown().has_value());
     EXPECT_EQ(shown.day(), drawn.date());
     JournalStore* store = ownRecorder.store();
@@ -214,7 +220,6 @@ TEST_F(CardOfDayWindowTest, OverMidnightTheDrawIsOfTheNewDayAndADayKeepsOneCard)
     ASSERT_TRUE(store->count(newDay, records));
     EXPECT_EQ(records, 1);
     if (c.keptElsewhere) {
-      EXPECT_FALSE(drew);
       EXPECT_EQ(dayCard, elsewhere);
       ASSERT_EQ(told.shown.size(), 1);
       EXPECT_EQ(told.shown.front(), QStringLiteral("2026年12月15日の今日の一枚はもう引いてあります。"
