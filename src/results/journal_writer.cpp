@@ -142,18 +142,11 @@ void JournalWriter::write(const QString& journalPath, const JournalEdit& edit) {
   std::erase_if(pending_, [&edit](const Job& p) {
     return p.kind == Job::Edit && p.edit.id == edit.id && p.edit.field == edit.field;
   });
-  Job job;
-  job.path = journalPath;
-  job.edit = edit;
-  queue(std::move(job));
+  queue({.kind = Job::Edit, .path = journalPath, .edit = edit});
 }
 
 void JournalWriter::addFollowUp(const QString& journalPath, const JournalFollowUpWrite& followUp) {
-  Job job;
-  job.kind = Job::FollowUp;
-  job.path = journalPath;
-  job.followUp = followUp;
-  queue(std::move(job));
+  queue({.kind = Job::FollowUp, .path = journalPath, .followUp = followUp});
 }
 
 void JournalWriter::remove(const QString& journalPath, const std::vector<qint64>& ids) {
@@ -161,19 +154,11 @@ void JournalWriter::remove(const QString& journalPath, const std::vector<qint64>
   std::erase_if(pending_, [&](const Job& p) {
     return (p.kind == Job::Edit && ofThem(p.edit.id)) || (p.kind == Job::FollowUp && ofThem(p.followUp.id));
   });
-  Job job;
-  job.kind = Job::Remove;
-  job.path = journalPath;
-  job.ids = ids;
-  queue(std::move(job));
+  queue({.kind = Job::Remove, .path = journalPath, .ids = ids});
 }
 
 quint64 JournalWriter::keep(const QString& journalPath, const JournalReading& reading) {
-  Job job;
-  job.kind = Job::Keep;
-  job.path = journalPath;
-  job.reading = reading;
-  const quint64 ticket = queue(std::move(job));
+  const quint64 ticket = queue({.kind = Job::Keep, .path = journalPath, .reading = reading});
   if (ticket != 0) keeps_[ticket] = {journalPath, reading.spreadName, reading.madeAt};
   return ticket;
 }
@@ -202,11 +187,7 @@ void JournalWriter::setPicture(quint64 keepTicket, const QByteArray& png) {
 }
 
 quint64 JournalWriter::keepCardOfDay(const QString& journalPath, const JournalReading& reading) {
-  Job job;
-  job.kind = Job::CardOfDay;
-  job.path = journalPath;
-  job.reading = reading;
-  return queue(std::move(job));
+  return queue({.kind = Job::CardOfDay, .path = journalPath, .reading = reading});
 }
 
 const JournalEdit* JournalWriter::pending(qint64 id, JournalEdit::Field field) const {

@@ -96,12 +96,12 @@ class JournalWriter : public QObject {
     enum Kind { Edit, FollowUp, Remove, Keep, Picture, CardOfDay };
     Kind kind = Edit;
     quint64 ticket = 0;
-    QString path;
-    JournalEdit edit;
-    JournalFollowUpWrite followUp;
-    std::vector<qint64> ids;
-    JournalReading reading;
-    QByteArray png;
+    QString path{};
+    JournalEdit edit{};
+    JournalFollowUpWrite followUp{};
+    std::vector<qint64> ids{};
+    JournalReading reading{};
+    QByteArray png{};
   };
   struct Outcome {
     std::vector<FileReport> reports;

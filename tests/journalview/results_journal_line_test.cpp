@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <memory>
+
 #include "display/table_scene.h"
 #include "journal/journal_store.h"
 #include "journalview/journal_lock.h"
@@ -22,18 +24,36 @@ QString Record(const QString& spread) {
          QStringLiteral("[0]").repeated(18);
 }
 
-// The results window's line writes the question and notes of the reading it shows to that
-// reading's journal entry, and shows nothing to edit for a reading the journal does not hold.
-TEST(ResultsJournalLine, FollowsTheReadingShownAndWritesItsEntry) {
+class ResultsJournalLine : public ::testing::Test {
+ protected:
+  ResultsJournalLine() {
+    context.state.SubWindowWidth = 10650;
+    context.state.SubWindowHeight = 7485;
+    table.setTableSize(QSize(400, 300), QSize(400, 300));
+    EXPECT_TRUE(recorder.open());
+  }
+
+  // The results window as the program opens it: with the journal line, following the journal.
+  std::unique_ptr<ResultsWindow> openWindow() {
+    auto made = std::make_unique<ResultsWindow>(context, table, QImage(), QImage());
+    made->setUsePrinters(false);
+    made->setJournal([this] { return recorder.store(); });
+    QObject::connect(&recorder, &JournalRecorder::journalChanged, made.get(), &ResultsWindow::journalChanged);
+    made->open();
+    return made;
+  }
+
   testing::TempAppDir dir;
   testing::ScriptedMessageBoxes messages;
-  AppContext context(dir.root(), messages);
-  context.state.SubWindowWidth = 10650;
-  context.state.SubWindowHeight = 7485;
+  AppContext context{dir.root(), messages};
   TableScene table;
-  table.setTableSize(QSize(400, 300), QSize(400, 300));
-  JournalRecorder recorder(context, table);
-  ASSERT_TRUE(recorder.open());
+  JournalRecorder recorder{context, table};
+};
+
+// The results window's line writes the question and notes of the reading it shows to that
+// reading's journal entry, and shows nothing to edit for a reading the journal does not hold.
+TEST_F(ResultsJournalLine, FollowsTheReadingShownAndWritesItsEntry) {
+  ASSERT_TRUE(recorder.store() != nullptr);
   // Slot 1 is kept in the journal with a question; slot 0 only in the history.
   context.history.Entries[0] = Record(QStringLiteral("古い"));
   context.history.HistoryIndex = 0;
@@ -44,10 +64,8 @@ TEST(ResultsJournalLine, FollowsTheReadingShownAndWritesItsEntry) {
   const qint64 kept = recorder.newestReading();
   ASSERT_TRUE(recorder.store()->setQuestion(kept, QStringLiteral("仕事")));
 
-  ResultsWindow window(context, table, QImage(), QImage());
-  window.setUsePrinters(false);
-  window.setJournal([&recorder] { return recorder.store(); });
-  window.open();
+  const std::unique_ptr<ResultsWindow> opened = openWindow();
+  ResultsWindow& window = *opened;
   EXPECT_EQ(window.journalReading(), kept);
   EXPECT_EQ(window.questionEdit()->text(), QStringLiteral("仕事"));
   window.questionEdit()->setText(QStringLiteral("仕事の行方"));
@@ -69,14 +87,8 @@ TEST(ResultsJournalLine, FollowsTheReadingShownAndWritesItsEntry) {
 
 // Another program holds the journal: the line's notes wait beside the window, show as typed, are
 // written once the journal is free, and a note still waiting when the window goes is named.
-TEST(ResultsJournalLine, NotesTypedWhileTheJournalIsHeldWaitAndAreNeverLostWithoutAWord) {
-  testing::TempAppDir dir;
-  testing::ScriptedMessageBoxes messages;
-  AppContext context(dir.root(), messages);
-  TableScene table;
-  table.setTableSize(QSize(400, 300), QSize(400, 300));
-  JournalRecorder recorder(context, table);
-  ASSERT_TRUE(recorder.open());
+TEST_F(ResultsJournalLine, NotesTypedWhileTheJournalIsHeldWaitAndAreNeverLostWithoutAWord) {
+  ASSERT_TRUE(recorder.store() != nullptr);
   context.history.Entries[0] = Record(QStringLiteral("古い"));
   context.history.Entries[1] = Record(QStringLiteral("新しい"));
   context.history.HistoryIndex = 1;
@@ -93,10 +105,8 @@ TEST(ResultsJournalLine, NotesTypedWhileTheJournalIsHeldWaitAndAreNeverLostWitho
   testing::JournalLock lock(recorder.store()->path());
   ASSERT_TRUE(lock.locked());
   {
-    ResultsWindow window(context, table, QImage(), QImage());
-    window.setUsePrinters(false);
-    window.setJournal([&recorder] { return recorder.store(); });
-    window.open();
+    const std::unique_ptr<ResultsWindow> opened = openWindow();
+    ResultsWindow& window = *opened;
     ASSERT_EQ(window.journalReading(), kept);
     window.notesEdit()->setPlainText(QStringLiteral("使用中のメモ"));
     window.showHistory(1);  // the reading before
@@ -118,29 +128,20 @@ TEST(ResultsJournalLine, NotesTypedWhileTheJournalIsHeldWaitAndAreNeverLostWitho
 
 // A reading still on its way to a journal another program holds: the line waits for it and takes it
 // when it is written.
-TEST(ResultsJournalLine, AReadingWrittenAfterTheWindowOpenedIsTakenWhenItLands) {
-  testing::TempAppDir dir;
-  testing::ScriptedMessageBoxes messages;
-  AppContext context(dir.root(), messages);
-  TableScene table;
-  table.setTableSize(QSize(400, 300), QSize(400, 300));
-  JournalRecorder recorder(context, table);
-  ASSERT_TRUE(recorder.open());
+TEST_F(ResultsJournalLine, AReadingWrittenAfterTheWindowOpenedIsTakenWhenItLands) {
+  ASSERT_TRUE(recorder.store() != nullptr);
   testing::JournalLock lock(recorder.store()->path());
   ASSERT_TRUE(lock.locked());
   context.history.Entries[0] = Record(QStringLiteral("新しい"));
   context.history.HistoryIndex = 0;
   emit context.events.readingRecorded();
 
-  ResultsWindow window(context, table, QImage(), QImage());
-  window.setUsePrinters(false);
-  window.setJournal([&recorder] { return recorder.store(); });
-  QObject::connect(&recorder, &JournalRecorder::journalChanged, &window, &ResultsWindow::journalChanged);
-  window.open();
+  const std::unique_ptr<ResultsWindow> opened = openWindow();
+  ResultsWindow& window = *opened;
   EXPECT_EQ(window.journalReading(), 0);
   EXPECT_FALSE(window.notesEdit()->isEnabled());
   lock.release();
-  ASSERT_TRUE(QTest::qWaitFor([&recorder] { return recorder.newestReading() != 0; }, 15000));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return recorder.newestReading() != 0; }, 15000));
   EXPECT_EQ(window.journalReading(), recorder.newestReading());
   EXPECT_TRUE(window.notesEdit()->isEnabled());
   EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
