@@ -9,6 +9,8 @@ packages=(
   qt6-svg-dev qt6-image-formats-plugins libtomlplusplus-dev libquazip1-qt6-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth xdotool poppler-utils imagemagick strace desktop-file-utils
+  dpkg-dev lintian appstream
+  qt6-l10n-tools qt6-tools-dev
 )
 
 missing=()

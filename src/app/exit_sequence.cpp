@@ -1,5 +1,6 @@
 #include "app/exit_sequence.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -17,7 +18,8 @@ namespace {
 QString FailureLine(const QString& file, const QString& message) {
   QString reason = message;
   reason.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-  return file + QStringLiteral("： ") + reason;
+  //: Between a file's name and what went wrong with it.
+  return file + QCoreApplication::translate("ExitSequence", "： ") + reason;
 }
 
 }  // namespace
@@ -41,8 +43,8 @@ bool SaveOnExit(AppContext& context, const WindowGeometry& current, ExitRoute ro
   }
   ShowNormalPointer();
   if (failures.isEmpty()) return true;
-  context.messages.inform(QStringLiteral("終了時に次のファイルを保存できませんでした。") + context.state.NewLine +
-                          failures.join(context.state.NewLine));
+  context.messages.inform(QCoreApplication::translate("ExitSequence", "終了時に次のファイルを保存できませんでした。") +
+                          context.state.NewLine + failures.join(context.state.NewLine));
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include "app/help_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -79,7 +80,7 @@ class HelpBrowser : public QTextBrowser {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("HELP_P"));
-  setWindowTitle(QStringLiteral("Quillory ヘルプ"));
+  setWindowTitle(tr("Quillory ヘルプ"));
   auto* browser = new HelpBrowser(this);
   browser_ = browser;
   browser_->setOpenExternalLinks(false);
@@ -134,27 +135,27 @@ void HelpWindow::followLink(const QUrl& link) {
   if (IsWebLink(link)) {
     refusal_->hide();
     refusal_->clear();
-    if (!OpenExternalLink(link)) refuse(QStringLiteral("リンクを開くブラウザが見つかりません。"));
+    if (!OpenExternalLink(link)) refuse(tr("リンクを開くブラウザが見つかりません。"));
     return;
   }
   auto* browser = static_cast<HelpBrowser*>(browser_);
   const QUrl target = browser->resolved(link);
   if (!target.isLocalFile()) {
-    refuse(QStringLiteral("このリンクは開けません。"));
+    refuse(tr("このリンクは開けません。"));
     return;
   }
   const QFileInfo file(target.toLocalFile());
   if (!file.exists() && !file.isSymLink()) {
-    refuse(QStringLiteral("リンク先のページが見つかりません。"));
+    refuse(tr("リンク先のページが見つかりません。"));
     return;
   }
   const QString real = InsideFolder(target, browser->folder());
   if (real.isEmpty()) {
-    refuse(QStringLiteral("ヘルプフォルダの外のファイルへのリンクは開きません。"));
+    refuse(tr("ヘルプフォルダの外のファイルへのリンクは開きません。"));
     return;
   }
   if (!QFileInfo(real).isFile() || QFileInfo(real).size() > kMaxHelpPageBytes) {
-    refuse(QStringLiteral("このリンク先はヘルプのページとして開けません。"));
+    refuse(tr("このリンク先はヘルプのページとして開けません。"));
     return;
   }
   refusal_->hide();
@@ -173,7 +174,7 @@ QString HelpWindow::refusalLine() const { return refusal_->text(); }
 QString HelpWindow::shownPath() const { return browser_->source().toLocalFile(); }
 
 void HelpWindow::showDataFolder(const QString& folder) {
-  dataFolder_->setText(QStringLiteral("データフォルダ: ") + QDir::toNativeSeparators(QDir::cleanPath(folder)));
+  dataFolder_->setText(tr("データフォルダ: ") + QDir::toNativeSeparators(QDir::cleanPath(folder)));
   dataFolder_->setAccessibleName(dataFolder_->text());
   dataFolder_->show();
 }
@@ -189,8 +190,9 @@ void ShowHelp(HelpWindow& window, const AppDirectory& appDir, const QString& def
   window.showDataFolder(appDir.root());
   if (!window.open(path)) {
     // A page of megabytes or a link out of the help folder is there, but is not shown.
-    const QString what = QFileInfo::exists(path) ? QStringLiteral("ヘルプファイルを開けません。")
-                                                 : QStringLiteral("ヘルプファイルが見つかりません。");
+    const QString what = QFileInfo::exists(path)
+                             ? QCoreApplication::translate("quillory::HelpWindow", "ヘルプファイルを開けません。")
+                             : QCoreApplication::translate("quillory::HelpWindow", "ヘルプファイルが見つかりません。");
     messages.inform(what + QStringLiteral("\r\n") + path);
     return;
   }

@@ -257,7 +257,7 @@ void MainWindow::showJournal() {
 void MainWindow::showStatistics() {
   JournalStore* store = journal_->store();
   if (store == nullptr) {
-    context_.messages.inform(QStringLiteral("ジャーナルが開いていないため、統計は表示できません。"));
+    context_.messages.inform(tr("ジャーナルが開いていないため、統計は表示できません。"));
     return;
   }
   if (!statistics_) {
@@ -282,7 +282,7 @@ void MainWindow::readWithRealDeck() {
     return;
   }
   if (context_.state.CurrentSpread == 0 || !context_.state.SpreadLoaded) {
-    context_.messages.inform(QStringLiteral("実物のカードで占うスプレッドを、先に選んでください。"));
+    context_.messages.inform(tr("実物のカードで占うスプレッドを、先に選んでください。"));
     return;
   }
   // The deck the spread began with: a meaning card taken out since is back in the user's hands.
@@ -527,8 +527,8 @@ void MainWindow::load(SplashWindow* splash) {
   menuBar_->load(screenWidth);
   menuBar_->setStartRowOnStart(StartRowOnStart(context_.appDir));
 
-  table_->barCaption(0)->setCaption(QStringLiteral("正位置"));
-  table_->barCaption(1)->setCaption(QStringLiteral("逆位置"));
+  table_->barCaption(0)->setCaption(tr("正位置"));
+  table_->barCaption(1)->setCaption(tr("逆位置"));
   for (int bar = 0; bar < 2; ++bar) table_->barCaption(bar)->moveTo(TwipsToPixels(90), TwipsToPixels(30));
   table_->upperBarText()->moveTo(TwipsToPixels(930), TwipsToPixels(30));
   table_->lowerBarText()->moveTo(TwipsToPixels(930), TwipsToPixels(30));

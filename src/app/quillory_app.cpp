@@ -1,7 +1,9 @@
 #include "app/quillory_app.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QProcessEnvironment>
 #include <QTimer>
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/program_icon.h"
 #include "app/splash_window.h"
+#include "datafiles/preferences_file.h"
 #include "display/backgrounds.h"
 #include "display/program_look.h"
 #include "platform/app_directory.h"
@@ -21,6 +24,7 @@
 #include "platform/qt_message_boxes.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
+#include "platform/ui_language.h"
 #include "session/app_context.h"
 
 namespace quillory {
@@ -84,17 +88,21 @@ int RunQuillory(QApplication& application) {
   // The instance check comes before any data file is touched, the seeding of a new data folder too.
   const QString programDir = ProgramDirectory(messages);
   const DataLocation location = ChooseDataLocation(programDir, InstalledDefaultsFolder(programDir), UserDataFolder());
+  // The language is the user's choice or their locale's, from the first word the program says.
+  const UiTranslators translators(
+      UiLanguageCode(LoadUiLanguageChoice(AppDirectory(location.dataDir)), QProcessEnvironment::systemEnvironment()),
+      TranslationFolders(programDir));
   SingleInstanceGuard instance(InstanceLockPath(location.dataDir));
   if (!instance.acquire()) {
     ShowNormalPointer();
-    messages.inform(QStringLiteral("既に Quillory は起動されています。"));
+    messages.inform(QCoreApplication::translate("QuilloryApp", "既に Quillory は起動されています。"));
     return 0;
   }
   if (!location.portable) {
     const SeedOutcome seeded = SeedDataFolder(location.defaultsDir, location.dataDir);
     if (!seeded.failure.isEmpty()) {
-      messages.inform(QStringLiteral("データフォルダを用意できませんでした。") + QStringLiteral("\r\n") +
-                      seeded.failure);
+      messages.inform(QCoreApplication::translate("QuilloryApp", "データフォルダを用意できませんでした。") +
+                      QStringLiteral("\r\n") + seeded.failure);
     }
   }
 

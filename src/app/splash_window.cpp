@@ -1,6 +1,7 @@
 #include "app/splash_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -19,7 +20,7 @@ namespace {
 constexpr int kHolderWidthTwips = 3000;
 constexpr int kHolderHeightTwips = 2220;
 
-const QString kTagline = QStringLiteral("タロットとルーンのカードリーディング");
+QString Tagline() { return QCoreApplication::translate("SplashWindow", "タロットとルーンのカードリーディング"); }
 
 QSize PictureSize() { return {TwipsToPixels(kHolderWidthTwips) * 3, TwipsToPixels(kHolderHeightTwips) * 3}; }
 
@@ -57,7 +58,7 @@ QPixmap SplashWindow::composePicture(const QString& title, const QImage& picture
   painter.setPen(QColor(0, 255, 0));
   const QFontMetrics metrics(font);
   int baseline = metrics.ascent();
-  for (const QString& line : {title, kTagline}) {
+  for (const QString& line : {title, Tagline()}) {
     painter.drawText(0, baseline, line);
     baseline += metrics.lineSpacing();
   }

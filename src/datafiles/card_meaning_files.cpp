@@ -1,5 +1,7 @@
 #include "datafiles/card_meaning_files.h"
 
+#include <QCoreApplication>
+
 #include "datafiles/card_kind.h"
 #include "platform/app_directory.h"
 #include "platform/text_files.h"
@@ -15,13 +17,15 @@ struct DeckFile {
 DeckFile TarotFile(CardTextKind kind) {
   const QString k = QString::number(static_cast<int>(kind));
   return {QStringLiteral("DATA/CARD") + k + QStringLiteral(".DAT"),
-          QStringLiteral("カード意味データ [ CARD") + k + QStringLiteral(".DAT ] のバージョンが違います。")};
+          QCoreApplication::translate("CardMeaningFiles", "カード意味データ [ CARD") + k +
+              QCoreApplication::translate("CardMeaningFiles", ".DAT ] のバージョンが違います。")};
 }
 
 DeckFile RuneFile(CardTextKind kind) {
   const QString k = QString::number(static_cast<int>(kind));
   return {QStringLiteral("RUNE/RUNE") + k + QStringLiteral(".DAT"),
-          QStringLiteral("ルーンカード意味データ [ RUNE") + k + QStringLiteral(".DAT ] のバージョンが違います。")};
+          QCoreApplication::translate("CardMeaningFiles", "ルーンカード意味データ [ RUNE") + k +
+              QCoreApplication::translate("CardMeaningFiles", ".DAT ] のバージョンが違います。")};
 }
 
 template <std::size_t N>

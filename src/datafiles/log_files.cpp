@@ -1,5 +1,7 @@
 #include "datafiles/log_files.h"
 
+#include <QCoreApplication>
+
 #include "platform/app_directory.h"
 #include "platform/file_operations.h"
 #include "platform/text_files.h"
@@ -14,8 +16,8 @@ FileReport ReadLog(const DataFileContext& files, int n, QString& entry) {
   const FieldFile fields = ParseFields(text);
   files.loadedVersion = fields.value(0);
   if (!IsKnownVersion(files.loadedVersion)) {
-    return {false, QStringLiteral("ログデータ [ LOG") + QString::number(n) +
-                       QStringLiteral(".DAT ] のバージョンが違います。")};
+    return {false, QCoreApplication::translate("LogFiles", "ログデータ [ LOG") + QString::number(n) +
+                       QCoreApplication::translate("LogFiles", ".DAT ] のバージョンが違います。")};
   }
   entry = fields.value(1);
   return {true, {}};
@@ -53,8 +55,8 @@ FileReport WriteHistory(const DataFileContext& files, const HistoryEntries& entr
     const QString target = files.appDir.path(LogFilePath(n));
     if (IsReadOnlyFile(target)) {
       DropNewLogs(files);
-      return {false, QStringLiteral("ログデータ [ LOG") + QString::number(n) +
-                         QStringLiteral(".DAT ] は読み取り専用のため保存できません。")};
+      return {false, QCoreApplication::translate("LogFiles", "ログデータ [ LOG") + QString::number(n) +
+                         QCoreApplication::translate("LogFiles", ".DAT ] は読み取り専用のため保存できません。")};
     }
     FileReport written =
         WriteTextFile(PackFields({kDataVersion, entries[size_t(n)]}), files.appDir.path(NewLogFilePath(n)));
@@ -70,7 +72,8 @@ FileReport WriteHistory(const DataFileContext& files, const HistoryEntries& entr
     return recorded;
   }
   if (!SwitchToNewLogs(files)) {
-    return {false, QStringLiteral("ログデータの保存を完了できませんでした。次の起動時に完了します。")};
+    return {false, QCoreApplication::translate("LogFiles",
+                                               "ログデータの保存を完了できませんでした。次の起動時に完了します。")};
   }
   return {true, {}};
 }

@@ -11,6 +11,7 @@ const QString kTempoKey = QStringLiteral("motion/tempo");
 const QString kReduceMotionKey = QStringLiteral("motion/reduceMotion");
 const QString kJournalImportedKey = QStringLiteral("journal/historyImported");
 const QString kCardOfDayAtStartKey = QStringLiteral("cardOfDay/atStart");
+const QString kUiLanguageKey = QStringLiteral("interface/language");
 const QString kDeckIdKey = QStringLiteral("cards/deck");
 const QString kMissingDeckToldKey = QStringLiteral("cards/missingDeckTold");
 const QString kStartRowOnStartKey = QStringLiteral("menu/startRowOnStart");
@@ -62,6 +63,18 @@ bool MarkJournalHistoryImported(const AppDirectory& appDir) {
 bool ForgetJournalHistoryImported(const AppDirectory& appDir) {
   QSettings file(PreferencesPath(appDir), QSettings::IniFormat);
   file.remove(kJournalImportedKey);
+  file.sync();
+  return file.status() == QSettings::NoError;
+}
+
+UiLanguageChoice LoadUiLanguageChoice(const AppDirectory& appDir) {
+  const QSettings file(PreferencesPath(appDir), QSettings::IniFormat);
+  return UiLanguageChoiceFromName(file.value(kUiLanguageKey).toString());
+}
+
+bool SaveUiLanguageChoice(const AppDirectory& appDir, UiLanguageChoice choice) {
+  QSettings file(PreferencesPath(appDir), QSettings::IniFormat);
+  file.setValue(kUiLanguageKey, UiLanguageChoiceName(choice));
   file.sync();
   return file.status() == QSettings::NoError;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/ui_language.h"
+
 namespace quillory {
 
 class AppDirectory;
@@ -33,6 +35,11 @@ bool JournalHistoryImported(const AppDirectory& appDir);
 bool MarkJournalHistoryImported(const AppDirectory& appDir);
 // The next opening of the journal brings the history in again (what is kept already stays once).
 bool ForgetJournalHistoryImported(const AppDirectory& appDir);
+
+// The language of the interface the user chose (interface/language: auto, ja or en); Automatic
+// when none was chosen. It takes effect at the next start.
+UiLanguageChoice LoadUiLanguageChoice(const AppDirectory& appDir);
+bool SaveUiLanguageChoice(const AppDirectory& appDir, UiLanguageChoice choice);
 
 // Whether the card of the day is drawn and shown at the first start of each day (off unless set).
 bool CardOfDayAtStart(const AppDirectory& appDir);

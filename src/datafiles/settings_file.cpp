@@ -1,5 +1,7 @@
 #include "datafiles/settings_file.h"
 
+#include <QCoreApplication>
+
 #include "datafiles/field_numbers.h"
 #include "platform/app_directory.h"
 #include "platform/text_files.h"
@@ -172,7 +174,8 @@ FileReport ReadSettings(const DataFileContext& files, Settings& settings) {
   const FieldFile fields = ParseFields(text);
   files.loadedVersion = fields.value(0);
   if (!IsKnownVersion(files.loadedVersion)) {
-    return {false, QStringLiteral("基本設定データ [ TAROT.DAT ] のバージョンが違います。")};
+    return {false,
+            QCoreApplication::translate("SettingsFile", "基本設定データ [ TAROT.DAT ] のバージョンが違います。")};
   }
   FieldReader reader(fields);
   VisitSettingsFields(settings, reader);

@@ -1,5 +1,7 @@
 #include "datafiles/spread_file.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -89,8 +91,9 @@ SpreadFileReport ReadSpreadFile(const DataFileContext& files, int n, QSize table
   const FieldFile fields = ParseFields(text);
   files.loadedVersion = fields.value(0);
   if (!IsKnownVersion(files.loadedVersion)) {
-    return {SpreadFileResult::Refused, QStringLiteral("スプレッド用データ [ SP") + QString::number(n) +
-                                           QStringLiteral(".DAT ] のバージョンが違います。")};
+    return {SpreadFileResult::Refused,
+            QCoreApplication::translate("SpreadFile", "スプレッド用データ [ SP") + QString::number(n) +
+                QCoreApplication::translate("SpreadFile", ".DAT ] のバージョンが違います。")};
   }
 
   SpreadDef& s = spread;

@@ -1,5 +1,7 @@
 #include "deck/cut_operations.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -23,7 +25,7 @@ constexpr int kUpperRowGap = 50;
 constexpr int kHintAboveRow = 20;
 constexpr int kButtonBelowRow = 20;
 constexpr auto kWaitForSound = static_cast<int>(SoundMode::Wait);
-const QString kChooseCut = QStringLiteral("カット位置選択");
+QString ChooseCutHint() { return QCoreApplication::translate("DeckOperations", "カット位置選択"); }
 
 enum class Operation { Reverse, SwapCut, ReverseCut };
 
@@ -50,16 +52,13 @@ UserStep& StepOf(DeckModes& m, Operation operation) {
   return m.ReverseCut;
 }
 
-const QString& NameOf(Operation operation) {
-  static const QString kReverse = QStringLiteral("カードの順番を反転する");
-  static const QString kSwap = QStringLiteral("カット位置の前後を交換");
-  static const QString kReverseCut = QStringLiteral("カット位置の前後の順番を反転");
+QString NameOf(Operation operation) {
   switch (operation) {
-    case Operation::Reverse: return kReverse;
-    case Operation::SwapCut: return kSwap;
+    case Operation::Reverse: return QCoreApplication::translate("DeckOperations", "カードの順番を反転する");
+    case Operation::SwapCut: return QCoreApplication::translate("DeckOperations", "カット位置の前後を交換");
     case Operation::ReverseCut: break;
   }
-  return kReverseCut;
+  return QCoreApplication::translate("DeckOperations", "カット位置の前後の順番を反転");
 }
 
 // One of the three operations under way: its row, its step, and the sequence being built.
@@ -172,7 +171,8 @@ class RowOperation {
 };
 
 QString ReverseCaption(int n, bool fromTheEnd) {
-  return fromTheEnd ? QStringLiteral("　反転 %1 ～ 1　").arg(n) : QStringLiteral("　反転 1 ～ %1　").arg(n);
+  return fromTheEnd ? QCoreApplication::translate("DeckOperations", "　反転 %1 ～ 1　").arg(n)
+                    : QCoreApplication::translate("DeckOperations", "　反転 1 ～ %1　").arg(n);
 }
 
 // Cuts the row at the clicked card, as often as the user likes, until they proceed.
@@ -191,7 +191,7 @@ QCoro::Task<> CutRepeatedly(AppContext& context, TableScene& table, Operation op
       if (op.stopped()) co_return op.abandon();
       co_return step.clear();
     }
-    ShowCentredAt(table, *hint, kChooseCut, table.cardBox(1)->top() - kHintAboveRow);
+    ShowCentredAt(table, *hint, ChooseCutHint(), table.cardBox(1)->top() - kHintAboveRow);
     ClickGuidance guidance(context, table, ClickWait::CutRow);
     const bool answered = co_await WaitForUserUntil(context, op.ticket(), [&step] { return step.given || step.done; });
     guidance.hide();

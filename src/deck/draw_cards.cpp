@@ -1,5 +1,7 @@
 #include "deck/draw_cards.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -27,8 +29,9 @@
 namespace quillory {
 namespace {
 
-const QString kChooseCard = QStringLiteral("カード選択");
-const QString kSelectButton = QStringLiteral("　選択　");
+QString ChooseCardHint() { return QCoreApplication::translate("DeckOperations", "カード選択"); }
+//: The button that picks the cards at random.
+QString SelectCaption() { return QCoreApplication::translate("DeckOperations", "　選択　"); }
 constexpr int kHintAboveRow = 20;
 constexpr int kHintAboveRaisedRow = 50;
 constexpr int kButtonBelowRow = 20;
@@ -146,8 +149,8 @@ QCoro::Task<> DrawAtInterval(AppContext& context, TableScene& table) {
   co_await ShowDeckRow(context, table);
   if (ticket.stopped()) co_return;
   const int rowTop = DeckRowPlaceOnTable(context, table).top;
-  ShowOperationName(context, table, QStringLiteral("等間隔でカードを引く"));
-  ShowCentredAt(table, *table.selectedNumber(), kChooseCard, rowTop - kHintAboveRow);
+  ShowOperationName(context, table, QCoreApplication::translate("DeckOperations", "等間隔でカードを引く"));
+  ShowCentredAt(table, *table.selectedNumber(), ChooseCardHint(), rowTop - kHintAboveRow);
 
   modes.Interval.active = true;
   modes.ClickedBox = 0;
@@ -197,8 +200,8 @@ QCoro::Task<> DrawAtChosenPositions(AppContext& context, TableScene& table) {
   co_await ShowDeckRow(context, table);
   if (ticket.stopped()) co_return;
   const int rowTop = DeckRowPlaceOnTable(context, table).top;
-  ShowOperationName(context, table, QStringLiteral("任意の位置のカードを引く"));
-  ShowCentredAt(table, *table.selectedNumber(), kChooseCard, rowTop - kHintAboveRaisedRow);
+  ShowOperationName(context, table, QCoreApplication::translate("DeckOperations", "任意の位置のカードを引く"));
+  ShowCentredAt(table, *table.selectedNumber(), ChooseCardHint(), rowTop - kHintAboveRaisedRow);
   modes.ClickedBox = 0;
   modes.Chosen.done = false;
   modes.ChosenCount = 0;
@@ -269,10 +272,10 @@ QCoro::Task<> DrawAtRandom(AppContext& context, TableScene& table) {
   co_await ShowDeckRow(context, table);
   if (ticket.stopped()) co_return;
   const int rowTop = DeckRowPlaceOnTable(context, table).top;
-  ShowOperationName(context, table, QStringLiteral("乱数でカードを引く"));
+  ShowOperationName(context, table, QCoreApplication::translate("DeckOperations", "乱数でカードを引く"));
   TableLabel* button = table.selectButton();
   const PictureBox* first = table.cardBox(1);
-  ShowCentredAt(table, *button, kSelectButton, first->top() + first->height() + kButtonBelowRow);
+  ShowCentredAt(table, *button, SelectCaption(), first->top() + first->height() + kButtonBelowRow);
   DrawTableFrame(context.messages, table, button, FrameState::Raised, false);
 
   const int n = WorkingDeckSize(context.spread);
@@ -376,8 +379,8 @@ QCoro::Task<> SelectSignificator(AppContext& context, TableScene& table) {
   }
   const QPoint target(RoundHalfEven(table.metrics().centreX - ShownSize(tarotBack).width() / 2.0),
                       RoundHalfEven(table.metrics().centreY - ShownSize(tarotBack).height() / 2.0));
-  ShowOperationName(context, table, QStringLiteral("象徴札を選択"));
-  ShowCentredAt(table, *table.selectedNumber(), kChooseCard, rowTop - kHintAboveRaisedRow);
+  ShowOperationName(context, table, QCoreApplication::translate("DeckOperations", "象徴札を選択"));
+  ShowCentredAt(table, *table.selectedNumber(), ChooseCardHint(), rowTop - kHintAboveRaisedRow);
 
   modes.Significator.given = false;
   modes.ClickedBox = 0;
@@ -437,7 +440,7 @@ void SetSignificator(AppContext& context, int card) {
   SpreadPosition& slot = spread.Positions[kSignificatorSlot];
   slot.ReadingMode = 0;
   slot.Placement = 0;
-  slot.LabelText = QStringLiteral("象徴札");
+  slot.LabelText = QCoreApplication::translate("DeckOperations", "象徴札");
   const bool rune = IsRune(spread.Kind);
   const int cards = rune ? kRuneCards : kTarotCards;
   if (card < 1 || card > cards) return;

@@ -1,5 +1,6 @@
 #include "deck/shuffle_motion.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -53,7 +54,7 @@ void PrepareShuffleTable(AppContext& context, TableScene& table) {
 // Steps 1 to 4 shared by both shuffles: false when the run stopped while waiting to start.
 QCoro::Task<bool> WaitForShuffleStart(AppContext& context, TableScene& table, RunTicket ticket) {
   PrepareShuffleTable(context, table);
-  SetStartCaption(table, QStringLiteral("シャッフルスタート"));
+  SetStartCaption(table, QCoreApplication::translate("DeckOperations", "シャッフルスタート"));
   ShowButtonNormal(context, *table.menuButton(kStartButtonIndex));
   QElapsedTimer waited;
   waited.start();
@@ -63,7 +64,7 @@ QCoro::Task<bool> WaitForShuffleStart(AppContext& context, TableScene& table, Ru
   for (qint64 i = 0; i < values; ++i) context.random.next();
   SetStartCaption(table, QString());
   ShowStartButtonReady(context, table);
-  SetStartCaption(table, QStringLiteral("シャッフルストップ"));
+  SetStartCaption(table, QCoreApplication::translate("DeckOperations", "シャッフルストップ"));
   context.state.ShuffleRunning = true;
   co_return true;
 }

@@ -1,5 +1,7 @@
 #include "deck/table_handlers.h"
 
+#include <QCoreApplication>
+
 #include "datafiles/card_kind.h"
 #include "deck/opening.h"
 #include "deck/proceed.h"
@@ -30,14 +32,15 @@ QString CardHint(const AppContext& context, int k) {
     QString name;
     if (rune && k >= 1 && k <= kRuneCards) name = context.cards.Rune[k].Name;
     if (!rune && k >= 1 && k <= kTarotCards) name = context.cards.Tarot[k].Name;
-    return QStringLiteral("カード選択  %1\r\n%2").arg(k).arg(name);
+    return QCoreApplication::translate("DeckOperations", "カード選択  %1\r\n%2").arg(k).arg(name);
   }
-  if (m.Interval.active) return QStringLiteral("カード選択  %1 ／ %2").arg(k).arg(spread.DeckCount);
+  if (m.Interval.active)
+    return QCoreApplication::translate("DeckOperations", "カード選択  %1 ／ %2").arg(k).arg(spread.DeckCount);
   if (m.SwapCut.active || m.ReverseCut.active || m.CutTwo.active || m.CutThree.active) {
-    return QStringLiteral("カット位置  %1｜%2").arg(k - 1).arg(k);
+    return QCoreApplication::translate("DeckOperations", "カット位置  %1｜%2").arg(k - 1).arg(k);
   }
   if (m.Chosen.active) {
-    return QStringLiteral("選択数　%1　／　%2　　番号  %3 ／ %4")
+    return QCoreApplication::translate("DeckOperations", "選択数　%1　／　%2　　番号  %3 ／ %4")
         .arg(m.ChosenCount)
         .arg(spread.PositionCount)
         .arg(k)

@@ -1,5 +1,7 @@
 #include "deck/top_bottom.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -25,7 +27,6 @@ namespace {
 
 const QString kAsItLies = QStringLiteral("　天　　　地　");
 const QString kTurnedRound = QStringLiteral("　地　　　天　");
-const QString kChooseCut = QStringLiteral("カット位置選択");
 constexpr int kHintAboveRow = 20;
 constexpr int kButtonBelowPile = 5;
 constexpr int kRangeAbovePile = 20;
@@ -34,7 +35,8 @@ const std::vector<int> kTwoPiles{0, 2};
 const std::vector<int> kThreePiles{0, 1, 2};
 constexpr auto kWaitForSound = static_cast<int>(SoundMode::Wait);
 
-QString Range(int from, int to) { return QStringLiteral("%1 ～ %2").arg(from).arg(to); }
+//: A range of card numbers in the deck.
+QString Range(int from, int to) { return QCoreApplication::translate("DeckOperations", "%1 ～ %2").arg(from).arg(to); }
 
 bool ReadsCommonMeanings(const AppContext& context) {
   const int mode = context.spread.MeaningDisplayMode;
@@ -77,7 +79,8 @@ class PileCut {
   }
 
   void showCutHint() {
-    ShowCentredAt(table_, *table_.selectedNumber(), kChooseCut, table_.cardBox(1)->top() - kHintAboveRow);
+    ShowCentredAt(table_, *table_.selectedNumber(), QCoreApplication::translate("DeckOperations", "カット位置選択"),
+                  table_.cardBox(1)->top() - kHintAboveRow);
   }
 
   // Waits for a cut (true) or a proceed (false); nothing when the run stopped.
@@ -279,7 +282,7 @@ QCoro::Task<> ChooseTopBottom(AppContext& context, TableScene& table) {
   m.TopBottom.active = true;
   m.TopBottom.done = false;
   ClearTable(context, table);
-  ShowOperationName(context, table, QStringLiteral("カードの天地を選択"));
+  ShowOperationName(context, table, QCoreApplication::translate("DeckOperations", "カードの天地を選択"));
   ResetPileButtons(table);
   table.rangeLabel(1)->setCaption(Range(1, context.spread.DeckCount));
   DISP_UD(context, table, 1);
@@ -302,7 +305,8 @@ QCoro::Task<> ChooseTopBottom(AppContext& context, TableScene& table) {
 QCoro::Task<> CutTwoChooseTopBottom(AppContext& context, TableScene& table) {
   PileCut cut(context, table, false);
   DeckModes& m = context.modes;
-  const bool cutMade = co_await cut.dealAndWaitForFirstCut(QStringLiteral("２分割してパイルの天地を選択"));
+  const bool cutMade = co_await cut.dealAndWaitForFirstCut(
+      QCoreApplication::translate("DeckOperations", "２分割してパイルの天地を選択"));
   if (!cutMade) co_return cut.abandon();
   const int n = cut.n();
   const int k = std::clamp<int>(m.ClickedBox, 2, std::max(2, n));
@@ -330,7 +334,8 @@ QCoro::Task<> CutTwoChooseTopBottom(AppContext& context, TableScene& table) {
 QCoro::Task<> CutThreeChooseTopBottom(AppContext& context, TableScene& table) {
   PileCut cut(context, table, true);
   DeckModes& m = context.modes;
-  const bool firstCut = co_await cut.dealAndWaitForFirstCut(QStringLiteral("３分割してパイルの天地を選択"));
+  const bool firstCut = co_await cut.dealAndWaitForFirstCut(
+      QCoreApplication::translate("DeckOperations", "３分割してパイルの天地を選択"));
   if (!firstCut) co_return cut.abandon();
   const int n = cut.n();
   const int k1 = std::clamp<int>(m.ClickedBox, 2, std::max(2, n - 1));

@@ -49,11 +49,13 @@ class UnpackBudget {
 };
 
 QString TooManyEntries(const QString& source, const DeckInstallLimits& limits) {
-  return Tr("「%1」はファイルが多すぎます（%2 個まで）。").arg(Shown(source)).arg(limits.maxEntries);
+  return Tr(QT_TRANSLATE_NOOP("DeckInstall", "「%1」はファイルが多すぎます（%2 個まで）。"))
+      .arg(Shown(source))
+      .arg(limits.maxEntries);
 }
 
 QString TooLarge(const QString& source, const DeckInstallLimits& limits) {
-  return Tr("「%1」は展開すると大きすぎます（%2 まで）。")
+  return Tr(QT_TRANSLATE_NOOP("DeckInstall", "「%1」は展開すると大きすぎます（%2 まで）。"))
       .arg(Shown(source), QLocale().formattedDataSize(limits.maxUnpackedBytes));
 }
 
@@ -126,7 +128,8 @@ DeckInstallResult CheckZip(QuaZip& zip, const QString& source, const DeckInstall
                            QList<ZipEntry>& entries, QString& deckFolderName) {
   const QList<QuaZipFileInfo64> infos = zip.getFileInfoList64();
   if (zip.getZipError() != UNZ_OK || (infos.isEmpty() && zip.getEntriesCount() != 0))
-    return Outcome(DeckInstallStatus::Failed, Tr("「%1」は壊れていて読めません。").arg(Shown(source)));
+    return Outcome(DeckInstallStatus::Failed,
+                   Tr(QT_TRANSLATE_NOOP("DeckInstall", "「%1」は壊れていて読めません。")).arg(Shown(source)));
   if (infos.size() > limits.maxEntries) return Outcome(DeckInstallStatus::Refused, TooManyEntries(source, limits));
   quint64 declared = 0;
   QList<ZipEntry> all;
@@ -137,11 +140,15 @@ DeckInstallResult CheckZip(QuaZip& zip, const QString& source, const DeckInstall
     bool unsafe = false;
     const QString path = SafeEntryPath(info.name, unsafe);
     if (unsafe)
-      return Outcome(DeckInstallStatus::Refused,
-                     Tr("「%1」は展開先の外を指しているため、このデッキは取り込めません。").arg(info.name));
+      return Outcome(
+          DeckInstallStatus::Refused,
+          Tr(QT_TRANSLATE_NOOP("DeckInstall", "「%1」は展開先の外を指しているため、このデッキは取り込めません。"))
+              .arg(info.name));
     if (((info.externalAttr >> 16) & kFileTypeMask) == kSymbolicLink)
-      return Outcome(DeckInstallStatus::Refused,
-                     Tr("「%1」はシンボリックリンクのため、このデッキは取り込めません。").arg(info.name));
+      return Outcome(
+          DeckInstallStatus::Refused,
+          Tr(QT_TRANSLATE_NOOP("DeckInstall", "「%1」はシンボリックリンクのため、このデッキは取り込めません。"))
+              .arg(info.name));
     declared += info.uncompressedSize;
     if (info.uncompressedSize > quint64(limits.maxUnpackedBytes) || declared > quint64(limits.maxUnpackedBytes))
       return Outcome(DeckInstallStatus::Refused, TooLarge(source, limits));
@@ -155,7 +162,9 @@ DeckInstallResult CheckZip(QuaZip& zip, const QString& source, const DeckInstall
   if (prefix.isNull())
     return Outcome(
         DeckInstallStatus::Refused,
-        Tr("「%1」にはデッキの deck.toml がありません。デッキの zip ファイルを選んでください。").arg(Shown(source)));
+        Tr(QT_TRANSLATE_NOOP("DeckInstall",
+                             "「%1」にはデッキの deck.toml がありません。デッキの zip ファイルを選んでください。"))
+            .arg(Shown(source)));
   deckFolderName = prefix;
   for (ZipEntry& entry : all) {
     entry.path = entry.path.mid(prefix.size());
@@ -168,7 +177,8 @@ DeckInstallResult UnpackZip(const QString& source, const QString& target, const 
                             QString& shownFolder) {
   QuaZip zip(source);
   if (!zip.open(QuaZip::mdUnzip))
-    return Outcome(DeckInstallStatus::Failed, Tr("「%1」は zip ファイルとして読めません。").arg(Shown(source)));
+    return Outcome(DeckInstallStatus::Failed,
+                   Tr(QT_TRANSLATE_NOOP("DeckInstall", "「%1」は zip ファイルとして読めません。")).arg(Shown(source)));
   QList<ZipEntry> entries;
   QString prefix;
   DeckInstallResult checked = CheckZip(zip, source, limits, entries, prefix);
@@ -184,26 +194,34 @@ DeckInstallResult UnpackZip(const QString& source, const QString& target, const 
       more = zip.goToNextFile();
       ++index;
     }
-    if (!more) return Outcome(DeckInstallStatus::Failed, Tr("「%1」は壊れていて読めません。").arg(Shown(source)));
+    if (!more)
+      return Outcome(DeckInstallStatus::Failed,
+                     Tr(QT_TRANSLATE_NOOP("DeckInstall", "「%1」は壊れていて読めません。")).arg(Shown(source)));
     const QString path = target + QLatin1Char('/') + entry.path;
     const QString folder = entry.folder ? path : QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-      return Outcome(DeckInstallStatus::Failed, Tr("「%1」を展開できません。").arg(entry.zipName));
+      return Outcome(DeckInstallStatus::Failed,
+                     Tr(QT_TRANSLATE_NOOP("DeckInstall", "「%1」を展開できません。")).arg(entry.zipName));
     if (entry.folder) continue;
     QuaZipFile file(&zip);
     if (!file.open(QIODevice::ReadOnly))
       return Outcome(DeckInstallStatus::Failed,
-                     Tr("「%1」を読めません（壊れているか暗号化されています）。").arg(entry.zipName));
+                     Tr(QT_TRANSLATE_NOOP("DeckInstall", "「%1」を読めません（壊れているか暗号化されています）。"))
+                         .arg(entry.zipName));
     const CopyResult copied = CopyData(file, path, entry.size, budget);
     file.close();
     if (copied == CopyResult::TooLarge)
       return Outcome(
           DeckInstallStatus::Refused,
-          Tr("「%1」は書かれている大きさを超えて展開されるため、このデッキは取り込めません。").arg(entry.zipName));
+          Tr(QT_TRANSLATE_NOOP("DeckInstall",
+                               "「%1」は書かれている大きさを超えて展開されるため、このデッキは取り込めません。"))
+              .arg(entry.zipName));
     if (copied == CopyResult::Failed || file.getZipError() != UNZ_OK)
       return Outcome(
           DeckInstallStatus::Failed,
-          Tr("「%1」は壊れているか、書かれている大きさと中身が合わないため展開できません。").arg(entry.zipName));
+          Tr(QT_TRANSLATE_NOOP("DeckInstall",
+                               "「%1」は壊れているか、書かれている大きさと中身が合わないため展開できません。"))
+              .arg(entry.zipName));
   }
   return Outcome(DeckInstallStatus::Installed, {});
 }
@@ -221,7 +239,8 @@ DeckInstallResult CopyFolder(const QString& from, const QString& to, const QStri
       if (info.canonicalFilePath() == skip) continue;
       if (!budget.addEntry()) return Outcome(DeckInstallStatus::Refused, TooManyEntries(source, limits));
       if (!QDir().mkdir(path))
-        return Outcome(DeckInstallStatus::Failed, Tr("「%1」を写せません。").arg(Shown(info.filePath())));
+        return Outcome(DeckInstallStatus::Failed,
+                       Tr(QT_TRANSLATE_NOOP("DeckInstall", "「%1」を写せません。")).arg(Shown(info.filePath())));
       DeckInstallResult inner = CopyFolder(info.filePath(), path, skip, source, limits, budget);
       if (inner.status != DeckInstallStatus::Installed) return inner;
       continue;
@@ -230,12 +249,14 @@ DeckInstallResult CopyFolder(const QString& from, const QString& to, const QStri
     if (!budget.addEntry()) return Outcome(DeckInstallStatus::Refused, TooManyEntries(source, limits));
     QFile in(info.filePath());
     if (!in.open(QIODevice::ReadOnly))
-      return Outcome(DeckInstallStatus::Failed, Tr("「%1」を読めません。").arg(Shown(info.filePath())));
+      return Outcome(DeckInstallStatus::Failed,
+                     Tr(QT_TRANSLATE_NOOP("DeckInstall", "「%1」を読めません。")).arg(Shown(info.filePath())));
     switch (CopyData(in, path, limits.maxUnpackedBytes, budget)) {
       case CopyResult::Copied: break;
       case CopyResult::TooLarge: return Outcome(DeckInstallStatus::Refused, TooLarge(source, limits));
       case CopyResult::Failed:
-        return Outcome(DeckInstallStatus::Failed, Tr("「%1」を写せません。").arg(Shown(info.filePath())));
+        return Outcome(DeckInstallStatus::Failed,
+                       Tr(QT_TRANSLATE_NOOP("DeckInstall", "「%1」を写せません。")).arg(Shown(info.filePath())));
     }
   }
   return Outcome(DeckInstallStatus::Installed, {});
@@ -249,7 +270,9 @@ DeckInstallResult CopyDeckFolder(const QString& source, const QString& target, c
     if (inner.size() != 1 || !QFileInfo(inner.front().filePath() + QStringLiteral("/deck.toml")).isFile())
       return Outcome(
           DeckInstallStatus::Refused,
-          Tr("「%1」にはデッキの deck.toml がありません。デッキのフォルダーを選んでください。").arg(Shown(source)));
+          Tr(QT_TRANSLATE_NOOP("DeckInstall",
+                               "「%1」にはデッキの deck.toml がありません。デッキのフォルダーを選んでください。"))
+              .arg(Shown(source)));
     deckFolder = inner.front().filePath();
   }
   shownFolder = deckFolder;
@@ -265,7 +288,9 @@ DeckInstallResult MoveIntoPlace(QTemporaryDir& unpacked, const QString& deckRoot
   if (!read.deck) {
     QString error = read.error;
     error.replace(Shown(unpacked.path()), Shown(shownFolder)).replace(unpacked.path(), shownFolder);
-    return Outcome(DeckInstallStatus::Refused, Tr("「%1」はデッキとして読めません: %2").arg(Shown(shownFolder), error));
+    return Outcome(
+        DeckInstallStatus::Refused,
+        Tr(QT_TRANSLATE_NOOP("DeckInstall", "「%1」はデッキとして読めません: %2")).arg(Shown(shownFolder), error));
   }
   DeckInstallResult result;
   result.deckId = read.deck->id;
@@ -273,7 +298,9 @@ DeckInstallResult MoveIntoPlace(QTemporaryDir& unpacked, const QString& deckRoot
   if (!UsableFolderName(result.deckId)) {
     result.status = DeckInstallStatus::Refused;
     result.message =
-        Tr("デッキの ID「%1」はフォルダー名に使えないため、このデッキは取り込めません。").arg(result.deckId);
+        Tr(QT_TRANSLATE_NOOP("DeckInstall",
+                             "デッキの ID「%1」はフォルダー名に使えないため、このデッキは取り込めません。"))
+            .arg(result.deckId);
     return result;
   }
   result.folder = deckRoot + QLatin1Char('/') + result.deckId;
@@ -281,12 +308,12 @@ DeckInstallResult MoveIntoPlace(QTemporaryDir& unpacked, const QString& deckRoot
   const bool present = existing.exists() || existing.isSymLink();
   if (present && !replace) {
     result.status = DeckInstallStatus::AlreadyInstalled;
-    result.message = Tr("ID「%1」のデッキは既に入っています。").arg(result.deckId);
+    result.message = Tr(QT_TRANSLATE_NOOP("DeckInstall", "ID「%1」のデッキは既に入っています。")).arg(result.deckId);
     return result;
   }
   const auto failed = [&result] {
     result.status = DeckInstallStatus::Failed;
-    result.message = Tr("「%1」に置けませんでした。").arg(Shown(result.folder));
+    result.message = Tr(QT_TRANSLATE_NOOP("DeckInstall", "「%1」に置けませんでした。")).arg(Shown(result.folder));
     return result;
   };
   if (!present) {
@@ -313,18 +340,23 @@ DeckInstallResult InstallDeck(const QString& source, const QString& deckRoot, bo
                               const DeckInstallLimits& limits) {
   const QFileInfo sourceInfo(source);
   if (!sourceInfo.exists())
-    return Outcome(DeckInstallStatus::Failed, Tr("「%1」が見つかりません。").arg(Shown(source)));
+    return Outcome(DeckInstallStatus::Failed,
+                   Tr(QT_TRANSLATE_NOOP("DeckInstall", "「%1」が見つかりません。")).arg(Shown(source)));
   if (!sourceInfo.isDir() && !sourceInfo.isFile())
-    return Outcome(DeckInstallStatus::Refused, Tr("「%1」はファイルでもフォルダーでもありません。").arg(Shown(source)));
+    return Outcome(
+        DeckInstallStatus::Refused,
+        Tr(QT_TRANSLATE_NOOP("DeckInstall", "「%1」はファイルでもフォルダーでもありません。")).arg(Shown(source)));
   const QString root = QDir(deckRoot).absolutePath();
   if (!QDir().mkpath(root))
-    return Outcome(DeckInstallStatus::Failed, Tr("デッキのフォルダー「%1」を作れません。").arg(Shown(root)));
+    return Outcome(DeckInstallStatus::Failed,
+                   Tr(QT_TRANSLATE_NOOP("DeckInstall", "デッキのフォルダー「%1」を作れません。")).arg(Shown(root)));
   // Inside the root, so the last step is a rename on one file system; hidden, so a library scan
   // meanwhile passes it over.
   QTemporaryDir unpacked(root + QStringLiteral("/.install-XXXXXX"));
   if (!unpacked.isValid())
-    return Outcome(DeckInstallStatus::Failed,
-                   Tr("「%1」に書き込めません: %2").arg(Shown(root), unpacked.errorString()));
+    return Outcome(
+        DeckInstallStatus::Failed,
+        Tr(QT_TRANSLATE_NOOP("DeckInstall", "「%1」に書き込めません: %2")).arg(Shown(root), unpacked.errorString()));
   QFile::setPermissions(unpacked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
 

@@ -142,11 +142,14 @@ ImageSetExportResult ExportClassicImageSet(const QString& dataFolder, int imageS
                                            const QString& folder) {
   ImageSetExportResult result;
   if (imageSet < 0 || imageSet >= kImageSetCount) {
-    result.error = Tr("画像セット %1 はありません（1～%2 から選んでください）。").arg(imageSet + 1).arg(kImageSetCount);
+    result.error = Tr(QT_TRANSLATE_NOOP("ImageSetExport", "画像セット %1 はありません（1～%2 から選んでください）。"))
+                       .arg(imageSet + 1)
+                       .arg(kImageSetCount);
     return result;
   }
   if (!QFileInfo(dataFolder).isDir()) {
-    result.error = Tr("データフォルダー「%1」がありません。").arg(Shown(dataFolder));
+    result.error =
+        Tr(QT_TRANSLATE_NOOP("ImageSetExport", "データフォルダー「%1」がありません。")).arg(Shown(dataFolder));
     return result;
   }
   const AppDirectory appDir(QFileInfo(dataFolder).absoluteFilePath());
@@ -158,7 +161,7 @@ ImageSetExportResult ExportClassicImageSet(const QString& dataFolder, int imageS
     tallest = std::max(tallest, HeaderHeight(candidates[size_t(card - 1)]));
   }
   if (tallest == 0) {
-    result.error = Tr("「%1」に画像セット %2 のカードの絵がありません。")
+    result.error = Tr(QT_TRANSLATE_NOOP("ImageSetExport", "「%1」に画像セット %2 のカードの絵がありません。"))
                        .arg(Shown(appDir.path(QStringLiteral("PICT/") + uprightFolder)))
                        .arg(imageSet + 1);
     return result;

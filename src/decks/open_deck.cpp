@@ -76,10 +76,12 @@ PlaceFault CheckInside(const QString& folder, const QString& canonicalFolder, co
 QString PlaceFaultMessage(const QString& relative, PlaceFault fault) {
   switch (fault) {
     case PlaceFault::None: return {};
-    case PlaceFault::Missing: return Tr("%1 がありません").arg(relative);
-    case PlaceFault::Outside: return Tr("%1 はデッキのフォルダの外を指しています").arg(relative);
-    case PlaceFault::NotRegular: return Tr("%1 は普通のファイルではありません").arg(relative);
-    case PlaceFault::TooLarge: return Tr("%1 は大きすぎます").arg(relative);
+    case PlaceFault::Missing: return Tr(QT_TRANSLATE_NOOP("OpenDeck", "%1 がありません")).arg(relative);
+    case PlaceFault::Outside:
+      return Tr(QT_TRANSLATE_NOOP("OpenDeck", "%1 はデッキのフォルダの外を指しています")).arg(relative);
+    case PlaceFault::NotRegular:
+      return Tr(QT_TRANSLATE_NOOP("OpenDeck", "%1 は普通のファイルではありません")).arg(relative);
+    case PlaceFault::TooLarge: return Tr(QT_TRANSLATE_NOOP("OpenDeck", "%1 は大きすぎます")).arg(relative);
   }
   return {};
 }
@@ -87,8 +89,8 @@ QString PlaceFaultMessage(const QString& relative, PlaceFault fault) {
 QString FromToml(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QString LineMessage(const QString& file, int line, const QString& what) {
-  if (line <= 0) return Tr("%1: %2").arg(file, what);
-  return Tr("%1 の %2 行目: %3").arg(file).arg(line).arg(what);
+  if (line <= 0) return Tr(QT_TRANSLATE_NOOP("OpenDeck", "%1: %2")).arg(file, what);
+  return Tr(QT_TRANSLATE_NOOP("OpenDeck", "%1 の %2 行目: %3")).arg(file).arg(line).arg(what);
 }
 
 int LineOf(const toml::node_view<const toml::node>& node) {
@@ -111,7 +113,7 @@ ParsedToml ParseTomlFile(const QString& path, const QString& shownName) {
   ParsedToml parsed;
   const FileBytes read = ReadRegularFile(path, kMaxTomlBytes);
   if (read.problem) {
-    parsed.error = Tr("%1 を読めません").arg(shownName);
+    parsed.error = Tr(QT_TRANSLATE_NOOP("OpenDeck", "%1 を読めません")).arg(shownName);
     return parsed;
   }
   const std::string_view text(read.bytes.constData(), size_t(read.bytes.size()));
@@ -364,7 +366,8 @@ OpenDeckRead DeckReader::read() {
   const toml::table& root = *parsed.table;
   const auto deckTable = root["deck"];
   if (!deckTable.as_table()) {
-    result.error = LineMessage(tomlName, LineOf(deckTable), Tr("[deck] の表がありません"));
+    result.error =
+        LineMessage(tomlName, LineOf(deckTable), Tr(QT_TRANSLATE_NOOP("OpenDeck", "[deck] の表がありません")));
     return result;
   }
 
@@ -372,13 +375,15 @@ OpenDeckRead DeckReader::read() {
   auto required = [&](const char* key, QString* value) {
     const auto node = deckTable[key];
     if (!node) {
-      result.error = LineMessage(tomlName, 0, Tr("[deck] に %1 がありません").arg(QLatin1String(key)));
+      result.error = LineMessage(
+          tomlName, 0, Tr(QT_TRANSLATE_NOOP("OpenDeck", "[deck] に %1 がありません")).arg(QLatin1String(key)));
       return false;
     }
     *value = OptionalText(node);
     if (value->isEmpty()) {
-      result.error =
-          LineMessage(tomlName, LineOf(node), Tr("%1 は空でない文字列でなければなりません").arg(QLatin1String(key)));
+      result.error = LineMessage(
+          tomlName, LineOf(node),
+          Tr(QT_TRANSLATE_NOOP("OpenDeck", "%1 は空でない文字列でなければなりません")).arg(QLatin1String(key)));
       return false;
     }
     return true;
@@ -391,12 +396,16 @@ OpenDeckRead DeckReader::read() {
   if (!IsSafeId(deck.id)) {
     result.error = LineMessage(
         tomlName, LineOf(deckTable["id"]),
-        Tr("デッキの id「%1」に使えるのは英数字と - _ . だけです（. で始まる id は使えません）").arg(deck.id));
+        Tr(QT_TRANSLATE_NOOP("OpenDeck",
+                             "デッキの id「%1」に使えるのは英数字と - _ . だけです（. で始まる id は使えません）"))
+            .arg(deck.id));
     return result;
   }
   if (!IsReadableSchema(schema)) {
-    result.error = LineMessage(tomlName, LineOf(deckTable["schema_version"]),
-                               Tr("schema_version %1 のデッキには対応していません（読めるのは 1.x です）").arg(schema));
+    result.error = LineMessage(
+        tomlName, LineOf(deckTable["schema_version"]),
+        Tr(QT_TRANSLATE_NOOP("OpenDeck", "schema_version %1 のデッキには対応していません（読めるのは 1.x です）"))
+            .arg(schema));
     return result;
   }
 
@@ -453,7 +462,8 @@ OpenDeckRead ReadOpenDeck(const QString& folder) {
   const QFileInfo info(absolute);
   if (!info.isDir()) {
     OpenDeckRead result;
-    result.error = Tr("デッキのフォルダ %1 がありません").arg(QDir::toNativeSeparators(absolute));
+    result.error =
+        Tr(QT_TRANSLATE_NOOP("OpenDeck", "デッキのフォルダ %1 がありません")).arg(QDir::toNativeSeparators(absolute));
     return result;
   }
   DeckReader reader(absolute, info.canonicalFilePath());

@@ -15,9 +15,12 @@
 namespace quillory {
 namespace {
 
-const char* const kDeckChoices[] = {
-    "大アルカナと小アルカナ（78枚）", "大アルカナのみ（22枚）", "小アルカナのみ（56枚）",
-    "コートカード（16枚）",           "カードを選ぶ",           "ルーン（25枚）"};
+const char* const kDeckChoices[] = {QT_TRANSLATE_NOOP("quillory::DeckChoiceEditor", "大アルカナと小アルカナ（78枚）"),
+                                    QT_TRANSLATE_NOOP("quillory::DeckChoiceEditor", "大アルカナのみ（22枚）"),
+                                    QT_TRANSLATE_NOOP("quillory::DeckChoiceEditor", "小アルカナのみ（56枚）"),
+                                    QT_TRANSLATE_NOOP("quillory::DeckChoiceEditor", "コートカード（16枚）"),
+                                    QT_TRANSLATE_NOOP("quillory::DeckChoiceEditor", "カードを選ぶ"),
+                                    QT_TRANSLATE_NOOP("quillory::DeckChoiceEditor", "ルーン（25枚）")};
 
 QString CardEntry(const CardMeanings& names, int kind, int card) {
   const QString& name =
@@ -32,12 +35,12 @@ DeckChoiceEditor::DeckChoiceEditor(SpreadDesign& design, QUndoStack& stack, cons
   choices_ = new QButtonGroup(this);
   auto* layout = new QVBoxLayout(this);
   for (int choice = 0; choice < static_cast<int>(std::size(kDeckChoices)); ++choice) {
-    auto* button = new QRadioButton(QString::fromUtf8(kDeckChoices[choice]), this);
+    auto* button = new QRadioButton(tr(kDeckChoices[choice]), this);
     choices_->addButton(button, choice);
     layout->addWidget(button);
   }
   cards_ = new QListWidget(this);
-  cards_->setAccessibleName(QStringLiteral("使うカード"));
+  cards_->setAccessibleName(tr("使うカード"));
   layout->addWidget(cards_, 1);
   connect(choices_, &QButtonGroup::idClicked, this, [this](int choice) {
     handPicking_ = choice == static_cast<int>(DeckChoice::HandPicked);
@@ -68,7 +71,7 @@ void DeckChoiceEditor::choose(int choice) {
   for (int row = 0; row < cards_->count(); ++row) {
     if (cards_->item(row)->checkState() == Qt::Checked) picked.append(cards_->item(row)->data(Qt::UserRole).toInt());
   }
-  PushDesignEdit(stack_, design_, QStringLiteral("デッキ"), [choice, &picked](SpreadDef& s) {
+  PushDesignEdit(stack_, design_, tr("デッキ"), [choice, &picked](SpreadDef& s) {
     SetDeck(s, static_cast<DeckChoice>(choice),
             choice == static_cast<int>(DeckChoice::HandPicked) ? picked : DeckCards(s));
     return true;

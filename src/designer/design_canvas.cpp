@@ -74,7 +74,7 @@ DesignCanvas::DesignCanvas(SpreadDesign& design, QUndoStack& stack, DesignBacks 
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setFocusPolicy(Qt::StrongFocus);
   setFrameShape(QFrame::NoFrame);
-  setAccessibleName(QStringLiteral("スプレッドの配置"));
+  setAccessibleName(tr("スプレッドの配置"));
   setTableSize(QSize(800, 600));
   connect(&design_, &SpreadDesign::changed, this, &DesignCanvas::rebuild);
 }
@@ -227,11 +227,10 @@ void DesignCanvas::rebuild() {
     text->setZValue(2);
     Tag(text, element, 0);
   };
-  box(DesignElement::MeaningPanel, s.MeaningPanelX, s.MeaningPanelY, QStringLiteral("意味パネル"), kPanelSize, false);
-  box(DesignElement::MeaningCardBox, s.MeaningCardBoxX, s.MeaningCardBoxY, QStringLiteral("意味札"), cardSize(0), true);
-  box(DesignElement::SignificatorBox, s.SignificatorBoxX, s.SignificatorBoxY, QStringLiteral("象徴札"), cardSize(0),
-      true);
-  box(DesignElement::KeyCardBox, s.KeyCardBoxX, s.KeyCardBoxY, QStringLiteral("鍵札"), cardSize(0), true);
+  box(DesignElement::MeaningPanel, s.MeaningPanelX, s.MeaningPanelY, tr("意味パネル"), kPanelSize, false);
+  box(DesignElement::MeaningCardBox, s.MeaningCardBoxX, s.MeaningCardBoxY, tr("意味札"), cardSize(0), true);
+  box(DesignElement::SignificatorBox, s.SignificatorBoxX, s.SignificatorBoxY, tr("象徴札"), cardSize(0), true);
+  box(DesignElement::KeyCardBox, s.KeyCardBoxX, s.KeyCardBoxY, tr("鍵札"), cardSize(0), true);
 
   const int kind = IsRune(s.Kind) ? 2 : 0;
   for (int i = 1; i <= s.PositionCount; ++i) {
@@ -267,7 +266,7 @@ void DesignCanvas::rebuild() {
     Tag(number, DesignElement::Card, i);
 
     if (i > s.LabelCount) continue;
-    auto* label = scene_->addSimpleText(p.LabelText.isEmpty() ? QStringLiteral("（ラベルなし）") : p.LabelText);
+    auto* label = scene_->addSimpleText(p.LabelText.isEmpty() ? tr("（ラベルなし）") : p.LabelText);
     label->setBrush(p.LabelText.isEmpty() ? QColor(Qt::lightGray) : QColor(Qt::white));
     label->setPos(p.LabelX - label->boundingRect().width() / 2, p.LabelY - label->boundingRect().height() / 2);
     label->setZValue(100);
@@ -284,7 +283,7 @@ void DesignCanvas::moveElement(DesignSelection element, QPoint delta, bool nudge
   if (delta.isNull() || readOnly_) return;
   const int key = static_cast<int>(element.element) * 100 + element.index;
   PushDesignEdit(
-      stack_, design_, element.element == DesignElement::Card ? QStringLiteral("位置の移動") : QStringLiteral("移動"),
+      stack_, design_, element.element == DesignElement::Card ? tr("位置の移動") : tr("移動"),
       [element, delta](SpreadDef& s) {
         if (element.element == DesignElement::Card) {
           MovePosition(s, element.index, delta);
@@ -311,7 +310,7 @@ void DesignCanvas::clickPosition(int i, bool joining) {
   }
   lineStart_ = 0;
   const bool joined = LineBetween(design_.spread(), from, i) >= 0;
-  PushDesignEdit(stack_, design_, joined ? QStringLiteral("線の削除") : QStringLiteral("線の追加"),
+  PushDesignEdit(stack_, design_, joined ? tr("線の削除") : tr("線の追加"),
                  [from, i](SpreadDef& s) { return ToggleLine(s, from, i); });
   select({DesignElement::Card, i});
   rebuild();
@@ -331,7 +330,7 @@ void DesignCanvas::mousePressEvent(QMouseEvent* event) {
     lineStart_ = 0;
     if (tool_ == Tool::Place && !readOnly_ && QRect(QPoint(0, 0), table_).contains(point)) {
       int added = 0;
-      PushDesignEdit(stack_, design_, QStringLiteral("位置の追加"), [&](SpreadDef& s) {
+      PushDesignEdit(stack_, design_, tr("位置の追加"), [&](SpreadDef& s) {
         added = AddPosition(s, snapped(point));
         return added != 0;
       });
@@ -389,7 +388,7 @@ void DesignCanvas::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Backspace:
       if (IsPosition(design_.spread(), selection_) && !readOnly_) {
         const int i = selection_.index;
-        PushDesignEdit(stack_, design_, QStringLiteral("位置の削除"), [i](SpreadDef& s) {
+        PushDesignEdit(stack_, design_, tr("位置の削除"), [i](SpreadDef& s) {
           RemovePosition(s, i);
           return true;
         });

@@ -71,36 +71,36 @@ SpreadDesigner::SpreadDesigner(AppContext& context, DesignBacks backs, QSize tab
   steps_ = new StepListEditor(design_, stack_, this);
 
   slotChoice_ = new QComboBox(this);
-  slotChoice_->setAccessibleName(QStringLiteral("スロット"));
+  slotChoice_->setAccessibleName(tr("スロット"));
   slotChoice_->setMaxVisibleItems(25);
   for (int n = 1; n <= kSpreadSlots; ++n) slotChoice_->addItem(QString(), n);
   name_ = new QLineEdit(this);
-  name_->setAccessibleName(QStringLiteral("スプレッド名"));
+  name_->setAccessibleName(tr("スプレッド名"));
   status_ = new QLabel(this);
   status_->setTextFormat(Qt::PlainText);
   // A long spread name wraps instead of widening the window.
   status_->setWordWrap(true);
   pageBack_ = new QPushButton(this);
   pageBack_->hide();
-  copy_ = new QPushButton(QStringLiteral("空きスロットにコピー"), this);
+  copy_ = new QPushButton(tr("空きスロットにコピー"), this);
   // Kept beside the spread file, not in it: applies at once, to the slot, and is no step to undo.
   clickGuidance_ = new QCheckBox(tr("カードのクリックを案内する"), this);
   clickGuidance_->setToolTip(
       tr("カードのクリックを待つところで、書かれたメッセージがなければ、テーブルに案内を出します。"));
 
   tabs_ = new QTabWidget(this);
-  tabs_->addTab(buildLayoutTab(), QStringLiteral("配置"));
+  tabs_->addTab(buildLayoutTab(), tr("配置"));
   deck_ = new DeckChoiceEditor(design_, stack_, context_.cards, this);
-  tabs_->addTab(deck_, QStringLiteral("デッキ"));
-  tabs_->addTab(steps_, QStringLiteral("手順"));
-  tabs_->addTab(buildDescriptionTab(), QStringLiteral("説明"));
+  tabs_->addTab(deck_, tr("デッキ"));
+  tabs_->addTab(steps_, tr("手順"));
+  tabs_->addTab(buildDescriptionTab(), tr("説明"));
 
-  auto* undo = new QPushButton(QStringLiteral("元に戻す"), this);
-  auto* redo = new QPushButton(QStringLiteral("やり直し"), this);
-  auto* save = new QPushButton(QStringLiteral("保存"), this);
-  auto* tryOut = new QPushButton(QStringLiteral("試す"), this);
+  auto* undo = new QPushButton(tr("元に戻す"), this);
+  auto* redo = new QPushButton(tr("やり直し"), this);
+  auto* save = new QPushButton(tr("保存"), this);
+  auto* tryOut = new QPushButton(tr("試す"), this);
   tryOut->setToolTip(tr("保存して、テーブルで試します。スプレッド作成（Ctrl+E）でこの画面に戻ります。"));
-  auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  auto* close = new QPushButton(tr("閉じる"), this);
   connect(undo, &QPushButton::clicked, &stack_, &QUndoStack::undo);
   connect(redo, &QPushButton::clicked, &stack_, &QUndoStack::redo);
   connect(&stack_, &QUndoStack::canUndoChanged, undo, &QWidget::setEnabled);
@@ -131,9 +131,9 @@ SpreadDesigner::SpreadDesigner(AppContext& context, DesignBacks backs, QSize tab
   connect(saveKey, &QShortcut::activated, this, [this] { this->save(); });
 
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(QStringLiteral("スロット"), this));
+  top->addWidget(new QLabel(tr("スロット"), this));
   top->addWidget(slotChoice_);
-  top->addWidget(new QLabel(QStringLiteral("名前"), this));
+  top->addWidget(new QLabel(tr("名前"), this));
   top->addWidget(name_, 1);
   top->addWidget(copy_);
   top->addWidget(clickGuidance_);
@@ -154,7 +154,7 @@ SpreadDesigner::SpreadDesigner(AppContext& context, DesignBacks backs, QSize tab
   });
   connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
     edit(
-        QStringLiteral("名前"),
+        tr("名前"),
         [&text](SpreadDef& s) {
           s.FileName = text;
           return true;
@@ -180,29 +180,32 @@ QWidget* SpreadDesigner::buildLayoutTab() {
   canvas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   canvas_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  positionPanel_ = new QGroupBox(QStringLiteral("選んだ位置"), page);
+  positionPanel_ = new QGroupBox(tr("選んだ位置"), page);
   labelText_ = new QLineEdit(positionPanel_);
-  labelText_->setAccessibleName(QStringLiteral("ラベル"));
+  labelText_->setAccessibleName(tr("ラベル"));
   number_ = new QSpinBox(positionPanel_);
-  number_->setAccessibleName(QStringLiteral("番号"));
+  number_->setAccessibleName(tr("番号"));
   // Typing "12" is one renumbering, not two.
   number_->setKeyboardTracking(false);
-  sideways_ = new QCheckBox(QStringLiteral("横置"), positionPanel_);
+  sideways_ = new QCheckBox(tr("横置"), positionPanel_);
   readingMode_ = new QComboBox(positionPanel_);
-  readingMode_->setAccessibleName(QStringLiteral("読み方"));
-  readingMode_->addItems({QStringLiteral("正逆を区別してリーディング"), QStringLiteral("正位置としてリーディング"),
-                          QStringLiteral("逆位置としてリーディング")});
-  excluded_ = new QCheckBox(QStringLiteral("開かず、読まない"), positionPanel_);
-  meaningCard_ = new QCheckBox(QStringLiteral("意味札にする"), positionPanel_);
+  readingMode_->setAccessibleName(tr("読み方"));
+  readingMode_->addItems(
+      {tr("正逆を区別してリーディング"), tr("正位置としてリーディング"), tr("逆位置としてリーディング")});
+  excluded_ = new QCheckBox(tr("開かず、読まない"), positionPanel_);
+  meaningCard_ = new QCheckBox(tr("意味札にする"), positionPanel_);
   auto* labelPlace = new QHBoxLayout;
-  const std::pair<const char*, QPoint> places[] = {
-      {"上", {0, -kLabelOffset}}, {"下", {0, kLabelOffset}}, {"左", {-kLabelOffset, 0}}, {"右", {kLabelOffset, 0}}};
+  //: Where a position's label sits beside its card.
+  const std::pair<const char*, QPoint> places[] = {{QT_TR_NOOP("上"), {0, -kLabelOffset}},
+                                                   {QT_TR_NOOP("下"), {0, kLabelOffset}},
+                                                   {QT_TR_NOOP("左"), {-kLabelOffset, 0}},
+                                                   {QT_TR_NOOP("右"), {kLabelOffset, 0}}};
   for (const auto& [caption, offset] : places) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), positionPanel_);
-    b->setAccessibleName(QStringLiteral("ラベルを") + QString::fromUtf8(caption) + QStringLiteral("に"));
+    auto* b = new QPushButton(tr(caption), positionPanel_);
+    b->setAccessibleName(tr("ラベルを%1に").arg(tr(caption)));
     const QPoint at = offset;
     connect(b, &QPushButton::clicked, this, [this, at] {
-      editPosition(QStringLiteral("ラベルの場所"), [at](SpreadPosition& p) {
+      editPosition(tr("ラベルの場所"), [at](SpreadPosition& p) {
         p.LabelX = p.CardX + at.x();
         p.LabelY = p.CardY + at.y();
       });
@@ -210,49 +213,48 @@ QWidget* SpreadDesigner::buildLayoutTab() {
     labelPlace->addWidget(b);
     editors_ << b;
   }
-  auto* remove = new QPushButton(QStringLiteral("位置を削除"), positionPanel_);
+  auto* remove = new QPushButton(tr("位置を削除"), positionPanel_);
   auto* form = new QFormLayout(positionPanel_);
-  form->addRow(QStringLiteral("番号"), number_);
-  form->addRow(QStringLiteral("ラベル"), labelText_);
-  form->addRow(QStringLiteral("ラベルの場所"), labelPlace);
+  form->addRow(tr("番号"), number_);
+  form->addRow(tr("ラベル"), labelText_);
+  form->addRow(tr("ラベルの場所"), labelPlace);
   form->addRow(sideways_);
-  form->addRow(QStringLiteral("読み方"), readingMode_);
+  form->addRow(tr("読み方"), readingMode_);
   form->addRow(excluded_);
   form->addRow(meaningCard_);
   form->addRow(remove);
 
-  auto* tablePanel = new QGroupBox(QStringLiteral("テーブル"), page);
+  auto* tablePanel = new QGroupBox(tr("テーブル"), page);
   message_ = new QPlainTextEdit(tablePanel);
-  message_->setAccessibleName(QStringLiteral("メッセージ"));
+  message_->setAccessibleName(tr("メッセージ"));
   message_->setUndoRedoEnabled(false);
   message_->setMaximumHeight(70);
-  messageAtStart_ = new QCheckBox(QStringLiteral("開始時にメッセージを表示"), tablePanel);
-  layoutAtStart_ = new QCheckBox(QStringLiteral("開始時にカードを並べる"), tablePanel);
+  messageAtStart_ = new QCheckBox(tr("開始時にメッセージを表示"), tablePanel);
+  layoutAtStart_ = new QCheckBox(tr("開始時にカードを並べる"), tablePanel);
   background_ = new QComboBox(tablePanel);
-  background_->setAccessibleName(QStringLiteral("開始時の背景"));
-  background_->addItem(QStringLiteral("なし"));
-  for (int k = 1; k <= 10; ++k)
-    background_->addItem(QStringLiteral("背景画像%1（BACK%2）").arg(k).arg(k, 2, 10, QLatin1Char('0')));
+  background_->setAccessibleName(tr("開始時の背景"));
+  background_->addItem(tr("なし"));
+  for (int k = 1; k <= 10; ++k) background_->addItem(tr("背景画像%1（BACK%2）").arg(k).arg(k, 2, 10, QLatin1Char('0')));
   lineWidth_ = new QSpinBox(tablePanel);
   lineWidth_->setRange(0, 20);
-  grid_ = new QCheckBox(QStringLiteral("グリッドに合わせる"), tablePanel);
+  grid_ = new QCheckBox(tr("グリッドに合わせる"), tablePanel);
   auto* zoom = new QComboBox(tablePanel);
-  zoom->setAccessibleName(QStringLiteral("表示の大きさ"));
+  zoom->setAccessibleName(tr("表示の大きさ"));
   zoom->addItem(tr("ウィンドウに合わせる"), 0);
   for (int percent : {100, 75, 50}) zoom->addItem(QStringLiteral("%1%").arg(percent), percent);
-  lineTool_ = new QPushButton(QStringLiteral("線を引く"), tablePanel);
+  lineTool_ = new QPushButton(tr("線を引く"), tablePanel);
   lineTool_->setCheckable(true);
   auto* tableForm = new QFormLayout(tablePanel);
-  tableForm->addRow(QStringLiteral("メッセージ"), message_);
+  tableForm->addRow(tr("メッセージ"), message_);
   tableForm->addRow(messageAtStart_);
   tableForm->addRow(layoutAtStart_);
-  tableForm->addRow(QStringLiteral("開始時の背景"), background_);
-  tableForm->addRow(QStringLiteral("線の太さ"), lineWidth_);
+  tableForm->addRow(tr("開始時の背景"), background_);
+  tableForm->addRow(tr("線の太さ"), lineWidth_);
   tableForm->addRow(lineTool_);
   tableForm->addRow(grid_);
-  tableForm->addRow(QStringLiteral("表示の大きさ"), zoom);
-  auto* hint = new QLabel(QStringLiteral("空いた所をクリックで位置を追加、ドラッグで移動、矢印キーで少しずつ移動、"
-                                         "Deleteで削除。Shiftを押しながら二つの位置をクリックすると線で結びます。"),
+  tableForm->addRow(tr("表示の大きさ"), zoom);
+  auto* hint = new QLabel(tr("空いた所をクリックで位置を追加、ドラッグで移動、矢印キーで少しずつ移動、"
+                             "Deleteで削除。Shiftを押しながら二つの位置をクリックすると線で結びます。"),
                           tablePanel);
   hint->setTextFormat(Qt::PlainText);
   hint->setWordWrap(true);
@@ -268,36 +270,34 @@ QWidget* SpreadDesigner::buildLayoutTab() {
 
   connect(labelText_, &QLineEdit::textEdited, this, [this](const QString& text) {
     editPosition(
-        QStringLiteral("ラベル"), [&text](SpreadPosition& p) { p.LabelText = text; }, kLabel);
+        tr("ラベル"), [&text](SpreadPosition& p) { p.LabelText = text; }, kLabel);
   });
   connect(number_, &QSpinBox::valueChanged, this, [this](int to) {
     const int from = selectedPosition();
     if (from == 0 || to == from) return;
-    edit(QStringLiteral("番号の変更"), [from, to](SpreadDef& s) {
+    edit(tr("番号の変更"), [from, to](SpreadDef& s) {
       MovePositionNumber(s, from, to);
       return true;
     });
     canvas_->select({DesignElement::Card, to});
   });
-  connect(sideways_, &QCheckBox::clicked, this, [this](bool on) {
-    editPosition(QStringLiteral("横置"), [on](SpreadPosition& p) { p.Placement = on ? 1 : 0; });
-  });
+  connect(sideways_, &QCheckBox::clicked, this,
+          [this](bool on) { editPosition(tr("横置"), [on](SpreadPosition& p) { p.Placement = on ? 1 : 0; }); });
   connect(readingMode_, &QComboBox::activated, this, [this](int mode) {
-    editPosition(QStringLiteral("読み方"), [mode](SpreadPosition& p) { p.ReadingMode = static_cast<qint16>(mode); });
+    editPosition(tr("読み方"), [mode](SpreadPosition& p) { p.ReadingMode = static_cast<qint16>(mode); });
   });
-  connect(excluded_, &QCheckBox::clicked, this, [this](bool on) {
-    editPosition(QStringLiteral("開かない位置"), [on](SpreadPosition& p) { p.Excluded = on ? 1 : 0; });
-  });
+  connect(excluded_, &QCheckBox::clicked, this,
+          [this](bool on) { editPosition(tr("開かない位置"), [on](SpreadPosition& p) { p.Excluded = on ? 1 : 0; }); });
   connect(meaningCard_, &QCheckBox::clicked, this, [this](bool on) {
     const int i = selectedPosition();
-    edit(QStringLiteral("意味札"), [i, on](SpreadDef& s) {
+    edit(tr("意味札"), [i, on](SpreadDef& s) {
       s.MeaningCardPosition = static_cast<qint16>(on ? i : 0);
       return true;
     });
   });
   connect(remove, &QPushButton::clicked, this, [this] {
     const int i = selectedPosition();
-    edit(QStringLiteral("位置の削除"), [i](SpreadDef& s) {
+    edit(tr("位置の削除"), [i](SpreadDef& s) {
       RemovePosition(s, i);
       return i != 0;
     });
@@ -305,7 +305,7 @@ QWidget* SpreadDesigner::buildLayoutTab() {
   connect(message_, &QPlainTextEdit::textChanged, this, [this] {
     const QString text = ForFile(message_->toPlainText());
     edit(
-        QStringLiteral("メッセージ"),
+        tr("メッセージ"),
         [&text](SpreadDef& s) {
           s.Message = text;
           return true;
@@ -320,10 +320,10 @@ QWidget* SpreadDesigner::buildLayoutTab() {
       });
     });
   };
-  flag(messageAtStart_, &SpreadDef::MessageAtStart, QStringLiteral("開始時のメッセージ"));
-  flag(layoutAtStart_, &SpreadDef::LayoutAtStart, QStringLiteral("開始時の配置"));
+  flag(messageAtStart_, &SpreadDef::MessageAtStart, tr("開始時のメッセージ"));
+  flag(layoutAtStart_, &SpreadDef::LayoutAtStart, tr("開始時の配置"));
   connect(background_, &QComboBox::activated, this, [this](int choice) {
-    edit(QStringLiteral("開始時の背景"), [choice](SpreadDef& s) {
+    edit(tr("開始時の背景"), [choice](SpreadDef& s) {
       s.BackgroundAtStart = choice > 0 ? 1 : 0;
       // With no background the number stays as it was, so choosing none and back changes nothing.
       if (choice > 0) s.BackgroundNumber = static_cast<qint16>(choice - 1);
@@ -331,7 +331,7 @@ QWidget* SpreadDesigner::buildLayoutTab() {
     });
   });
   connect(lineWidth_, &QSpinBox::valueChanged, this, [this](int width) {
-    edit(QStringLiteral("線の太さ"), [width](SpreadDef& s) {
+    edit(tr("線の太さ"), [width](SpreadDef& s) {
       s.LineWidth = static_cast<qint16>(width);
       return true;
     });
@@ -350,14 +350,14 @@ QWidget* SpreadDesigner::buildDescriptionTab() {
   auto* page = new QWidget(this);
   description1_ = new QPlainTextEdit(page);
   description2_ = new QPlainTextEdit(page);
-  description1_->setAccessibleName(QStringLiteral("１項"));
-  description2_->setAccessibleName(QStringLiteral("２項"));
-  auto* fill = new QPushButton(QStringLiteral("テンプレート"), page);
+  description1_->setAccessibleName(tr("１項"));
+  description2_->setAccessibleName(tr("２項"));
+  auto* fill = new QPushButton(tr("テンプレート"), page);
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(new QLabel(QStringLiteral("１項"), page));
+  layout->addWidget(new QLabel(tr("１項"), page));
   layout->addWidget(description1_, 1);
   auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(QStringLiteral("２項"), page));
+  row->addWidget(new QLabel(tr("２項"), page));
   row->addStretch(1);
   row->addWidget(fill);
   layout->addLayout(row);
@@ -370,7 +370,7 @@ QWidget* SpreadDesigner::buildDescriptionTab() {
     connect(area, &QPlainTextEdit::textChanged, this, [this, shown, merged] {
       const QString text = ForFile(shown->toPlainText());
       edit(
-          QStringLiteral("説明"),
+          tr("説明"),
           [&text, merged](SpreadDef& s) {
             (merged == kDescription1 ? s.Description1 : s.Description2) = text;
             return true;
@@ -431,15 +431,15 @@ void SpreadDesigner::fillTemplate() {
   const SpreadDef& s = design_.spread();
   const std::optional<QString> composed = ComposeSpreadTemplate(s, s.FileName);
   if (!composed) {
-    context_.messages.inform(QStringLiteral("手順に名前のないコードがあるため、テンプレートを作れません。"));
+    context_.messages.inform(tr("手順に名前のないコードがあるため、テンプレートを作れません。"));
     return;
   }
   if (!s.Description2.isEmpty() &&
-      !context_.messages.confirm(QStringLiteral("２項をテンプレートで置き換えます。よろしいですか？"), false)) {
+      !context_.messages.confirm(tr("２項をテンプレートで置き換えます。よろしいですか？"), false)) {
     return;
   }
   const QString text = *composed;
-  edit(QStringLiteral("テンプレート"), [&text](SpreadDef& d) {
+  edit(tr("テンプレート"), [&text](SpreadDef& d) {
     d.Description2 = text;
     return true;
   });
@@ -448,7 +448,7 @@ void SpreadDesigner::fillTemplate() {
 bool SpreadDesigner::openSlot(int n) {
   if (n < 1 || n > kSpreadSlots) return false;
   if (modified() && n != design_.slot()) {
-    switch (context_.messages.askToSave(QStringLiteral("スプレッドが変更されています。保存しますか？"))) {
+    switch (context_.messages.askToSave(tr("スプレッドが変更されています。保存しますか？"))) {
       case SaveAnswer::Save:
         if (!save()) return false;
         break;
@@ -494,38 +494,36 @@ bool SpreadDesigner::copyToFreeSlot() {
     savedNote_.clear();
     setReadOnly(false);
     // The copy is not on disk yet: its naming is the first change, so closing asks.
-    edit(QStringLiteral("コピー"), [&name](SpreadDef& s) {
+    edit(tr("コピー"), [&name](SpreadDef& s) {
       s.FileName = name;
       return true;
     });
     refresh();
     return true;
   }
-  context_.messages.inform(QStringLiteral("空いているスロットがありません。"));
+  context_.messages.inform(tr("空いているスロットがありません。"));
   return false;
 }
 
 bool SpreadDesigner::save() {
   const int n = design_.slot();
   if (n < 1 || n > kSpreadSlots) {
-    context_.messages.inform(QStringLiteral("スロットが選ばれていません。"));
+    context_.messages.inform(tr("スロットが選ばれていません。"));
     return false;
   }
   if (readOnly_ || context_.settings.SpreadProtected[n] == 1) {
-    context_.messages.inform(context_.settings.SpreadNames[n] +
-                             QStringLiteral("は変更禁止になっています。保存できません。"));
+    context_.messages.inform(tr("%1は変更禁止になっています。保存できません。").arg(context_.settings.SpreadNames[n]));
     return false;
   }
   const SpreadDef& s = design_.spread();
   QStringList problems;
   for (const ProgramProblem& problem : CheckProgram(s)) {
-    problems.append((problem.entry > 0 ? QStringLiteral("手順%1: ").arg(problem.entry) : QString()) +
-                    ProblemText(problem, s));
+    problems.append((problem.entry > 0 ? tr("手順%1: ").arg(problem.entry) : QString()) + ProblemText(problem, s));
   }
-  if (!problems.isEmpty() && !context_.messages.confirm(QStringLiteral("このスプレッドには次の問題があります。\r\n") +
-                                                            problems.join(QStringLiteral("\r\n")) +
-                                                            QStringLiteral("\r\nこのまま保存しますか？"),
-                                                        false)) {
+  if (!problems.isEmpty() &&
+      !context_.messages.confirm(tr("このスプレッドには次の問題があります。\r\n") +
+                                     problems.join(QStringLiteral("\r\n")) + tr("\r\nこのまま保存しますか？"),
+                                 false)) {
     return false;
   }
   const bool renamed = design_.isNew() || s.FileName != design_.stored().FileName;
@@ -585,9 +583,8 @@ void SpreadDesigner::setReadOnly(bool readOnly) {
 void SpreadDesigner::refreshSlotNames() {
   for (int n = 1; n <= kSpreadSlots; ++n) {
     const QString name = context_.settings.SpreadNames[n];
-    const QString mark = context_.settings.SpreadProtected[n] == 1 ? QStringLiteral("（変更禁止）") : QString();
-    slotChoice_->setItemText(
-        n - 1, QStringLiteral("%1: ").arg(n) + (name.isEmpty() ? QStringLiteral("（空き）") : name) + mark);
+    const QString mark = context_.settings.SpreadProtected[n] == 1 ? tr("（変更禁止）") : QString();
+    slotChoice_->setItemText(n - 1, QStringLiteral("%1: ").arg(n) + (name.isEmpty() ? tr("（空き）") : name) + mark);
   }
 }
 
@@ -611,13 +608,12 @@ void SpreadDesigner::refresh() {
     lineWidth_->setValue(s.LineWidth);
   }
   refreshSelection();
-  QString state =
-      QStringLiteral("配置 %1 か所・デッキ %2 枚・手順 %3").arg(s.PositionCount).arg(s.DeckCount).arg(s.StepCount);
-  if (readOnly_) state = QStringLiteral("変更禁止のスロットです（読むだけ）。  ") + state;
+  QString state = tr("配置 %1 か所・デッキ %2 枚・手順 %3").arg(s.PositionCount).arg(s.DeckCount).arg(s.StepCount);
+  if (readOnly_) state = tr("変更禁止のスロットです（読むだけ）。  ") + state;
   if (!savedNote_.isEmpty()) state += QStringLiteral("  ") + savedNote_;
   status_->setText(state);
-  setWindowTitle(QStringLiteral("スプレッド作成 - ") + QString::number(design_.slot()) + QStringLiteral(": ") +
-                 s.FileName + (modified() ? QStringLiteral(" *") : QString()));
+  setWindowTitle(tr("スプレッド作成 - %1: %2").arg(QString::number(design_.slot()), s.FileName) +
+                 (modified() ? QStringLiteral(" *") : QString()));
 }
 
 void SpreadDesigner::refreshSelection() {
@@ -651,7 +647,7 @@ bool SpreadDesigner::eventFilter(QObject* watched, QEvent* event) {
 
 void SpreadDesigner::closeEvent(QCloseEvent* event) {
   if (modified()) {
-    switch (context_.messages.askToSave(QStringLiteral("スプレッドが変更されています。保存しますか？"))) {
+    switch (context_.messages.askToSave(tr("スプレッドが変更されています。保存しますか？"))) {
       case SaveAnswer::Save:
         if (!save()) {
           event->ignore();

@@ -1,5 +1,7 @@
 #include "designer/spread_design.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "datafiles/spread_file_writer.h"
@@ -24,8 +26,9 @@ DesignFile ReadDesignFile(const DataFileContext& files, int slot, QSize table) {
   file.fields = ParseFields(text);
   if (!IsKnownVersion(file.fields.value(0))) {
     file.state = DesignFile::State::Refused;
-    file.message = QStringLiteral("スプレッド用データ [ SP") + QString::number(slot) +
-                   QStringLiteral(".DAT ] のバージョンが違います。");
+    file.message =
+        QCoreApplication::translate("SpreadDesign", "スプレッド用データ [ SP%1.DAT ] のバージョンが違います。")
+            .arg(slot);
     file.fields.clear();
     return file;
   }
@@ -43,8 +46,11 @@ DesignFile ReadDesignFile(const DataFileContext& files, int slot, QSize table) {
   const bool labels = clamp(s.LabelCount);
   if (positions || labels || s.StepCount < 0) {
     s.StepCount = std::max<qint16>(s.StepCount, 0);
-    file.message = QStringLiteral("スプレッド用データ [ SP") + QString::number(slot) +
-                   QStringLiteral(".DAT ] の位置の数に範囲外の値があったため、読める範囲に直して開きました。");
+    file.message =
+        QCoreApplication::translate(
+            "SpreadDesign",
+            "スプレッド用データ [ SP%1.DAT ] の位置の数に範囲外の値があったため、読める範囲に直して開きました。")
+            .arg(slot);
   }
   return file;
 }

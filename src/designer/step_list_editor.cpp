@@ -1,6 +1,7 @@
 #include "designer/step_list_editor.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,13 +21,13 @@ namespace quillory {
 namespace {
 
 const char* const kMeaningModes[] = {
-    "0: 意味パネル（正位置か逆位置の意味）",
-    "1: 上下の帯（正位置と逆位置の意味）",
-    "2: 上の帯（読む向きの意味）",
-    "3: 下の帯（読む向きの意味）",
-    "4: 意味パネル（共通の意味）",
-    "5: 上の帯（共通の意味）",
-    "6: 下の帯（共通の意味）",
+    QT_TRANSLATE_NOOP("quillory::StepListEditor", "0: 意味パネル（正位置か逆位置の意味）"),
+    QT_TRANSLATE_NOOP("quillory::StepListEditor", "1: 上下の帯（正位置と逆位置の意味）"),
+    QT_TRANSLATE_NOOP("quillory::StepListEditor", "2: 上の帯（読む向きの意味）"),
+    QT_TRANSLATE_NOOP("quillory::StepListEditor", "3: 下の帯（読む向きの意味）"),
+    QT_TRANSLATE_NOOP("quillory::StepListEditor", "4: 意味パネル（共通の意味）"),
+    QT_TRANSLATE_NOOP("quillory::StepListEditor", "5: 上の帯（共通の意味）"),
+    QT_TRANSLATE_NOOP("quillory::StepListEditor", "6: 下の帯（共通の意味）"),
 };
 
 }  // namespace
@@ -34,16 +35,17 @@ const char* const kMeaningModes[] = {
 StepListEditor::StepListEditor(SpreadDesign& design, QUndoStack& stack, QWidget* parent)
     : QWidget(parent), design_(design), stack_(stack) {
   steps_ = new QListWidget(this);
-  steps_->setAccessibleName(QStringLiteral("手順"));
+  steps_->setAccessibleName(tr("手順"));
   actions_ = new QComboBox(this);
   for (int code = 0; code < kActionCodeCount; ++code) actions_->addItem(ActionName(code), code);
-  actions_->setAccessibleName(QStringLiteral("追加する手順"));
+  actions_->setAccessibleName(tr("追加する手順"));
   recipes_ = new QComboBox(this);
-  for (const ProgramRecipe& recipe : ProgramRecipes()) recipes_->addItem(recipe.name);
-  recipes_->setAccessibleName(QStringLiteral("手順のひな型"));
+  for (const ProgramRecipe& recipe : ProgramRecipes())
+    recipes_->addItem(QCoreApplication::translate("ProgramRecipes", recipe.name.toUtf8().constData()));
+  recipes_->setAccessibleName(tr("手順のひな型"));
   meaningMode_ = new QComboBox(this);
-  for (const char* mode : kMeaningModes) meaningMode_->addItem(QString::fromUtf8(mode));
-  meaningMode_->setAccessibleName(QStringLiteral("意味の表示"));
+  for (const char* mode : kMeaningModes) meaningMode_->addItem(tr(mode));
+  meaningMode_->setAccessibleName(tr("意味の表示"));
   // The step names come padded with blanks for a fixed-pitch font; in one, the numbers stand in columns.
   QFont fixedPitch;
   fixedPitch.setFamilies({QStringLiteral("ＭＳ ゴシック")});
@@ -60,15 +62,15 @@ StepListEditor::StepListEditor(SpreadDesign& design, QUndoStack& stack, QWidget*
     buttons_.append(b);
     return b;
   };
-  auto* add = button(QStringLiteral("追加"), [this] { addStep(actions_->currentData().toInt()); });
-  auto* up = button(QStringLiteral("上へ"), [this] { moveStep(-1); });
-  auto* down = button(QStringLiteral("下へ"), [this] { moveStep(1); });
-  auto* remove = button(QStringLiteral("削除"), [this] { removeStep(); });
-  auto* recipe = button(QStringLiteral("ひな型を使う"), [this] { useRecipe(recipes_->currentIndex()); });
+  auto* add = button(tr("追加"), [this] { addStep(actions_->currentData().toInt()); });
+  auto* up = button(tr("上へ"), [this] { moveStep(-1); });
+  auto* down = button(tr("下へ"), [this] { moveStep(1); });
+  auto* remove = button(tr("削除"), [this] { removeStep(); });
+  auto* recipe = button(tr("ひな型を使う"), [this] { useRecipe(recipes_->currentIndex()); });
 
   auto* layout = new QVBoxLayout(this);
   auto* recipeRow = new QHBoxLayout;
-  recipeRow->addWidget(new QLabel(QStringLiteral("ひな型"), this));
+  recipeRow->addWidget(new QLabel(tr("ひな型"), this));
   recipeRow->addWidget(recipes_, 1);
   recipeRow->addWidget(recipe);
   layout->addLayout(recipeRow);
@@ -82,12 +84,12 @@ StepListEditor::StepListEditor(SpreadDesign& design, QUndoStack& stack, QWidget*
   addRow->addWidget(remove);
   layout->addLayout(addRow);
   auto* modeRow = new QHBoxLayout;
-  modeRow->addWidget(new QLabel(QStringLiteral("意味の表示"), this));
+  modeRow->addWidget(new QLabel(tr("意味の表示"), this));
   modeRow->addWidget(meaningMode_, 1);
   layout->addLayout(modeRow);
 
   connect(meaningMode_, &QComboBox::activated, this, [this](int mode) {
-    PushDesignEdit(stack_, design_, QStringLiteral("意味の表示"), [mode](SpreadDef& s) {
+    PushDesignEdit(stack_, design_, tr("意味の表示"), [mode](SpreadDef& s) {
       s.MeaningDisplayMode = static_cast<qint16>(mode);
       return true;
     });
@@ -104,7 +106,7 @@ void StepListEditor::setReadOnly(bool readOnly) {
 void StepListEditor::addStep(int code) {
   const int row = steps_->currentRow();
   const int at = row < 0 ? steps_->count() : row + 1;
-  if (PushDesignEdit(stack_, design_, QStringLiteral("手順の追加"), [code, at](SpreadDef& s) {
+  if (PushDesignEdit(stack_, design_, tr("手順の追加"), [code, at](SpreadDef& s) {
         QList<int> codes = ProgramCodes(s);
         codes.insert(std::min<qsizetype>(at, codes.size()), code);
         SetProgram(s, codes);
@@ -117,7 +119,7 @@ void StepListEditor::addStep(int code) {
 void StepListEditor::removeStep() {
   const int row = steps_->currentRow();
   if (row < 0) return;
-  PushDesignEdit(stack_, design_, QStringLiteral("手順の削除"), [row](SpreadDef& s) {
+  PushDesignEdit(stack_, design_, tr("手順の削除"), [row](SpreadDef& s) {
     QList<int> codes = ProgramCodes(s);
     if (row >= codes.size()) return false;
     codes.removeAt(row);
@@ -131,7 +133,7 @@ void StepListEditor::moveStep(int by) {
   const int row = steps_->currentRow();
   const int to = row + by;
   if (row < 0 || to < 0 || to >= steps_->count()) return;
-  if (PushDesignEdit(stack_, design_, QStringLiteral("手順の並べ替え"), [row, to](SpreadDef& s) {
+  if (PushDesignEdit(stack_, design_, tr("手順の並べ替え"), [row, to](SpreadDef& s) {
         QList<int> codes = ProgramCodes(s);
         codes.move(row, to);
         SetProgram(s, codes);
@@ -145,7 +147,7 @@ void StepListEditor::useRecipe(int recipe) {
   const auto& recipes = ProgramRecipes();
   if (recipe < 0 || recipe >= static_cast<int>(recipes.size())) return;
   const QList<int> codes = recipes[static_cast<size_t>(recipe)].codes;
-  PushDesignEdit(stack_, design_, QStringLiteral("ひな型の手順"), [&codes](SpreadDef& s) {
+  PushDesignEdit(stack_, design_, tr("ひな型の手順"), [&codes](SpreadDef& s) {
     SetProgram(s, codes);
     return true;
   });

@@ -15,8 +15,6 @@
 namespace quillory {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("DeckSelection", text); }
-
 QStringList ShippedRoots(const AppContext& context) {
   QStringList roots = {context.appDir.path(u"DECKS")};
   if (!context.defaultsDir.isEmpty()) roots.append(QDir(context.defaultsDir).filePath(QStringLiteral("DECKS")));
@@ -55,10 +53,12 @@ void LoadChosenDeck(AppContext& context) {
   // The image set TAROT.DAT names, which the start is about to take up.
   const int classicSet =
       context.settings.ImageSet >= 0 && context.settings.ImageSet < kImageSetCount ? context.settings.ImageSet : 0;
-  context.messages.inform(Tr("選んであったデッキ「%1」が見つかりません。\nデッキ%2 のカードで表示します。\n"
-                             "デッキのフォルダーが戻れば、またそのデッキで表示します。")
-                              .arg(id)
-                              .arg(QChar(0xFF11 + classicSet)));
+  context.messages.inform(
+      QCoreApplication::translate("DeckSelection",
+                                  "選んであったデッキ「%1」が見つかりません。\nデッキ%2 のカードで表示します。\n"
+                                  "デッキのフォルダーが戻れば、またそのデッキで表示します。")
+          .arg(id)
+          .arg(QChar(0xFF11 + classicSet)));
   SetMissingDeckTold(context.appDir, id);
 }
 
@@ -71,13 +71,17 @@ bool UseOpenDeck(AppContext& context, TableScene& table, std::optional<OpenDeck>
   ShowSetInSpecialBoxes(context, table);
   if (!SetChosenDeckId(context.appDir, id)) {
     context.messages.inform(
-        Tr("選んだデッキを設定ファイル quillory.ini に書き込めませんでした。\n"
-           "次に起動したときは、前のデッキで表示します。"));
+        QCoreApplication::translate("DeckSelection",
+                                    "選んだデッキを設定ファイル quillory.ini に書き込めませんでした。\n"
+                                    "次に起動したときは、前のデッキで表示します。"));
     return false;
   }
   SetMissingDeckTold(context.appDir, QString());
   if (!name.isEmpty()) {
-    context.messages.inform(Tr("デッキ「%1」のカードを読込みました。\nスプレッドを再読込みしてください。\n").arg(name));
+    context.messages.inform(
+        QCoreApplication::translate("DeckSelection",
+                                    "デッキ「%1」のカードを読込みました。\nスプレッドを再読込みしてください。\n")
+            .arg(name));
   }
   return true;
 }

@@ -73,8 +73,10 @@ std::optional<QPixmap> TableFace(AppContext& context, int kind, QChar letter, in
 }
 
 QString MissingFilesAdvice(const QString& newLine) {
-  return QStringLiteral("カード画像ファイルの存在を確認して下さい。") + newLine +
-         QStringLiteral("ファイルが無い場合は　PIXOMAT.EXE　にてカード画像ファイルを生成して下さい。") + newLine;
+  return QCoreApplication::translate("ImageSets", "カード画像ファイルの存在を確認して下さい。") + newLine +
+         QCoreApplication::translate("ImageSets",
+                                     "ファイルが無い場合は　PIXOMAT.EXE　にてカード画像ファイルを生成して下さい。") +
+         newLine;
 }
 
 }  // namespace
@@ -162,7 +164,8 @@ void LoadBackImages(AppContext& context, TableScene& table) {
   if (CheckImageSet(context, table) != 0) {
     const QString& newLine = context.state.NewLine;
     context.messages.inform(MissingFilesAdvice(newLine) +
-                            QStringLiteral("ヘルプのインストールの項目を確認して下さい。") + newLine);
+                            QCoreApplication::translate("ImageSets", "ヘルプのインストールの項目を確認して下さい。") +
+                            newLine);
   }
 
   for (int i = 0; i < 3; ++i) table.pileBox(i)->setPicture(backs[2]);
@@ -186,7 +189,8 @@ void SelectImageSet(AppContext& context, TableScene& table, int deckSet) {
   SetImageSetFolders(context.state, deckSet);
   const QString& newLine = context.state.NewLine;
   if (CheckImageSet(context, table) != 0) {
-    context.messages.inform(QStringLiteral("デッキが不完全です。") + MissingFilesAdvice(newLine));
+    context.messages.inform(QCoreApplication::translate("ImageSets", "デッキが不完全です。") +
+                            MissingFilesAdvice(newLine));
     context.state.ImageSetIndex = previousIndex;
     context.state.ImageSetFolders = previousFolders;
     // Reloaded over the old pictures, so a back the old set never had is not taken from the
@@ -202,9 +206,9 @@ void SelectImageSet(AppContext& context, TableScene& table, int deckSet) {
     SetChosenDeckId(context.appDir, QString());
     CheckImageSet(context, table);
   }
-  context.messages.inform(QStringLiteral("デッキ ") + QString::number(deckSet + 1) +
-                          QStringLiteral(" のカードを読込みました。") + newLine +
-                          QStringLiteral("スプレッドを再読込みしてください。") + newLine);
+  context.messages.inform(QCoreApplication::translate("ImageSets", "デッキ ") + QString::number(deckSet + 1) +
+                          QCoreApplication::translate("ImageSets", " のカードを読込みました。") + newLine +
+                          QCoreApplication::translate("ImageSets", "スプレッドを再読込みしてください。") + newLine);
   ShowSetInSpecialBoxes(context, table);
 }
 

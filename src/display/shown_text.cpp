@@ -1,5 +1,6 @@
 #include "display/shown_text.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -20,7 +21,9 @@ QStringView Head(QStringView text, qsizetype limit) {
 
 }  // namespace
 
-QString LineCutMarker() { return QStringLiteral("……（長すぎるため、ここから先は表示していません）"); }
+QString LineCutMarker() {
+  return QCoreApplication::translate("ShownText", "……（長すぎるため、ここから先は表示していません）");
+}
 QString CutMarker() { return QStringLiteral("\r\n") + LineCutMarker(); }
 
 QString CutForShowing(const QString& text, qsizetype limit) {

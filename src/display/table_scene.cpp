@@ -44,12 +44,12 @@ TableScene::TableScene(QObject* parent) : QGraphicsScene(parent) {
   for (int i = 1; i <= 81; ++i) cards_[i] = AddNamed<PictureBox>(*this, TableElement::CardBox, i);
   for (int i = 1; i <= 78; ++i) {
     positionLabels_[i] = AddNamed<TableLabel>(*this, TableElement::PositionLabel, i);
-    positionLabels_[i]->setCaption(QStringLiteral("ラベル"));
+    positionLabels_[i]->setCaption(tr("ラベル"));
     nameLabels_[i] = AddNamed<TableLabel>(*this, TableElement::NameLabel, i);
-    nameLabels_[i]->setCaption(QStringLiteral("名称"));
+    nameLabels_[i]->setCaption(tr("名称"));
   }
   message_ = AddNamed<TableLabel>(*this, TableElement::Message);
-  message_->setCaption(QStringLiteral("メッセージ"));
+  message_->setCaption(tr("メッセージ"));
   startMessage_ = AddNamed<TableLabel>(*this, TableElement::StartMessage);
   startMessage_->setPadding(12);
   operationLabel_ = AddNamed<TableLabel>(*this, TableElement::OperationLabel);
@@ -245,8 +245,6 @@ void TableScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
 
 namespace {
 
-const QString kNoFocusName = QStringLiteral("テーブル");
-
 void SetMark(QGraphicsItem* item, bool shown) {
   if (auto* label = dynamic_cast<TableLabel*>(item)) label->setFocusMark(shown);
   if (auto* box = dynamic_cast<PictureBox*>(item)) box->setFocusMark(shown);
@@ -296,10 +294,10 @@ void TableScene::setKeyFocus(QGraphicsItem* item) {
 }
 
 QString TableScene::spokenName(const QGraphicsItem* item) {
-  if (item == nullptr) return kNoFocusName;
+  if (item == nullptr) return tr("テーブル");
   const std::optional<TableElement> element = TableItemElement(*item);
-  if (element == TableElement::Strip) return QStringLiteral("スプレッド一覧");
-  if (element == TableElement::MenuBar) return QStringLiteral("メニュー切り替え");
+  if (element == TableElement::Strip) return tr("スプレッド一覧");
+  if (element == TableElement::MenuBar) return tr("メニュー切り替え");
   if (const auto* box = dynamic_cast<const PictureBox*>(item); box != nullptr && !box->spokenName().isEmpty()) {
     return box->spokenName();
   }

@@ -1,5 +1,7 @@
 #include "editors/card_grid.h"
 
+#include <QCoreApplication>
+
 namespace quillory {
 namespace {
 
@@ -27,9 +29,12 @@ constexpr int kHeaderTops[] = {330, 930, 1230, 1530, 1830};
 const char16_t* const kMajors[] = {u"I",    u"II",    u"III", u"IV",  u"V",    u"VI",  u"VII", u"VIII",
                                    u"IX",   u"X",     u"XI",  u"XII", u"XIII", u"XIV", u"XV",  u"XVI",
                                    u"XVII", u"XVIII", u"XIX", u"XX",  u"0",    u"XXI"};
-const char16_t* const kCourts[] = {u"ﾍﾟｰｼﾞ", u"ﾅｲﾄ", u"ｸｨｰﾝ", u"ｷﾝｸﾞ"};
-const char16_t* const kHeaders[] = {u"大アルカナ", u"剣", u"棒", u"聖杯", u"金貨"};
-const QString kBackCaption = QStringLiteral("カード裏側");
+const char* const kCourts[] = {QT_TRANSLATE_NOOP("CardGrid", "ﾍﾟｰｼﾞ"), QT_TRANSLATE_NOOP("CardGrid", "ﾅｲﾄ"),
+                               QT_TRANSLATE_NOOP("CardGrid", "ｸｨｰﾝ"), QT_TRANSLATE_NOOP("CardGrid", "ｷﾝｸﾞ")};
+const char* const kHeaders[] = {QT_TRANSLATE_NOOP("CardGrid", "大アルカナ"), QT_TRANSLATE_NOOP("CardGrid", "剣"),
+                                QT_TRANSLATE_NOOP("CardGrid", "棒"), QT_TRANSLATE_NOOP("CardGrid", "聖杯"),
+                                QT_TRANSLATE_NOOP("CardGrid", "金貨")};
+QString BackCaption() { return QCoreApplication::translate("CardGrid", "カード裏側"); }
 
 }  // namespace
 
@@ -56,13 +61,13 @@ QString TarotBuiltInCaption(int n) {
     const int rank = (n - 23) % 14;  // 0 ace, 1-9 two to ten, 10-13 the court
     if (rank == 0) return QStringLiteral("A");
     if (rank <= 9) return QString::number(rank + 1);
-    return QString::fromUtf16(kCourts[rank - 10]);
+    return QCoreApplication::translate("CardGrid", kCourts[rank - 10]);
   }
-  if (n == kTarotBack) return kBackCaption;
-  if (n >= 80 && n <= kTarotListButtons) return QString::fromUtf16(kHeaders[n - 80]);
+  if (n == kTarotBack) return BackCaption();
+  if (n >= 80 && n <= kTarotListButtons) return QCoreApplication::translate("CardGrid", kHeaders[n - 80]);
   return QString();
 }
 
-QString RuneBuiltInCaption(int n) { return n == kRuneBack ? kBackCaption : QString(); }
+QString RuneBuiltInCaption(int n) { return n == kRuneBack ? BackCaption() : QString(); }
 
 }  // namespace quillory

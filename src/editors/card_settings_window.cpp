@@ -29,24 +29,38 @@ constexpr int kTextButtonHeight = 225;
 constexpr int kTabTops[] = {2520, 2850, 3180, 3510};
 constexpr int kCommandTops[] = {5130, 5460, 5790, 6120};
 constexpr int kRotationTops[] = {3840, 4170, 4500};
-const char16_t* const kTextTabs[] = {u"カード名称", u"正位置の意味", u"逆位置の意味", u"共通の意味"};
-const char16_t* const kTextCommands[] = {u"貼り付け", u"コピー", u"クリア", u"意味保存"};
-const char16_t* const kImageTabs[] = {u"縦置正位置画像", u"縦置逆位置画像", u"横置正位置画像", u"横置逆位置画像"};
-const char16_t* const kRotations[] = {u"180°回転", u"右90°回転", u"左90°回転"};
-const char16_t* const kImageCommands[] = {u"画像貼り付け", u"画像コピー", u"画像クリア", u"画像保存"};
+const char* const kTextTabs[] = {QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "カード名称"),
+                                 QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "正位置の意味"),
+                                 QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "逆位置の意味"),
+                                 QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "共通の意味")};
+const char* const kTextCommands[] = {QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "貼り付け"),
+                                     QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "コピー"),
+                                     QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "クリア"),
+                                     QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "意味保存")};
+const char* const kImageTabs[] = {QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "縦置正位置画像"),
+                                  QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "縦置逆位置画像"),
+                                  QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "横置正位置画像"),
+                                  QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "横置逆位置画像")};
+const char* const kRotations[] = {QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "180°回転"),
+                                  QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "右90°回転"),
+                                  QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "左90°回転")};
+const char* const kImageCommands[] = {QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "画像貼り付け"),
+                                      QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "画像コピー"),
+                                      QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "画像クリア"),
+                                      QT_TRANSLATE_NOOP("quillory::CardSettingsWindow", "画像保存")};
 
 }  // namespace
 
 CardSettingsWindow::CardSettingsWindow(AppContext& context, QWidget* parent) : SubWindow(parent), context_(context) {
   setObjectName(QStringLiteral("CARD_P"));
-  setWindowTitle(QStringLiteral("カード設定"));
+  setWindowTitle(tr("カード設定"));
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   const AppState& state = context_.state;
   setOuterSizeTwips(state.SubWindowWidth > 0 ? state.SubWindowWidth : 10650,
                     state.SubWindowHeight > 0 ? state.SubWindowHeight : 7485);
   setAutoFillBackground(true);
 
-  prompt_ = new QLabel(QStringLiteral("編集するカードを選択して下さい。"), this);
+  prompt_ = new QLabel(tr("編集するカードを選択して下さい。"), this);
   prompt_->setTextFormat(Qt::PlainText);
   prompt_->setObjectName(QStringLiteral("Label12"));
   prompt_->setAlignment(Qt::AlignCenter);
@@ -65,10 +79,11 @@ CardSettingsWindow::CardSettingsWindow(AppContext& context, QWidget* parent) : S
   picture_->setTextFormat(Qt::PlainText);
   picture_->setObjectName(QStringLiteral("Picture2"));
 
-  const char16_t* const sizeCaptions[] = {u"", u"", u"横", u"縦"};
+  //: Beside the picture's size in pixels: width, then height.
+  const QString sizeCaptions[] = {QString(), QString(), tr("横"), tr("縦")};
   const int sizeLefts[] = {8040, 9270, 7740, 8970};
   for (int k = 0; k < 4; ++k) {
-    auto* label = new QLabel(QString::fromUtf16(sizeCaptions[k]), this);
+    auto* label = new QLabel(sizeCaptions[k], this);
     label->setTextFormat(Qt::PlainText);
     label->setObjectName(QStringLiteral("Label2_%1").arg(k));
     PlaceTwips(label, sizeLefts[k], 2190, k < 2 ? 855 : 315, 225);
@@ -154,23 +169,23 @@ void CardSettingsWindow::buildLists() {
 void CardSettingsWindow::buildCommands() {
   const auto at = [](int left, int top) { return QRect(left, top, kTextButtonWidth, kTextButtonHeight); };
   for (int k = 0; k < 4; ++k) {
-    textTabs_[k] = addButton(this, this, QString::fromUtf16(kTextTabs[k]), at(360, kTabTops[k]), false);
+    textTabs_[k] = addButton(this, this, tr(kTextTabs[k]), at(360, kTabTops[k]), false);
     connect(textTabs_[k], &BevelButton::clicked, this, [this, k] { selectTextTab(k); });
-    textCommands_[k] = addButton(this, this, QString::fromUtf16(kTextCommands[k]), at(360, kCommandTops[k]), true);
+    textCommands_[k] = addButton(this, this, tr(kTextCommands[k]), at(360, kCommandTops[k]), true);
     connect(textCommands_[k], &BevelButton::clicked, this, [this, k] { runTextCommand(k); });
-    imageTabs_[k] = addButton(this, this, QString::fromUtf16(kImageTabs[k]), at(5460, kTabTops[k]), false);
+    imageTabs_[k] = addButton(this, this, tr(kImageTabs[k]), at(5460, kTabTops[k]), false);
     connect(imageTabs_[k], &BevelButton::clicked, this, [this, k] { selectImageTab(k); });
-    imageCommands_[k] = addButton(this, this, QString::fromUtf16(kImageCommands[k]), at(5460, kCommandTops[k]), true);
+    imageCommands_[k] = addButton(this, this, tr(kImageCommands[k]), at(5460, kCommandTops[k]), true);
     connect(imageCommands_[k], &BevelButton::clicked, this, [this, k] { runImageCommand(k); });
   }
   for (int k = 0; k < 3; ++k) {
-    rotationCommands_[k] = addButton(this, this, QString::fromUtf16(kRotations[k]), at(5460, kRotationTops[k]), true);
+    rotationCommands_[k] = addButton(this, this, tr(kRotations[k]), at(5460, kRotationTops[k]), true);
     connect(rotationCommands_[k], &BevelButton::clicked, this, [this, k] { rotate(static_cast<Rotation>(k)); });
   }
-  kindToggle_ = addButton(this, this, QStringLiteral("ルーン"), at(360, 6750), true);
+  kindToggle_ = addButton(this, this, tr("ルーン"), at(360, 6750), true);
   kindToggle_->setObjectName(QStringLiteral("Label8"));
   connect(kindToggle_, &BevelButton::clicked, this, &CardSettingsWindow::toggleKind);
-  closeButton_ = addButton(this, this, QStringLiteral("閉じる"), at(8880, 6750), true);
+  closeButton_ = addButton(this, this, tr("閉じる"), at(8880, 6750), true);
   closeButton_->setObjectName(QStringLiteral("Label1_0"));
   connect(closeButton_, &BevelButton::clicked, this, [this] {
     Settings& settings = context_.settings;
@@ -217,7 +232,7 @@ void CardSettingsWindow::open() {
   selectedImage_ = 0;
   rotation_.cancel();
   runePanel_->hide();
-  kindToggle_->setText(QStringLiteral("ルーン"));
+  kindToggle_->setText(tr("ルーン"));
   pictureEdited_ = false;
   for (BevelButton* b : textCommands_) b->showPressed(false);
   for (BevelButton* b : imageCommands_) b->showPressed(false);
@@ -349,12 +364,12 @@ void CardSettingsWindow::toggleKind() {
   if (editorKind_ == 0) {
     runePanel_->show();
     runePanel_->raise();
-    kindToggle_->setText(QStringLiteral("タロット"));
+    kindToggle_->setText(tr("タロット"));
     editorKind_ = 1;
     selectedCard_ = kRuneBack;
   } else {
     runePanel_->hide();
-    kindToggle_->setText(QStringLiteral("ルーン"));
+    kindToggle_->setText(tr("ルーン"));
     editorKind_ = 0;
     selectedCard_ = kTarotBack;
   }
@@ -395,13 +410,13 @@ bool CardSettingsWindow::saveText() {
 bool CardSettingsWindow::offerToSave(bool text, bool picture) {
   const bool faceCard = editorKind_ == 0 ? selectedCard_ <= kTarotCards : selectedCard_ <= kRuneCards;
   if (text && faceCard && text_->document()->isModified()) {
-    if (context_.messages.confirm(QStringLiteral("意味の変更が保存されていません。保存しますか？"), true)) {
+    if (context_.messages.confirm(tr("意味の変更が保存されていません。保存しますか？"), true)) {
       if (!saveText()) return false;
     }
     text_->document()->setModified(false);
   }
   if (picture && pictureEdited_) {
-    if (context_.messages.confirm(QStringLiteral("画像の変更が保存されていません。保存しますか？"), true)) {
+    if (context_.messages.confirm(tr("画像の変更が保存されていません。保存しますか？"), true)) {
       if (!savePicture()) return false;
     }
     pictureEdited_ = false;
@@ -443,7 +458,7 @@ bool CardSettingsWindow::savePicture() {
   const QString folder = stem.section(QLatin1Char('/'), 0, -2);
   const QString file = stem.section(QLatin1Char('/'), -1) + QStringLiteral(".BMP");
   if (shown_.isNull()) {
-    context_.messages.inform(QStringLiteral("保存する画像がありません。"));
+    context_.messages.inform(tr("保存する画像がありません。"));
     return false;
   }
   // An existing file of another letter case is replaced, not doubled.
@@ -451,8 +466,8 @@ bool CardSettingsWindow::savePicture() {
   if (!QFileInfo::exists(path)) path = context_.appDir.path(folder) + QLatin1Char('/') + file;
   const int error = SaveBitmapFile(path, shown_);
   if (error != 0) {
-    context_.messages.inform(QStringLiteral("画像ファイル ") + folder + QLatin1Char('/') + file +
-                             QStringLiteral(" を保存できませんでした。\r\nERROR CODE = ") + QString::number(error));
+    context_.messages.inform(tr("画像ファイル ") + folder + QLatin1Char('/') + file +
+                             tr(" を保存できませんでした。\r\nERROR CODE = ") + QString::number(error));
     return false;
   }
   pictureEdited_ = false;

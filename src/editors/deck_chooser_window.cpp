@@ -203,11 +203,13 @@ void DeckChooserWindow::showChoice() {
     } else {
       QStringList names;
       for (const int card : missing) names.append(CardTexts(context_.cards, 0, card).Name);
+      //: Separates the names of a list.
+      const QString separator = tr("、");
       text += QStringLiteral("<p>") +
               tr("このデッキにない %1枚は、デッキ%2 の絵で表示します: %3")
                   .arg(missing.size())
                   .arg(WideDigit(context_.state.ImageSetIndex + 1))
-                  .arg(Escaped(names.join(QStringLiteral("、")))) +
+                  .arg(Escaped(names.join(separator))) +
               QStringLiteral("</p>");
     }
     if (deck->backFile.isEmpty())

@@ -21,8 +21,13 @@ constexpr int kButtonWidth = 1305;
 constexpr int kButtonHeight = 225;
 const int kTabLefts[] = {3870, 5340};
 const int kButtonLefts[] = {7800, 6330, 4860, 3390, 1920};
-const char16_t* const kTabCaptions[] = {u"１項", u"２項"};
-const char16_t* const kButtonCaptions[] = {u"閉じる", u"保存", u"雛形", u"コピー", u"貼り付け"};
+const char* const kTabCaptions[] = {QT_TRANSLATE_NOOP("quillory::DescriptionWindow", "１項"),
+                                    QT_TRANSLATE_NOOP("quillory::DescriptionWindow", "２項")};
+const char* const kButtonCaptions[] = {QT_TRANSLATE_NOOP("quillory::DescriptionWindow", "閉じる"),
+                                       QT_TRANSLATE_NOOP("quillory::DescriptionWindow", "保存"),
+                                       QT_TRANSLATE_NOOP("quillory::DescriptionWindow", "雛形"),
+                                       QT_TRANSLATE_NOOP("quillory::DescriptionWindow", "コピー"),
+                                       QT_TRANSLATE_NOOP("quillory::DescriptionWindow", "貼り付け")};
 
 }  // namespace
 
@@ -30,13 +35,13 @@ DescriptionWindow::DescriptionWindow(AppContext& context, const QImage& tabBarPi
                                      QWidget* parent)
     : BarredWindow(context.state, tabBarPicture, commandBarPicture, parent), context_(context) {
   setObjectName(QStringLiteral("DOC_P"));
-  setWindowTitle(QStringLiteral("スプレッド説明"));
+  setWindowTitle(tr("スプレッド説明"));
   const AppState& state = context_.state;
   PictureFrame* tabBar = upperBar();
   PictureFrame* commandBar = lowerBar();
 
   for (int k = 0; k < 2; ++k) {
-    auto* tab = new BevelButton(state, context_.messages, QString::fromUtf16(kTabCaptions[k]), tabBar);
+    auto* tab = new BevelButton(state, context_.messages, tr(kTabCaptions[k]), tabBar);
     tab->setObjectName(QStringLiteral("Label2_%1").arg(k));
     tab->setFrameHost(tabBar, BevelButton::Host::Box);
     PlaceTwips(tab, kTabLefts[k], kButtonTop, kButtonWidth, kButtonHeight);
@@ -46,7 +51,7 @@ DescriptionWindow::DescriptionWindow(AppContext& context, const QImage& tabBarPi
     tabs_[k] = tab;
   }
   for (int b = 0; b < 5; ++b) {
-    auto* button = new BevelButton(state, context_.messages, QString::fromUtf16(kButtonCaptions[b]), commandBar);
+    auto* button = new BevelButton(state, context_.messages, tr(kButtonCaptions[b]), commandBar);
     button->setObjectName(QStringLiteral("Label1_%1").arg(b));
     button->setFrameHost(commandBar, BevelButton::Host::Box);
     PlaceTwips(button, kButtonLefts[b], kButtonTop, kButtonWidth, kButtonHeight);
@@ -129,7 +134,7 @@ bool DescriptionWindow::edited() const {
 void DescriptionWindow::fillTemplate() {
   QTextEdit* edit = sectionText(shown_);
   if (edit->document()->isModified() && !edit->toPlainText().isEmpty() &&
-      !context_.messages.confirm(QStringLiteral("編集中の説明を雛形で置き換えます。よろしいですか？"), false)) {
+      !context_.messages.confirm(tr("編集中の説明を雛形で置き換えます。よろしいですか？"), false)) {
     return;
   }
   const std::optional<QString> composed = ComposeSpreadTemplate(context_);
@@ -152,12 +157,11 @@ bool DescriptionWindow::saveSections() {
   const AppState& state = context_.state;
   const int n = state.CurrentSpread;
   if (n < 1 || n > kSpreadSlots) {
-    context_.messages.inform(QStringLiteral("スプレッドが選択されていません。"));
+    context_.messages.inform(tr("スプレッドが選択されていません。"));
     return false;
   }
   if (context_.settings.SpreadProtected[n] == 1) {
-    context_.messages.inform(context_.settings.SpreadNames[n] +
-                             QStringLiteral("は変更禁止になっています。説明は保存できません。"));
+    context_.messages.inform(context_.settings.SpreadNames[n] + tr("は変更禁止になっています。説明は保存できません。"));
     return false;
   }
   const QString description1 = sectionContents(1);
@@ -169,11 +173,11 @@ bool DescriptionWindow::saveSections() {
       for (QTextEdit* text : texts_) text->document()->setModified(false);
       return true;
     case SpreadWriteResult::Absent:
-      context_.messages.inform(QStringLiteral("スプレッド設定ファイルが存在しません。"));
+      context_.messages.inform(tr("スプレッド設定ファイルが存在しません。"));
       return false;
     case SpreadWriteResult::Refused:
-      context_.messages.inform(QStringLiteral("スプレッド用データ [ SP") + QString::number(n) +
-                               QStringLiteral(".DAT ] のバージョンが違います。"));
+      context_.messages.inform(tr("スプレッド用データ [ SP") + QString::number(n) +
+                               tr(".DAT ] のバージョンが違います。"));
       return false;
     case SpreadWriteResult::Failed: return false;
   }
@@ -182,7 +186,7 @@ bool DescriptionWindow::saveSections() {
 
 void DescriptionWindow::closeEvent(QCloseEvent* event) {
   // Edits not yet saved are offered for saving; a save that fails keeps the window open.
-  if (edited() && context_.messages.confirm(QStringLiteral("スプレッド説明が変更されています。保存しますか？"), true) &&
+  if (edited() && context_.messages.confirm(tr("スプレッド説明が変更されています。保存しますか？"), true) &&
       !saveSections()) {
     event->ignore();
     return;

@@ -167,8 +167,11 @@ void LooseScansWindow::check() {
   }
   QString text = tr("割り当て済み: %1 / 78 枚、裏面: %2").arg(faces).arg(back ? tr("あり") : tr("なし"));
   if (faces < 78) text += tr("（足りないカードは画像セットの絵で表示します）");
-  if (!twice.isEmpty())
-    text = tr("二つ以上のファイルに割り当てたカードがあります: %1").arg(twice.join(QStringLiteral("、")));
+  if (!twice.isEmpty()) {
+    //: Separates the names of a list.
+    const QString separator = tr("、");
+    text = tr("二つ以上のファイルに割り当てたカードがあります: %1").arg(twice.join(separator));
+  }
   status_->setText(text);
   write_->setEnabled(twice.isEmpty() && faces > 0 && !scans_.isEmpty());
 }

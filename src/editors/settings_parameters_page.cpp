@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,20 +32,34 @@ constexpr double kMaxShuffleSeconds = 600.0;
 constexpr int kBackgrounds = 10;
 constexpr int kImageSets = 5;
 
-const char16_t* const kCheckCaptions[] = {u"起動時に背景画像を使用する。", u"起動時に全画面表示する。",
-                                          u"画面サイズを次回に引き継ぐ。", u"カードの操作項目を表示する。",
-                                          u"操作方法を表示する。",         u"終了時に結果を保存する。",
-                                          u"カード移動表示，効果音有効",   u"結果を 結果.HTM に出力する。",
-                                          u"背景画像をストレッチする。",   u"カード位置自動調整"};
+const char* const kCheckCaptions[] = {
+    QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "起動時に背景画像を使用する。"),
+    QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "起動時に全画面表示する。"),
+    QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "画面サイズを次回に引き継ぐ。"),
+    QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "カードの操作項目を表示する。"),
+    QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "操作方法を表示する。"),
+    QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "終了時に結果を保存する。"),
+    QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "カード移動表示，効果音有効"),
+    QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "結果を 結果.HTM に出力する。"),
+    QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "背景画像をストレッチする。"),
+    QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "カード位置自動調整")};
 const char* const kCheckNames[] = {"Check1_0", "Check1_1", "Check1_2", "Check1_3", "Check1_4",
                                    "Check2",   "Check3",   "Check4",   "Check5",   "Check6"};
-const char16_t* const kNumberCaptions[] = {u"カード動作遅延", u"シャッフル動作遅延", u"カード移動フレーム数",
-                                           u"シャッフル終了時間（秒）"};
-const char16_t* const kLimitCaptions[] = {u"MAX 100000000", u"MAX 100000000", u"MAX 1000", u"MAX 600（10分）"};
+const char* const kNumberCaptions[] = {
+    QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "カード動作遅延"),
+    QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "シャッフル動作遅延"),
+    QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "カード移動フレーム数"),
+    QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "シャッフル終了時間（秒）")};
+const char* const kLimitCaptions[] = {QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "MAX 100000000"),
+                                      QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "MAX 100000000"),
+                                      QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "MAX 1000"),
+                                      QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "MAX 600（10分）")};
 const char* const kNumberNames[] = {"Text2", "Text3", "Text5", "Text6"};
 const int kNumberTops[] = {3420, 3750, 4080, 4410};
 // In the order of the Tempo values.
-const char16_t* const kTempoCaptions[] = {u"速い", u"標準", u"元の速さ"};
+const char* const kTempoCaptions[] = {QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "速い"),
+                                      QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "標準"),
+                                      QT_TRANSLATE_NOOP("quillory::SettingsParametersPage", "元の速さ")};
 
 qint16 Checked(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
@@ -81,7 +96,7 @@ qint32 ClampedShuffleEndTime(const QString& text) {
 SettingsParametersPage::SettingsParametersPage(QWidget* parent) : FramedWindow(parent) {
   setObjectName(QStringLiteral("ParametersPage"));
   for (int c = 0; c < CheckCount; ++c) {
-    auto* box = new QCheckBox(QString::fromUtf16(kCheckCaptions[c]), this);
+    auto* box = new QCheckBox(tr(kCheckCaptions[c]), this);
     box->setObjectName(QString::fromLatin1(kCheckNames[c]));
     // The first shares its row with the background list.
     PlaceTwips(box, 210, 630 + 270 * c, c == 0 ? 2940 : 5000, 240);
@@ -104,7 +119,7 @@ SettingsParametersPage::SettingsParametersPage(QWidget* parent) : FramedWindow(p
       tr("カードが一回動くときのコマ数。大きいほどなめらかで、ゆっくりになります。"),
       tr("シャッフルが自動で止まるまでの秒数（小数も可）。")};
   for (int n = 0; n < NumberCount; ++n) {
-    auto* caption = new QLabel(QString::fromUtf16(kNumberCaptions[n]), this);
+    auto* caption = new QLabel(tr(kNumberCaptions[n]), this);
     caption->setToolTip(units[n]);
     caption->setTextFormat(Qt::PlainText);
     PlaceTwips(caption, 210, kNumberTops[n], 2100, 225);
@@ -116,18 +131,18 @@ SettingsParametersPage::SettingsParametersPage(QWidget* parent) : FramedWindow(p
     PlaceTwips(box, 2400, kNumberTops[n], 1725, 225);
     box->setToolTip(units[n]);
     numbers_[n] = box;
-    auto* limit = new QLabel(QString::fromUtf16(kLimitCaptions[n]), this);
+    auto* limit = new QLabel(tr(kLimitCaptions[n]), this);
     limit->setTextFormat(Qt::PlainText);
     PlaceTwips(limit, 4290, kNumberTops[n], 1800, 225);
     limits_[n] = limit;
   }
 
-  deckFrame_ = new QGroupBox(QStringLiteral("使用デッキ"), this);
+  deckFrame_ = new QGroupBox(tr("使用デッキ"), this);
   deckFrame_->setObjectName(QStringLiteral("Frame1"));
   PlaceTwips(deckFrame_, 6390, 570, 3900, 1920);
   auto* group = new QButtonGroup(this);
   for (int k = 0; k < kImageSets; ++k) {
-    auto* option = new QRadioButton(QStringLiteral("デッキ%1").arg(k + 1), deckFrame_);
+    auto* option = new QRadioButton(tr("デッキ%1").arg(k + 1), deckFrame_);
     option->setObjectName(QStringLiteral("Option1_%1").arg(k));
     PlaceTwips(option, 240, 330 + 300 * k, 2400, 240);
     group->addButton(option, k);
@@ -148,22 +163,35 @@ SettingsParametersPage::SettingsParametersPage(QWidget* parent) : FramedWindow(p
   chosenDeck_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   PlaceTwips(chosenDeck_, 2520, 720, 1290, 1080);
 
-  tempoFrame_ = new QGroupBox(QStringLiteral("カードの速さ"), this);
+  tempoFrame_ = new QGroupBox(tr("カードの速さ"), this);
   tempoFrame_->setObjectName(QStringLiteral("TempoFrame"));
   PlaceTwips(tempoFrame_, 210, 4830, 5900, 1080);
   auto* tempos = new QButtonGroup(this);
   for (int k = 0; k < 3; ++k) {
-    auto* option = new QRadioButton(QString::fromUtf16(kTempoCaptions[k]), tempoFrame_);
+    auto* option = new QRadioButton(tr(kTempoCaptions[k]), tempoFrame_);
     option->setObjectName(QStringLiteral("TempoOption_%1").arg(k));
     PlaceTwips(option, 240 + 1800 * k, 330, 1700, 240);
     tempos->addButton(option, k);
     tempoOptions_[k] = option;
   }
-  reduceMotion_ = new QCheckBox(QStringLiteral("動きを減らす（カードはすべらずに置かれる）"), tempoFrame_);
+  reduceMotion_ = new QCheckBox(tr("動きを減らす（カードはすべらずに置かれる）"), tempoFrame_);
   reduceMotion_->setObjectName(QStringLiteral("ReduceMotion"));
   PlaceTwips(reduceMotion_, 240, 690, 5500, 240);
 
-  messageCaption_ = new QLabel(QStringLiteral("起動時のメッセージ"), this);
+  languageFrame_ = new QGroupBox(tr("表示言語"), this);
+  languageFrame_->setObjectName(QStringLiteral("LanguageFrame"));
+  PlaceTwips(languageFrame_, 6390, 4830, 3900, 1080);
+  language_ = new QComboBox(languageFrame_);
+  language_->setObjectName(QStringLiteral("Language"));
+  //: The interface language follows the user's locale.
+  language_->addItem(tr("自動（システムの言語）"), int(UiLanguageChoice::Automatic));
+  // Each language is named in itself, so a user who cannot read the other finds their own.
+  language_->addItem(QStringLiteral("日本語"), int(UiLanguageChoice::Japanese));
+  language_->addItem(QStringLiteral("English"), int(UiLanguageChoice::English));
+  language_->setToolTip(tr("次に起動したときから、この言語で表示します。"));
+  PlaceTwips(language_, 240, 330, 3420, 300);
+
+  messageCaption_ = new QLabel(tr("起動時のメッセージ"), this);
   messageCaption_->setTextFormat(Qt::PlainText);
   messageCaption_->setAlignment(Qt::AlignCenter);
   PlaceTwips(messageCaption_, 6390, 2790, 3900, 225);
@@ -234,6 +262,14 @@ void SettingsParametersPage::store(Settings& s) const {
 void SettingsParametersPage::fillMotion(const Preferences& preferences) {
   tempoOptions_.at(static_cast<size_t>(preferences.tempo))->setChecked(true);
   reduceMotion_->setChecked(preferences.reduceMotion);
+}
+
+void SettingsParametersPage::fillLanguage(UiLanguageChoice choice) {
+  language_->setCurrentIndex(std::max(0, language_->findData(int(choice))));
+}
+
+UiLanguageChoice SettingsParametersPage::chosenLanguage() const {
+  return static_cast<UiLanguageChoice>(language_->currentData().toInt());
 }
 
 void SettingsParametersPage::storeMotion(Preferences& preferences) const {

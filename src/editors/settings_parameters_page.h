@@ -5,6 +5,7 @@
 #include <array>
 
 #include "display/control_look.h"
+#include "platform/ui_language.h"
 
 class QCheckBox;
 class QComboBox;
@@ -71,6 +72,10 @@ class SettingsParametersPage : public FramedWindow {
   // 速い, 標準, 元の速さ in the order of the tempos; 動きを減らす.
   QRadioButton* tempoOption(int k) const { return tempoOptions_.at(k); }
   QCheckBox* reduceMotionBox() const { return reduceMotion_; }
+  // The language of the interface: 自動 (the locale's), 日本語, English; it takes effect at the next start.
+  void fillLanguage(UiLanguageChoice choice);
+  UiLanguageChoice chosenLanguage() const;
+  QComboBox* languageBox() const { return language_; }
 
  private:
   std::array<QCheckBox*, CheckCount> checks_{};
@@ -85,6 +90,8 @@ class SettingsParametersPage : public FramedWindow {
   QGroupBox* tempoFrame_ = nullptr;
   std::array<QRadioButton*, 3> tempoOptions_{};
   QCheckBox* reduceMotion_ = nullptr;
+  QGroupBox* languageFrame_ = nullptr;
+  QComboBox* language_ = nullptr;
   QPushButton* chooseDeck_ = nullptr;
   QLabel* chosenDeck_ = nullptr;
 };

@@ -47,62 +47,77 @@ enum Group {
 };
 
 struct ColourItem {
-  const char16_t* caption;
+  const char* caption;
   Kind kind;
   Group group;
   bool onPanel;  // the sample shows the meaning panel's back colour
 };
 
 constexpr ColourItem kColourItemTable[kColourItems] = {
-    {u"画面背景色", Kind::ScreenBack, NoGroup, false},
-    {u"ラベル（　文字色　）", Kind::Text, Labels, false},
-    {u"ラベル（　背景色　）", Kind::Back, Labels, false},
-    {u"カード名称（　文字色　）", Kind::Text, CardNames, false},
-    {u"カード名称（　背景色　）", Kind::Back, CardNames, false},
-    {u"メッセージ（　文字色　）", Kind::Text, Message, false},
-    {u"メッセージ（　背景色　）", Kind::Back, Message, false},
-    {u"操作表示（　文字色　）", Kind::Text, Operation, false},
-    {u"操作表示（　背景色　）", Kind::Back, Operation, false},
-    {u"操作説明表示（　文字色　）", Kind::Text, OperationHelp, false},
-    {u"操作説明表示（　背景色　）", Kind::Back, OperationHelp, false},
-    {u"ライン色", Kind::Line, NoGroup, false},
-    {u"意味表示上バー（　文字色　）", Kind::BarText, TopBar, false},
-    {u"意味表示上バー（　背景色　）", Kind::BarBack, TopBar, false},
-    {u"意味表示下バー（　文字色　）", Kind::BarText, BottomBar, false},
-    {u"意味表示下バー（　背景色　）", Kind::BarBack, BottomBar, false},
-    {u"意味表示パネル背景色", Kind::PanelBack, NoGroup, true},
-    {u"意味表示パネル（　ラベル文字色　）", Kind::Text, MeaningLabel, true},
-    {u"意味表示パネル（　ラベル背景色　）", Kind::Back, MeaningLabel, true},
-    {u"意味表示パネル（　カード名称／文字色　）", Kind::Text, MeaningCardName, true},
-    {u"意味表示パネル（　カード名称／背景色　）", Kind::Back, MeaningCardName, true},
-    {u"意味表示パネル（　正逆／文字色　）", Kind::Text, MeaningOrientation, true},
-    {u"意味表示パネル（　正逆／背景色　）", Kind::Back, MeaningOrientation, true},
-    {u"意味表示パネル（　意味／文字色　）", Kind::Text, MeaningText, true},
-    {u"意味表示パネル（　意味／背景色　）", Kind::Back, MeaningText, true},
-    {u"上下バーボタン（　通常時／文字色　）", Kind::Text, ButtonNormal, false},
-    {u"上下バーボタン（　通常時／背景色　）", Kind::Back, ButtonNormal, false},
-    {u"上下バーボタン（　選択時／文字色　）", Kind::Text, ButtonSelected, false},
-    {u"上下バーボタン（　選択時／背景色　）", Kind::Back, ButtonSelected, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "画面背景色"), Kind::ScreenBack, NoGroup, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "ラベル（　文字色　）"), Kind::Text, Labels, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "ラベル（　背景色　）"), Kind::Back, Labels, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "カード名称（　文字色　）"), Kind::Text, CardNames, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "カード名称（　背景色　）"), Kind::Back, CardNames, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "メッセージ（　文字色　）"), Kind::Text, Message, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "メッセージ（　背景色　）"), Kind::Back, Message, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "操作表示（　文字色　）"), Kind::Text, Operation, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "操作表示（　背景色　）"), Kind::Back, Operation, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "操作説明表示（　文字色　）"), Kind::Text, OperationHelp, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "操作説明表示（　背景色　）"), Kind::Back, OperationHelp, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "ライン色"), Kind::Line, NoGroup, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示上バー（　文字色　）"), Kind::BarText, TopBar, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示上バー（　背景色　）"), Kind::BarBack, TopBar, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示下バー（　文字色　）"), Kind::BarText, BottomBar,
+     false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示下バー（　背景色　）"), Kind::BarBack, BottomBar,
+     false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示パネル背景色"), Kind::PanelBack, NoGroup, true},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示パネル（　ラベル文字色　）"), Kind::Text, MeaningLabel,
+     true},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示パネル（　ラベル背景色　）"), Kind::Back, MeaningLabel,
+     true},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示パネル（　カード名称／文字色　）"), Kind::Text,
+     MeaningCardName, true},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示パネル（　カード名称／背景色　）"), Kind::Back,
+     MeaningCardName, true},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示パネル（　正逆／文字色　）"), Kind::Text,
+     MeaningOrientation, true},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示パネル（　正逆／背景色　）"), Kind::Back,
+     MeaningOrientation, true},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示パネル（　意味／文字色　）"), Kind::Text, MeaningText,
+     true},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示パネル（　意味／背景色　）"), Kind::Back, MeaningText,
+     true},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "上下バーボタン（　通常時／文字色　）"), Kind::Text,
+     ButtonNormal, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "上下バーボタン（　通常時／背景色　）"), Kind::Back,
+     ButtonNormal, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "上下バーボタン（　選択時／文字色　）"), Kind::Text,
+     ButtonSelected, false},
+    {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "上下バーボタン（　選択時／背景色　）"), Kind::Back,
+     ButtonSelected, false},
 };
 
-const char16_t* const kFontItemCaptions[kFontItems] = {u"共通",
-                                                       u"ラベル",
-                                                       u"カード名称",
-                                                       u"メッセージ",
-                                                       u"操作表示",
-                                                       u"操作説明表示",
-                                                       u"意味表示上バー",
-                                                       u"意味表示下バー",
-                                                       u"意味表示パネル（　ラベル　）",
-                                                       u"意味表示パネル（　カード名称　）",
-                                                       u"意味表示パネル（　正逆　）",
-                                                       u"意味表示パネル（　意味　）",
-                                                       u"上バー（　スプレッド名称　）",
-                                                       u"下バー（　操作表示　）",
-                                                       u"起動時のメッセージ",
-                                                       u"カード設定（意味編集）",
-                                                       u"結果一覧表示",
-                                                       u"スプレッド説明"};
+const char* const kFontItemCaptions[kFontItems] = {
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "共通"),
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "ラベル"),
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "カード名称"),
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "メッセージ"),
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "操作表示"),
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "操作説明表示"),
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示上バー"),
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示下バー"),
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示パネル（　ラベル　）"),
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示パネル（　カード名称　）"),
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示パネル（　正逆　）"),
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "意味表示パネル（　意味　）"),
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "上バー（　スプレッド名称　）"),
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "下バー（　操作表示　）"),
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "起動時のメッセージ"),
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "カード設定（意味編集）"),
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "結果一覧表示"),
+    QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "スプレッド説明")};
 
 struct GroupRef {
   QString* fore = nullptr;
@@ -209,10 +224,13 @@ void ColourSampleBox::paintEvent(QPaintEvent*) {
 SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& messages, QWidget* parent)
     : FramedWindow(parent), state_(state), messages_(messages) {
   setObjectName(QStringLiteral("ScreenPage"));
-  const char16_t* const headings[] = {u"色設定", u"フォント設定", u"現在のフォント", u"サイズ"};
+  const char* const headings[] = {QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "色設定"),
+                                  QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "フォント設定"),
+                                  QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "現在のフォント"),
+                                  QT_TRANSLATE_NOOP("quillory::SettingsScreenPage", "サイズ")};
   const QPoint headingPlaces[] = {{3150, 30}, {3150, 3000}, {5640, 3360}, {9240, 3360}};
   for (int k = 0; k < 4; ++k) {
-    auto* heading = new QLabel(QString::fromUtf16(headings[k]), this);
+    auto* heading = new QLabel(tr(headings[k]), this);
     heading->setTextFormat(Qt::PlainText);
     heading->setObjectName(QStringLiteral("Label16_%1").arg(k));
     PlaceTwips(heading, headingPlaces[k].x(), headingPlaces[k].y(), k < 2 ? 2400 : 1200, 240);
@@ -220,7 +238,7 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
   }
 
   colourList_ = MakeList(QStringLiteral("List1"), this);
-  for (const ColourItem& item : kColourItemTable) colourList_->addItem(QString::fromUtf16(item.caption));
+  for (const ColourItem& item : kColourItemTable) colourList_->addItem(tr(item.caption));
   PlaceTwips(colourList_, kColourListPlace.x(), kColourListPlace.y(), kColourListPlace.width(),
              kColourListPlace.height());
   connect(colourList_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -230,15 +248,15 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
   sampleBox_ = new ColourSampleBox(this);
   sampleBox_->setObjectName(QStringLiteral("Picture3"));
   PlaceTwips(sampleBox_, 6030, 390, 3705, 795);
-  sampleText_ = new QLabel(QStringLiteral("テスト文字"), sampleBox_);
+  sampleText_ = new QLabel(tr("テスト文字"), sampleBox_);
   sampleText_->setTextFormat(Qt::PlainText);
   sampleText_->setObjectName(QStringLiteral("Label8"));
   sampleText_->setAlignment(Qt::AlignCenter);
   PlaceTwips(sampleText_, 1230, 360, 1245, 300);
 
-  transparent_ = new ClickLabel(QStringLiteral("透明色"), this, [this] { toggleTransparent(); });
+  transparent_ = new ClickLabel(tr("透明色"), this, [this] { toggleTransparent(); });
   transparent_->setObjectName(QStringLiteral("Label6_0"));
-  invert_ = new ClickLabel(QStringLiteral("反転色"), this, [this] { toggleInvert(); });
+  invert_ = new ClickLabel(tr("反転色"), this, [this] { toggleInvert(); });
   invert_->setObjectName(QStringLiteral("Label6_1"));
   for (ClickLabel* toggle : {transparent_, invert_}) toggle->setAlignment(Qt::AlignCenter);
   // A screen reader reads the toggles as on or off, as their looks show them.
@@ -255,7 +273,7 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
   for (int i = 0; i < kSwatches; ++i) {
     auto* swatch = new ClickLabel(QString(), this, [this, i] { clickSwatch(i); });
     swatch->setObjectName(QStringLiteral("Picture2_%1").arg(i));
-    swatch->setAccessibleName(QStringLiteral("色 ") + ColourFromNumber(kSwatchColours[i]).name());
+    swatch->setAccessibleName(tr("色 ") + ColourFromNumber(kSwatchColours[i]).name());
     ShowLook(swatch, Qt::black, ColourFromNumber(kSwatchColours[i]), true);
     swatch->setFrameShape(QFrame::Box);
     PlaceTwips(swatch, 5610 + 300 * (i / 3), 1665 + 300 * (i % 3), 285, 285);
@@ -263,7 +281,7 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
   }
 
   fontList_ = MakeList(QStringLiteral("List2"), this);
-  for (const char16_t* caption : kFontItemCaptions) fontList_->addItem(QString::fromUtf16(caption));
+  for (const char* caption : kFontItemCaptions) fontList_->addItem(tr(caption));
   PlaceTwips(fontList_, kFontListPlace.x(), kFontListPlace.y(), kFontListPlace.width(), kFontListPlace.height());
   connect(fontList_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) chooseFontItem(row);
@@ -300,14 +318,14 @@ SettingsScreenPage::SettingsScreenPage(const AppState& state, MessageBoxes& mess
     PlaceTwips(button, 9270, top, 1005, 225);
     return button;
   };
-  up_ = makeButton(QStringLiteral("UP"), QStringLiteral("Label14"), 4110);
-  down_ = makeButton(QStringLiteral("DOWN"), QStringLiteral("Label15"), 4440);
-  survey_ = makeButton(QStringLiteral("フォント調査"), QStringLiteral("Label13"), 5220);
+  up_ = makeButton(tr("UP"), QStringLiteral("Label14"), 4110);
+  down_ = makeButton(tr("DOWN"), QStringLiteral("Label15"), 4440);
+  survey_ = makeButton(tr("フォント調査"), QStringLiteral("Label13"), 5220);
   connect(up_, &BevelButton::clicked, this, &SettingsScreenPage::sizeUp);
   connect(down_, &BevelButton::clicked, this, &SettingsScreenPage::sizeDown);
   connect(survey_, &BevelButton::clicked, this, &SettingsScreenPage::surveyFonts);
 
-  fontSample_ = new QLabel(QStringLiteral("テスト文字　ABC.abc"), this);
+  fontSample_ = new QLabel(tr("テスト文字　ABC.abc"), this);
   fontSample_->setTextFormat(Qt::PlainText);
   fontSample_->setObjectName(QStringLiteral("Label10"));
   fontSample_->move(TwipsToPixels(4380), TwipsToPixels(5790));

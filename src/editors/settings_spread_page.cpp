@@ -22,12 +22,20 @@ namespace {
 constexpr int kSlotWidth = 1695;
 constexpr int kSlotHeight = 225;
 const int kColumnLefts[] = {390, 2460, 4530, 6600, 8670};
-const char16_t* const kCommandCaptions[] = {u"変更禁止",       u"変更可能／更新", u"ファイル消去",
-                                            u"スプレッド調査", u"1 ～ 50",        u"51 ～ 100",
-                                            u"101 ～ 150",     u"151 ～ 200",     u"201 ～ 250"};
+const char* const kCommandCaptions[] = {QT_TRANSLATE_NOOP("quillory::SettingsSpreadPage", "変更禁止"),
+                                        QT_TRANSLATE_NOOP("quillory::SettingsSpreadPage", "変更可能／更新"),
+                                        QT_TRANSLATE_NOOP("quillory::SettingsSpreadPage", "ファイル消去"),
+                                        QT_TRANSLATE_NOOP("quillory::SettingsSpreadPage", "スプレッド調査"),
+                                        QT_TRANSLATE_NOOP("quillory::SettingsSpreadPage", "1 ～ 50"),
+                                        QT_TRANSLATE_NOOP("quillory::SettingsSpreadPage", "51 ～ 100"),
+                                        QT_TRANSLATE_NOOP("quillory::SettingsSpreadPage", "101 ～ 150"),
+                                        QT_TRANSLATE_NOOP("quillory::SettingsSpreadPage", "151 ～ 200"),
+                                        QT_TRANSLATE_NOOP("quillory::SettingsSpreadPage", "201 ～ 250")};
 const QPoint kCommandPlaces[] = {{6600, 630},  {8670, 630},  {390, 630},   {2460, 630}, {390, 1260},
                                  {2460, 1260}, {4530, 1260}, {6600, 1260}, {8670, 1260}};
-const char16_t* const kCopyCaptions[] = {u"コピー実行", u"コピー元", u"コピー先"};
+const char* const kCopyCaptions[] = {QT_TRANSLATE_NOOP("quillory::SettingsSpreadPage", "コピー実行"),
+                                     QT_TRANSLATE_NOOP("quillory::SettingsSpreadPage", "コピー元"),
+                                     QT_TRANSLATE_NOOP("quillory::SettingsSpreadPage", "コピー先")};
 const QPoint kCopyPlaces[] = {{5490, 5700}, {360, 5340}, {2910, 5340}};
 const QColor kProtectedBack(0xFF, 0x00, 0x00);
 const QColor kFreeBack(0x40, 0x40, 0x40);
@@ -48,7 +56,7 @@ SettingsSpreadPage::SettingsSpreadPage(AppContext& context, TableScene& table, Q
     return button;
   };
   for (int k = 0; k < 9; ++k) {
-    BevelButton* button = makeButton(QString::fromUtf16(kCommandCaptions[k]), kCommandPlaces[k], kSlotWidth);
+    BevelButton* button = makeButton(tr(kCommandCaptions[k]), kCommandPlaces[k], kSlotWidth);
     button->setObjectName(QStringLiteral("Label2_%1").arg(k));
     commands_[k] = button;
   }
@@ -60,7 +68,7 @@ SettingsSpreadPage::SettingsSpreadPage(AppContext& context, TableScene& table, Q
     connect(commands_[FirstPage + p], &BevelButton::clicked, this, [this, p] { showPage(p); });
   }
 
-  heading_ = new QLabel(QStringLiteral("スプレッド名称"), this);
+  heading_ = new QLabel(tr("スプレッド名称"), this);
   heading_->setTextFormat(Qt::PlainText);
   heading_->setObjectName(QStringLiteral("Label1_0"));
   heading_->setAlignment(Qt::AlignCenter);
@@ -91,7 +99,7 @@ SettingsSpreadPage::SettingsSpreadPage(AppContext& context, TableScene& table, Q
   }
 
   for (int k = 0; k < 3; ++k) {
-    BevelButton* button = makeButton(QString::fromUtf16(kCopyCaptions[k]), kCopyPlaces[k], 1305);
+    BevelButton* button = makeButton(tr(kCopyCaptions[k]), kCopyPlaces[k], 1305);
     button->setObjectName(QStringLiteral("Label17_%1").arg(k));
     copyCommands_[k] = button;
   }
@@ -219,11 +227,10 @@ void SettingsSpreadPage::erase() {
   const QString path = spreadPath(n);
   MessageBoxes& messages = context_.messages;
   if (!FileExists(path)) {
-    messages.inform(QStringLiteral("ファイルの存在を確認できません。"));
+    messages.inform(tr("ファイルの存在を確認できません。"));
   } else {
-    const QString question =
-        names_[n] + (protected_[n] == 1 ? QStringLiteral("は変更禁止になっています。削除してよろしいですか？")
-                                        : QStringLiteral("を削除します。よろしいですか？"));
+    const QString question = names_[n] + (protected_[n] == 1 ? tr("は変更禁止になっています。削除してよろしいですか？")
+                                                             : tr("を削除します。よろしいですか？"));
     if (messages.confirm(question, false)) {
       if (RemoveFile(path)) {
         ShowBusyPointer();
@@ -243,8 +250,8 @@ void SettingsSpreadPage::erase() {
         commands_[Erase]->drawFrame(FrameState::Raised);
         return;
       }
-      messages.inform(QStringLiteral("ファイルを削除できませんでした。\r\n") + path +
-                      QStringLiteral("\r\nファイルの属性が読み取り専用になっていない事を確認して下さい。"));
+      messages.inform(tr("ファイルを削除できませんでした。\r\n") + path +
+                      tr("\r\nファイルの属性が読み取り専用になっていない事を確認して下さい。"));
     }
   }
   ShowBusyPointer();
@@ -286,26 +293,24 @@ void SettingsSpreadPage::copy() {
   const QString target = spreadPath(t);
   BevelButton* button = copyCommands_[RunCopy];
   if (s == 0 || !FileExists(source)) {
-    if (s != 0) messages.inform(QStringLiteral("コピー元のファイルが存在しません。"));
+    if (s != 0) messages.inform(tr("コピー元のファイルが存在しません。"));
     button->drawFrame(FrameState::Raised);
     return;
   }
   const bool targetExists = t != 0 && FileExists(target);
   if (t == 0) {
-    messages.inform(QStringLiteral("コピー先のファイルを指定してください。"));
+    messages.inform(tr("コピー先のファイルを指定してください。"));
     button->drawFrame(FrameState::Raised);
     return;
   }
   // A protected slot's file may not be replaced without the user's word, as for erasing.
   bool agreed =
       protected_[t] != 1 ||
-      messages.confirm(
-          targetList_->currentText() + QStringLiteral("は変更禁止になっています。コピーしてよろしいですか？"), false);
+      messages.confirm(targetList_->currentText() + tr("は変更禁止になっています。コピーしてよろしいですか？"), false);
   if (agreed) {
-    const QString action = targetExists ? QStringLiteral("に上書きコピーします。") : QStringLiteral("にコピーします。");
-    agreed = messages.confirm(sourceList_->currentText() + QStringLiteral(" を ") + targetList_->currentText() +
-                                  action + QStringLiteral("よろしいですか？"),
-                              false);
+    const QString action = targetExists ? tr("に上書きコピーします。") : tr("にコピーします。");
+    agreed = messages.confirm(
+        sourceList_->currentText() + tr(" を ") + targetList_->currentText() + action + tr("よろしいですか？"), false);
   }
   // A copy the file system refuses changes nothing; the survey shows what is on disk.
   if (agreed) CopyFileOver(source, target);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +35,11 @@ constexpr int kBottomButtonHeight = 225;
 constexpr int kSeparatorTop = 6600;
 constexpr int kPageHeight = 6570;
 const int kButtonLefts[] = {7680, 9090, 6270, 4860, 3450};
-const char16_t* const kButtonCaptions[] = {u"保存", u"閉じる", u"画面設定", u"ﾊﾟﾗﾒｰﾀ設定", u"ｽﾌﾟﾚｯﾄﾞ登録"};
+const char* const kButtonCaptions[] = {QT_TRANSLATE_NOOP("quillory::SettingsWindow", "保存"),
+                                       QT_TRANSLATE_NOOP("quillory::SettingsWindow", "閉じる"),
+                                       QT_TRANSLATE_NOOP("quillory::SettingsWindow", "画面設定"),
+                                       QT_TRANSLATE_NOOP("quillory::SettingsWindow", "ﾊﾟﾗﾒｰﾀ設定"),
+                                       QT_TRANSLATE_NOOP("quillory::SettingsWindow", "ｽﾌﾟﾚｯﾄﾞ登録")};
 const QColor kWindowBack(0x40, 0x40, 0x40);
 // The window's own labels: orange text on the window's grey.
 const QColor kLabelText(0xFF, 0x80, 0x00);
@@ -44,7 +49,7 @@ const QColor kLabelText(0xFF, 0x80, 0x00);
 SettingsWindow::SettingsWindow(AppContext& context, TableScene& table, SpreadStrip& strip, QWidget* parent)
     : SubWindow(parent), context_(context), table_(table), strip_(strip) {
   setObjectName(QStringLiteral("SET_P"));
-  setWindowTitle(QStringLiteral("基本設定"));
+  setWindowTitle(tr("基本設定"));
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   const AppState& state = context_.state;
   setOuterSizeTwips(state.SubWindowWidth > 0 ? state.SubWindowWidth : 10650,
@@ -78,7 +83,7 @@ SettingsWindow::SettingsWindow(AppContext& context, TableScene& table, SpreadStr
   parameters_->chooseDeckButton()->setPalette(system);
 
   for (int b = 0; b < 5; ++b) {
-    auto* button = new BevelButton(state, context_.messages, QString::fromUtf16(kButtonCaptions[b]), this);
+    auto* button = new BevelButton(state, context_.messages, tr(kButtonCaptions[b]), this);
     button->setObjectName(QStringLiteral("Label4_%1").arg(b));
     button->setFrameHost(this, BevelButton::Host::Window);
     button->setAlwaysOpaque(true);
@@ -108,6 +113,7 @@ void SettingsWindow::load() {
   // open and a save keeps the stored value.
   const bool inRange = parameters_->fill(settings);
   parameters_->fillMotion(context_.motion.preferences());
+  parameters_->fillLanguage(LoadUiLanguageChoice(context_.appDir));
   screen_->fill(settings);
   applyFonts();
   drawFrames();
@@ -203,10 +209,17 @@ void SettingsWindow::savePreferences() {
   parameters_->storeMotion(preferences);
   context_.motion.setPreferences(preferences);
   if (!SavePreferences(context_.appDir, preferences)) {
-    context_.messages.inform(
-        QStringLiteral("設定ファイル [ %1 ] に書き込めませんでした。カードの速さは今回だけ使われます。")
-            .arg(QDir::toNativeSeparators(PreferencesPath(context_.appDir))));
+    context_.messages.inform(tr("設定ファイル [ %1 ] に書き込めませんでした。カードの速さは今回だけ使われます。")
+                                 .arg(QDir::toNativeSeparators(PreferencesPath(context_.appDir))));
   }
+  const UiLanguageChoice language = parameters_->chosenLanguage();
+  if (language == LoadUiLanguageChoice(context_.appDir)) return;
+  if (!SaveUiLanguageChoice(context_.appDir, language)) {
+    context_.messages.inform(tr("設定ファイル [ %1 ] に書き込めませんでした。表示言語は変わりません。")
+                                 .arg(QDir::toNativeSeparators(PreferencesPath(context_.appDir))));
+    return;
+  }
+  context_.messages.inform(tr("表示言語は次に起動したときから変わります。"));
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {

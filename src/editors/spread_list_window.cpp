@@ -1,6 +1,7 @@
 #include "editors/spread_list_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,14 +26,18 @@ constexpr int kHeight = 4935;
 constexpr int kBarHeight = 405;
 constexpr int kEntryWidth = 1815;
 constexpr int kEntryHeight = 225;
-const char16_t* const kPageCaptions[] = {u"1 ～ 50", u"51 ～ 100", u"101 ～ 150", u"151 ～ 200", u"201 ～ 250"};
+const char* const kPageCaptions[] = {QT_TRANSLATE_NOOP("quillory::SpreadListWindow", "1 ～ 50"),
+                                     QT_TRANSLATE_NOOP("quillory::SpreadListWindow", "51 ～ 100"),
+                                     QT_TRANSLATE_NOOP("quillory::SpreadListWindow", "101 ～ 150"),
+                                     QT_TRANSLATE_NOOP("quillory::SpreadListWindow", "151 ～ 200"),
+                                     QT_TRANSLATE_NOOP("quillory::SpreadListWindow", "201 ～ 250")};
 
 }  // namespace
 
 SpreadListWindow::SpreadListWindow(AppContext& context, TableScene& table, SpreadStrip& strip, QWidget* parent)
     : SubWindow(parent), context_(context), table_(table), strip_(strip) {
   setObjectName(QStringLiteral("MENU_P"));
-  setWindowTitle(QStringLiteral("スプレッド一覧選択"));
+  setWindowTitle(tr("スプレッド一覧選択"));
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setOuterSizeTwips(kWidth, kHeight);
@@ -52,7 +57,7 @@ SpreadListWindow::SpreadListWindow(AppContext& context, TableScene& table, Sprea
   if (table_.menuBar() != nullptr) bottomBar_->setPicture(table_.menuBar()->backPicture(), PictureFrame::Fit::TopLeft);
 
   for (int p = 0; p < 5; ++p) {
-    auto* button = new BevelButton(state, context_.messages, QString::fromUtf16(kPageCaptions[p]), topBar_);
+    auto* button = new BevelButton(state, context_.messages, tr(kPageCaptions[p]), topBar_);
     button->setFrameHost(topBar_, BevelButton::Host::Box);
     PlaceTwips(button, 2250 * p + 390, 90, kEntryWidth, kEntryHeight);
     connect(button, &BevelButton::pressed, this, [this](Qt::MouseButton) { cancelRename(); });
@@ -63,7 +68,7 @@ SpreadListWindow::SpreadListWindow(AppContext& context, TableScene& table, Sprea
     });
     pageButtons_[p] = button;
   }
-  closeButton_ = new BevelButton(state, context_.messages, QStringLiteral("閉じる"), bottomBar_);
+  closeButton_ = new BevelButton(state, context_.messages, tr("閉じる"), bottomBar_);
   closeButton_->setFrameHost(bottomBar_, BevelButton::Host::Box);
   PlaceTwips(closeButton_, 4890, 90, kEntryWidth, kEntryHeight);
   connect(closeButton_, &BevelButton::pressed, this, [this](Qt::MouseButton) { cancelRename(); });

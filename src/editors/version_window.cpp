@@ -78,6 +78,8 @@ VersionWindow::VersionWindow(AppContext& context, QWidget* parent) : SubWindow(p
   PlaceTwips(text_, 1050, 240, 4215, 1905);
   // The label breaks lines at LF; the CRs belong to the stored text only.
   text_->setText(VersionText().remove(QLatin1Char('\r')).chopped(1));
+  // The four lines keep their classic words; the version of this build (its package's) is beside them.
+  text_->setToolTip(tr("この版: Quillory %1").arg(QStringLiteral(QUILLORY_VERSION)));
 
   ok_ = new BevelButton(context_.state, context_.messages, QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("Label2"));

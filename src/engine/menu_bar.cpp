@@ -14,11 +14,26 @@
 namespace quillory {
 namespace {
 
-const std::array<const char16_t*, kMenuButtons> kCaptions = {
-    u"終了",       u"結果一覧表示",   u"",         u"スプレッド説明", u"ヘルプ",   u"基本設定",
-    u"カード設定", u"スプレッド設定", u"操作設定", u"バージョン情報", u"デッキ１", u"デッキ２",
-    u"デッキ３",   u"デッキ４",       u"デッキ５", u"ジャーナル",     u"統計",     u"実物のカードで占う",
-    u"今日の一枚", u"スプレッド作成"};
+const std::array<const char*, kMenuButtons> kCaptions = {QT_TRANSLATE_NOOP("quillory::MenuBar", "終了"),
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "結果一覧表示"),
+                                                         "",
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "スプレッド説明"),
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "ヘルプ"),
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "基本設定"),
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "カード設定"),
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "スプレッド設定"),
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "操作設定"),
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "バージョン情報"),
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "デッキ１"),
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "デッキ２"),
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "デッキ３"),
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "デッキ４"),
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "デッキ５"),
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "ジャーナル"),
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "統計"),
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "実物のカードで占う"),
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "今日の一枚"),
+                                                         QT_TRANSLATE_NOOP("quillory::MenuBar", "スプレッド作成")};
 
 void Call(const std::function<void()>& command) {
   if (command) command();
@@ -79,7 +94,7 @@ void MenuBar::load(int screenWidth) {
   for (int i = 0; i < kMenuButtons; ++i) {
     TableLabel* button = table_.menuButton(i);
     button->setFixedSize(QSize(kButtonWidth, kButtonHeight));
-    button->setCaption(QString::fromUtf16(kCaptions[i]));
+    button->setCaption(tr(kCaptions[i]));
   }
   for (const auto& row : kMenuRows) {
     for (int column = 0; column < 5; ++column) {

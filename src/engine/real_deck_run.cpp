@@ -1,5 +1,7 @@
 #include "engine/real_deck_run.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -28,17 +30,17 @@ qint16 Card(int card) { return static_cast<qint16>(card); }
 std::vector<RealDeckEntry> RealDeckEntries(const SpreadDef& spread) {
   std::vector<RealDeckEntry> entries;
   if (ProgramHas(spread, Code(ActionCode::SelectSignificator))) {
-    entries.push_back({EntryRole::Significator, 0, QStringLiteral("象徴札")});
+    entries.push_back({EntryRole::Significator, 0, QCoreApplication::translate("RealDeckRun", "象徴札")});
   }
   const int count = std::clamp<int>(spread.PositionCount, 0, kMaxPositions);
   for (int i = 1; i <= count; ++i) {
     const QString label = spread.Positions[i].LabelText.trimmed();
-    entries.push_back(
-        {EntryRole::Position, i,
-         label.isEmpty() ? QStringLiteral("%1 枚目").arg(i) : QStringLiteral("%1. %2").arg(i).arg(label)});
+    entries.push_back({EntryRole::Position, i,
+                       label.isEmpty() ? QCoreApplication::translate("RealDeckRun", "%1 枚目").arg(i)
+                                       : QStringLiteral("%1. %2").arg(i).arg(label)});
   }
   if (ProgramHas(spread, Code(ActionCode::ShowKeyCard))) {
-    entries.push_back({EntryRole::KeyCard, 0, QStringLiteral("鍵札")});
+    entries.push_back({EntryRole::KeyCard, 0, QCoreApplication::translate("RealDeckRun", "鍵札")});
   }
   return entries;
 }

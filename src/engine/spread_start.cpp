@@ -1,5 +1,7 @@
 #include "engine/spread_start.h"
 
+#include <QCoreApplication>
+
 #include "datafiles/action_codes.h"
 #include "datafiles/card_kind.h"
 #include "datafiles/field_file.h"
@@ -15,12 +17,6 @@
 #include "session/run_control.h"
 
 namespace quillory {
-namespace {
-
-const QString kNoSpreadFile = QStringLiteral("スプレッド設定ファイルが存在しません。");
-
-}  // namespace
-
 QCoro::Task<> StartSpread(AppContext& context, TableScene& table, int slot) {
   AppState& state = context.state;
   SpreadDef& spread = context.spread;
@@ -61,7 +57,7 @@ QCoro::Task<> StartSpread(AppContext& context, TableScene& table, int slot) {
 
   ShowStartButtonReady(context, table);
   ScanProgramForKeyCard(context);
-  SetStartCaption(table, QStringLiteral("スタート"));
+  SetStartCaption(table, QCoreApplication::translate("SpreadStart", "スタート"));
 
   spread.InitialDeckList = spread.DeckList;
 
@@ -79,7 +75,8 @@ QCoro::Task<> StartSpread(AppContext& context, TableScene& table, int slot) {
   } else {
     ClearTable(context, table);
     ResetInteraction(context);
-    ShowCentredOnTable(table, *table.message(), kNoSpreadFile);
+    ShowCentredOnTable(table, *table.message(),
+                       QCoreApplication::translate("SpreadStart", "スプレッド設定ファイルが存在しません。"));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/step_runner.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 #include "datafiles/action_codes.h"
@@ -31,7 +33,8 @@
 namespace quillory {
 namespace {
 
-const QString kNext = QStringLiteral("次へ");
+//: The button that moves a reading on to its next step.
+QString NextCaption() { return QCoreApplication::translate("quillory::StepRunner", "次へ"); }
 
 // Counts a run for as long as its coroutine lives.
 class RunUnderWay {
@@ -248,35 +251,35 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket, Proceed
       ShuffleInternal(context_, table_);
       break;
     case ActionCode::ReverseOrder:
-      SetStartCaption(table_, kNext);
+      SetStartCaption(table_, NextCaption());
       co_await ReverseCardOrder(context_, table_);
       break;
     case ActionCode::SwapAroundCut:
-      SetStartCaption(table_, kNext);
+      SetStartCaption(table_, NextCaption());
       co_await SwapAroundCut(context_, table_);
       break;
     case ActionCode::ReverseAroundCut:
-      SetStartCaption(table_, kNext);
+      SetStartCaption(table_, NextCaption());
       co_await ReverseAroundCut(context_, table_);
       break;
     case ActionCode::SelectSignificator:
       if (realDeck) {
         if (!state.SignificatorChosen) TakeEnteredSignificator(context_);
       } else if (!state.SignificatorChosen) {
-        SetStartCaption(table_, kNext);
+        SetStartCaption(table_, NextCaption());
         co_await SelectSignificator(context_, table_);
       }
       break;
     case ActionCode::ChooseTopBottom:
-      SetStartCaption(table_, kNext);
+      SetStartCaption(table_, NextCaption());
       co_await ChooseTopBottom(context_, table_);
       break;
     case ActionCode::CutTwoChooseTopBottom:
-      SetStartCaption(table_, kNext);
+      SetStartCaption(table_, NextCaption());
       co_await CutTwoChooseTopBottom(context_, table_);
       break;
     case ActionCode::CutThreeChooseTopBottom:
-      SetStartCaption(table_, kNext);
+      SetStartCaption(table_, NextCaption());
       co_await CutThreeChooseTopBottom(context_, table_);
       break;
     case ActionCode::ResetCardOrder:
@@ -292,7 +295,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket, Proceed
         RecordReading(context_);
         break;
       }
-      SetStartCaption(table_, kNext);
+      SetStartCaption(table_, NextCaption());
       if (code == Code(ActionCode::DrawAtInterval)) co_await DrawAtInterval(context_, table_);
       if (code == Code(ActionCode::DrawAtChosenPositions)) co_await DrawAtChosenPositions(context_, table_);
       if (code == Code(ActionCode::DrawAtRandom)) co_await DrawAtRandom(context_, table_);
@@ -303,7 +306,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket, Proceed
       break;
     case ActionCode::AllowMovingWhileOpening: state.MoveWhileOpening = true; break;
     case ActionCode::OpenAll:
-      SetStartCaption(table_, kNext);
+      SetStartCaption(table_, NextCaption());
       if (state.SignificatorChosen) table_.specialBox(kSignificatorSlot)->show();
       state.OpeningActive = true;
       state.ManualOpening = true;
@@ -312,7 +315,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket, Proceed
       done = co_await openingWait(ticket, false, note);
       break;
     case ActionCode::OpenOneByOne:
-      SetStartCaption(table_, kNext);
+      SetStartCaption(table_, NextCaption());
       if (state.SignificatorChosen) {
         PictureBox* box = table_.specialBox(kSignificatorSlot);
         box->setPicture(UprightBack(table_, spread.Kind));
@@ -325,15 +328,15 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket, Proceed
       done = co_await openingWait(ticket, true, note);
       break;
     case ActionCode::ShowResults:
-      SetStartCaption(table_, kNext);
+      SetStartCaption(table_, NextCaption());
       if (windows.showResults) windows.showResults();
       break;
     case ActionCode::ShowCardMeaning:
-      SetStartCaption(table_, kNext);
+      SetStartCaption(table_, NextCaption());
       ShowCardMeaning(context_, table_);
       break;
     case ActionCode::ShowMeaningCard:
-      SetStartCaption(table_, kNext);
+      SetStartCaption(table_, NextCaption());
       if (state.MeaningCardInUse) {
         PictureBox* box = table_.specialBox(kMeaningCardSlot);
         box->setPicture(UprightBack(table_, spread.Kind));
@@ -343,7 +346,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket, Proceed
       state.MeaningCardInUse = true;
       break;
     case ActionCode::ShowKeyCard: {
-      SetStartCaption(table_, kNext);
+      SetStartCaption(table_, NextCaption());
       PictureBox* box = table_.specialBox(kKeyCardSlot);
       box->setPicture(UprightBack(table_, spread.Kind));
       FaceShownFlag(context_, kKeyCardSlot) = 0;
@@ -358,7 +361,7 @@ QCoro::Task<bool> StepRunner::dispatchAction(int code, RunTicket ticket, Proceed
       context_.run.Jump = static_cast<JumpRequest>(*JumpTarget(code) + 1);
       break;
     case ActionCode::Pause: {
-      SetStartCaption(table_, kNext);
+      SetStartCaption(table_, NextCaption());
       TableNote told(context_, table_);
       told.show(note.text);
       done = co_await WaitForProceed(context_, ticket);

@@ -1,5 +1,6 @@
 #include "journal/history_import.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -143,7 +144,9 @@ HistoryImportReport ImportHistory(JournalStore& store, const AppDirectory& logsF
       if (read || info.size() > 0) {
         ++report.unreadable;
         report.problems << QDir::toNativeSeparators(path) + QStringLiteral(": ") +
-                               (read.message.isEmpty() ? QStringLiteral("no reading record") : read.message);
+                               (read.message.isEmpty()
+                                    ? QCoreApplication::translate("HistoryImport", "no reading record")
+                                    : read.message);
       }
       continue;
     }

@@ -1,6 +1,7 @@
 #include "journal/journal_choices.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -14,11 +15,12 @@ namespace {
 
 FileReport DistinctTexts(const JournalStore& store, const QString& sql, QStringList& out) {
   out.clear();
-  if (!store.isOpen()) return {false, QStringLiteral("ジャーナルが開いていません。")};
+  if (!store.isOpen()) return {false, QCoreApplication::translate("JournalStore", "ジャーナルが開いていません。")};
   QSqlQuery q(store.database());
   q.setForwardOnly(true);
   if (!q.exec(sql)) {
-    return {false, QStringLiteral("ジャーナルを読めませんでした。\r\n") + q.lastError().text()};
+    return {false,
+            QCoreApplication::translate("JournalStore", "ジャーナルを読めませんでした。\r\n") + q.lastError().text()};
   }
   while (q.next()) out << q.value(0).toString();
   // SQLite orders by code unit; the user reads kana and kanji in the locale's order.

@@ -1,5 +1,6 @@
 #include "journal/journal_export.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,8 +35,8 @@ QString CsvTextField(const QString& text) {
 
 QString CardText(const JournalPosition& p) {
   QString text = p.label.isEmpty() ? p.cardName : p.label + QStringLiteral(": ") + p.cardName;
-  if (p.reversed) text += QStringLiteral("（逆位置）");
-  if (p.excluded) text += QStringLiteral("（除外）");
+  if (p.reversed) text += QCoreApplication::translate("JournalExport", "（逆位置）");
+  if (p.excluded) text += QCoreApplication::translate("JournalExport", "（除外）");
   return text;
 }
 
@@ -64,9 +65,9 @@ QByteArray JournalCsv(const std::vector<JournalReading>& readings) {
     for (const JournalPosition& p : r.positions) cards << CardText(p);
     QStringList specials;
     const std::pair<const std::optional<JournalPosition>*, QString> named[] = {
-        {&r.meaningCard, QStringLiteral("意味札")},
-        {&r.significator, QStringLiteral("象徴札")},
-        {&r.keyCard, QStringLiteral("鍵札")}};
+        {&r.meaningCard, QCoreApplication::translate("JournalExport", "意味札")},
+        {&r.significator, QCoreApplication::translate("JournalExport", "象徴札")},
+        {&r.keyCard, QCoreApplication::translate("JournalExport", "鍵札")}};
     for (const auto& [card, title] : named) {
       if (*card) {
         JournalPosition p = **card;
@@ -157,8 +158,8 @@ FileReport WriteJournalExport(const std::vector<JournalReading>& readings, Journ
   // half of the new one, and a device or a pipe is refused rather than opened.
   const FileProblem problem = ReplaceFile(path, JournalExportBytes(readings, format));
   if (!problem) return {true, {}};
-  return {false, QStringLiteral("ファイルに書き込めませんでした。\r\n[ ") + QDir::toNativeSeparators(path) +
-                     QStringLiteral(" ] ") + FileProblemReason(problem)};
+  return {false, QCoreApplication::translate("JournalExport", "ファイルに書き込めませんでした。\r\n[ %1 ] %2")
+                     .arg(QDir::toNativeSeparators(path), FileProblemReason(problem))};
 }
 
 }  // namespace quillory

@@ -1,5 +1,6 @@
 #include "journal/journal_statistics.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -25,11 +26,11 @@ TarotGroup TarotGroupOf(int cardNo) {
 
 QString TarotGroupName(TarotGroup group) {
   switch (group) {
-    case TarotGroup::Major: return QStringLiteral("大アルカナ");
-    case TarotGroup::Swords: return QStringLiteral("剣");
-    case TarotGroup::Wands: return QStringLiteral("棒");
-    case TarotGroup::Cups: return QStringLiteral("聖杯");
-    case TarotGroup::Coins: return QStringLiteral("金貨");
+    case TarotGroup::Major: return QCoreApplication::translate("JournalStatistics", "大アルカナ");
+    case TarotGroup::Swords: return QCoreApplication::translate("JournalStatistics", "剣");
+    case TarotGroup::Wands: return QCoreApplication::translate("JournalStatistics", "棒");
+    case TarotGroup::Cups: return QCoreApplication::translate("JournalStatistics", "聖杯");
+    case TarotGroup::Coins: return QCoreApplication::translate("JournalStatistics", "金貨");
     case TarotGroup::None: break;
   }
   return {};
@@ -38,9 +39,11 @@ QString TarotGroupName(TarotGroup group) {
 FileReport ComputeJournalStatistics(const JournalStore& store, const JournalFilter& filter, JournalStatistics& out) {
   out = JournalStatistics();
   const auto failed = [&](const QSqlQuery& q) {
-    return FileReport{false, QStringLiteral("ジャーナルの統計を出せませんでした。\r\n") + q.lastError().text()};
+    return FileReport{false,
+                      QCoreApplication::translate("JournalStatistics", "ジャーナルの統計を出せませんでした。\r\n") +
+                          q.lastError().text()};
   };
-  if (!store.isOpen()) return {false, QStringLiteral("ジャーナルが開いていません。")};
+  if (!store.isOpen()) return {false, QCoreApplication::translate("JournalStore", "ジャーナルが開いていません。")};
   const FilterSql where = FilterCondition(filter);
   const bool everything = where.values.isEmpty();
   QSqlQuery q(store.database());

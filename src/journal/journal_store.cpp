@@ -32,11 +32,11 @@ int PrimaryCode(const QSqlError& error) { return error.nativeErrorCode().toInt()
 QString ReasonOf(const QSqlError& error) {
   switch (PrimaryCode(error)) {
     case kBusy:
-    case kLocked: return QStringLiteral("ほかのプログラムが使用中です。");
+    case kLocked: return QCoreApplication::translate("JournalStore", "ほかのプログラムが使用中です。");
     case kReadOnly:
-    case kCantOpen: return QStringLiteral("ファイルまたはフォルダに書き込めません。");
-    case kCorrupt: return QStringLiteral("ファイルが壊れています。");
-    case kNotADb: return QStringLiteral("ジャーナルのファイルではありません。");
+    case kCantOpen: return QCoreApplication::translate("JournalStore", "ファイルまたはフォルダに書き込めません。");
+    case kCorrupt: return QCoreApplication::translate("JournalStore", "ファイルが壊れています。");
+    case kNotADb: return QCoreApplication::translate("JournalStore", "ジャーナルのファイルではありません。");
     default: break;
   }
   return error.text();
@@ -110,7 +110,8 @@ QString CardOfDayId(QSqlDatabase& db, QDate day, qint64& id) {
 }
 
 QString DayHasItsCard(QDate day) {
-  return Tr("%1 の今日の一枚はもう記録されています。").arg(day.toString(QStringLiteral("yyyy/MM/dd")));
+  return Tr(QT_TRANSLATE_NOOP("JournalStore", "%1 の今日の一枚はもう記録されています。"))
+      .arg(day.toString(QStringLiteral("yyyy/MM/dd")));
 }
 
 // The texts the search index holds for one reading, in the order of its columns.
@@ -260,15 +261,17 @@ FileReport JournalStore::open(const QString& path) {
   close();
   readOnly_ = false;
   path_ = QFileInfo(path).absoluteFilePath();
-  const QString cannotOpen = QStringLiteral("ジャーナルを開けませんでした。");
+  const QString cannotOpen = QCoreApplication::translate("JournalStore", "ジャーナルを開けませんでした。");
   const QFileInfo file(path_);
   const QFileInfo folder(file.absolutePath());
-  if (!folder.isDir()) return fail(cannotOpen, QStringLiteral("フォルダがありません。"));
-  if (file.exists() && !file.isFile()) return fail(cannotOpen, QStringLiteral("ジャーナルのファイルではありません。"));
+  if (!folder.isDir()) return fail(cannotOpen, QCoreApplication::translate("JournalStore", "フォルダがありません。"));
+  if (file.exists() && !file.isFile())
+    return fail(cannotOpen, QCoreApplication::translate("JournalStore", "ジャーナルのファイルではありません。"));
   // SQLite writes its log beside the file, so a folder it cannot write is no place for a new journal;
   // one that is there can still be read.
   if (!folder.isWritable() || (file.exists() && !file.isWritable())) {
-    if (!file.exists()) return fail(cannotOpen, QStringLiteral("ファイルまたはフォルダに書き込めません。"));
+    if (!file.exists())
+      return fail(cannotOpen, QCoreApplication::translate("JournalStore", "ファイルまたはフォルダに書き込めません。"));
     return openReadOnly(folder.isWritable());
   }
   QString failure;
@@ -288,7 +291,7 @@ FileReport JournalStore::open(const QString& path) {
 }
 
 FileReport JournalStore::openReadOnly(bool folderWritable) {
-  const QString cannotWrite = QStringLiteral("ファイルまたはフォルダに書き込めません。");
+  const QString cannotWrite = QCoreApplication::translate("JournalStore", "ファイルまたはフォルダに書き込めません。");
   // A journal in WAL mode is read through a shared-memory file beside it. Where that file cannot be
   // made, the journal is read as a file nobody writes, which it is while its folder is read only.
   const bool immutable = !folderWritable && !QFileInfo::exists(path_ + QStringLiteral("-shm"));
@@ -304,13 +307,15 @@ FileReport JournalStore::openReadOnly(bool folderWritable) {
   }
   if (failure.isEmpty()) {
     FileReport opened =
-        fail(Tr("ジャーナルを読み取り専用で開きました。見ることはできますが、変更は保存されません。"), cannotWrite);
+        fail(Tr(QT_TRANSLATE_NOOP(
+                 "JournalStore", "ジャーナルを読み取り専用で開きました。見ることはできますが、変更は保存されません。")),
+             cannotWrite);
     opened.ok = true;
     return opened;
   }
   close();
   readOnly_ = false;
-  return fail(QStringLiteral("ジャーナルを開けませんでした。"), failure);
+  return fail(QCoreApplication::translate("JournalStore", "ジャーナルを開けませんでした。"), failure);
 }
 
 QString JournalStore::prepare(QSqlDatabase& db) {
@@ -323,7 +328,7 @@ QString JournalStore::prepare(QSqlDatabase& db) {
   if (!readOnly_) {
     if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !q.next()) return ReasonOf(q.lastError());
     if (q.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
-      return QStringLiteral("ファイルまたはフォルダに書き込めません。");
+      return QCoreApplication::translate("JournalStore", "ファイルまたはフォルダに書き込めません。");
     }
   }
   // Pages are read through the mapped file and a larger cache, so lists and searches make few calls.
@@ -338,22 +343,25 @@ QString JournalStore::prepare(QSqlDatabase& db) {
       !q.next()) {
     return ReasonOf(q.lastError());
   }
-  if (q.value(0).toString() != u"ok") return QStringLiteral("ファイルが壊れています。");
+  if (q.value(0).toString() != u"ok") return QCoreApplication::translate("JournalStore", "ファイルが壊れています。");
   q.finish();
   if (readOnly_) {
     // Read as it is: a journal that would have to be brought up to date first cannot be.
     if (version > schemaVersion()) {
-      return QStringLiteral("新しい版の Quillory で作られたジャーナルです（版 %1、この版は %2 まで）。")
+      return QCoreApplication::translate("JournalStore",
+                                         "新しい版の Quillory で作られたジャーナルです（版 %1、この版は %2 まで）。")
           .arg(version)
           .arg(schemaVersion());
     }
-    if (version == 0) return QStringLiteral("ジャーナルのファイルではありません。");
-    if (version < schemaVersion()) return QStringLiteral("ファイルまたはフォルダに書き込めません。");
+    if (version == 0) return QCoreApplication::translate("JournalStore", "ジャーナルのファイルではありません。");
+    if (version < schemaVersion())
+      return QCoreApplication::translate("JournalStore", "ファイルまたはフォルダに書き込めません。");
     return {};
   }
   const MigrationOutcome migrated = MigrateJournal(db, JournalMigrations());
   if (migrated.newer) {
-    return QStringLiteral("新しい版の Quillory で作られたジャーナルです（版 %1、この版は %2 まで）。")
+    return QCoreApplication::translate("JournalStore",
+                                       "新しい版の Quillory で作られたジャーナルです（版 %1、この版は %2 まで）。")
         .arg(migrated.from)
         .arg(schemaVersion());
   }
@@ -388,9 +396,11 @@ QString JournalStore::refreshSearchIndex(QSqlDatabase& db) {
 }
 
 FileReport JournalStore::inTransaction(const std::function<QString(QSqlDatabase&)>& work) {
-  const QString cannotWrite = QStringLiteral("ジャーナルに書き込めませんでした。");
-  if (!isOpen()) return fail(cannotWrite, QStringLiteral("ジャーナルが開いていません。"));
-  if (readOnly_) return fail(cannotWrite, Tr("読み取り専用で開いているため、変更は保存されません。"));
+  const QString cannotWrite = QCoreApplication::translate("JournalStore", "ジャーナルに書き込めませんでした。");
+  if (!isOpen()) return fail(cannotWrite, QCoreApplication::translate("JournalStore", "ジャーナルが開いていません。"));
+  if (readOnly_)
+    return fail(cannotWrite,
+                Tr(QT_TRANSLATE_NOOP("JournalStore", "読み取り専用で開いているため、変更は保存されません。")));
   QSqlDatabase db = database();
   QSqlQuery begin(db);
   if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) return fail(cannotWrite, ReasonOf(begin.lastError()));
@@ -453,8 +463,8 @@ FileReport JournalStore::cardOfDay(QDate day, qint64& id) {
 }
 
 FileReport JournalStore::readQuery(QSqlQuery& q, const QString& sql, const QVariantList& values) {
-  const QString cannotRead = QStringLiteral("ジャーナルを読めませんでした。");
-  if (!isOpen()) return fail(cannotRead, QStringLiteral("ジャーナルが開いていません。"));
+  const QString cannotRead = QCoreApplication::translate("JournalStore", "ジャーナルを読めませんでした。");
+  if (!isOpen()) return fail(cannotRead, QCoreApplication::translate("JournalStore", "ジャーナルが開いていません。"));
   q.setForwardOnly(true);
   if (!q.prepare(sql)) return fail(cannotRead, ReasonOf(q.lastError()));
   const QString error = Run(q, values);
@@ -486,7 +496,8 @@ FileReport JournalStore::reading(qint64 id, JournalReading& out) {
       {id});
   if (!report) return report;
   if (!q.next())
-    return fail(QStringLiteral("ジャーナルを読めませんでした。"), QStringLiteral("記録 %1 はありません。").arg(id));
+    return fail(QCoreApplication::translate("JournalStore", "ジャーナルを読めませんでした。"),
+                QCoreApplication::translate("JournalStore", "記録 %1 はありません。").arg(id));
   JournalReading r;
   r.id = id;
   r.madeAt = FromMillis(q.value(0).toLongLong());
@@ -548,7 +559,8 @@ FileReport JournalStore::questionAndNotes(qint64 id, QString& question, QString&
   FileReport report = readQuery(q, QStringLiteral("SELECT question, notes FROM readings WHERE id = ?"), {id});
   if (!report) return report;
   if (!q.next())
-    return fail(QStringLiteral("ジャーナルを読めませんでした。"), QStringLiteral("記録 %1 はありません。").arg(id));
+    return fail(QCoreApplication::translate("JournalStore", "ジャーナルを読めませんでした。"),
+                QCoreApplication::translate("JournalStore", "記録 %1 はありません。").arg(id));
   question = q.value(0).toString();
   notes = q.value(1).toString();
   return report;
@@ -611,7 +623,8 @@ FileReport JournalStore::change(qint64 id, const std::function<QString(QSqlDatab
   return inTransaction([&](QSqlDatabase& db) {
     QString error;
     const std::optional<SearchRow> before = CurrentSearchRow(db, id, error);
-    if (!before) return error.isEmpty() ? QStringLiteral("記録 %1 はありません。").arg(id) : error;
+    if (!before)
+      return error.isEmpty() ? QCoreApplication::translate("JournalStore", "記録 %1 はありません。").arg(id) : error;
     if (!(error = edit(db)).isEmpty()) return error;
     const std::optional<SearchRow> after = CurrentSearchRow(db, id, error);
     if (!after) return error;

@@ -11,7 +11,7 @@ namespace quillory {
 CardOfDayCalendar::CardOfDayCalendar(std::function<JournalStore*()> store, QWidget* parent)
     : QCalendarWidget(parent), store_(std::move(store)) {
   setObjectName(QStringLiteral("CardOfDayCalendar"));
-  setAccessibleName(QStringLiteral("今日の一枚のカレンダー"));
+  setAccessibleName(tr("今日の一枚のカレンダー"));
   setGridVisible(true);
   setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
   setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

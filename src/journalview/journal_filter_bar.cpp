@@ -43,23 +43,23 @@ bool SameFilter(const JournalFilter& a, const JournalFilter& b) {
 }  // namespace
 
 JournalFilterBar::JournalFilterBar(const CardMeanings& cards, QWidget* parent) : QWidget(parent) {
-  setAccessibleName(QStringLiteral("絞り込み"));
+  setAccessibleName(tr("絞り込み"));
   search_ = new QLineEdit(this);
-  search_->setPlaceholderText(QStringLiteral("検索（質問・メモ・タグ・カード名・結果）"));
-  search_->setAccessibleName(QStringLiteral("検索"));
+  search_->setPlaceholderText(tr("検索（質問・メモ・タグ・カード名・結果）"));
+  search_->setAccessibleName(tr("検索"));
   search_->setClearButtonEnabled(true);
   typing_ = new QTimer(this);
   typing_->setSingleShot(true);
   typing_->setInterval(kTypingPauseMs);
 
-  fromOn_ = new QCheckBox(QStringLiteral("開始日"), this);
-  fromOn_->setAccessibleName(QStringLiteral("開始日を使う"));
+  fromOn_ = new QCheckBox(tr("開始日"), this);
+  fromOn_->setAccessibleName(tr("開始日を使う"));
   from_ = new QDateEdit(this);
-  from_->setAccessibleName(QStringLiteral("開始日"));
-  toOn_ = new QCheckBox(QStringLiteral("終了日"), this);
-  toOn_->setAccessibleName(QStringLiteral("終了日を使う"));
+  from_->setAccessibleName(tr("開始日"));
+  toOn_ = new QCheckBox(tr("終了日"), this);
+  toOn_->setAccessibleName(tr("終了日を使う"));
   to_ = new QDateEdit(this);
-  to_->setAccessibleName(QStringLiteral("終了日"));
+  to_->setAccessibleName(tr("終了日"));
   for (QDateEdit* edit : {from_, to_}) {
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
@@ -68,11 +68,11 @@ JournalFilterBar::JournalFilterBar(const CardMeanings& cards, QWidget* parent) :
   }
 
   spread_ = new QComboBox(this);
-  spread_->setAccessibleName(QStringLiteral("スプレッド"));
-  fillNames(spread_, QStringLiteral("すべてのスプレッド"), {}, {});
+  spread_->setAccessibleName(tr("スプレッド"));
+  fillNames(spread_, tr("すべてのスプレッド"), {}, {});
   card_ = new QComboBox(this);
-  card_->setAccessibleName(QStringLiteral("カード"));
-  card_->addItem(QStringLiteral("すべてのカード"));
+  card_->setAccessibleName(tr("カード"));
+  card_->addItem(tr("すべてのカード"));
   for (int n = 1; n <= kTarotCards; ++n) {
     card_->addItem(CardCaption(cards.Tarot[size_t(n)].Name, n), Stored(CardKind::Tarot) * kCardKey + n);
   }
@@ -81,19 +81,19 @@ JournalFilterBar::JournalFilterBar(const CardMeanings& cards, QWidget* parent) :
   }
   card_->setMaxVisibleItems(20);
   tag_ = new QComboBox(this);
-  tag_->setAccessibleName(QStringLiteral("タグ"));
-  fillNames(tag_, QStringLiteral("すべてのタグ"), {}, {});
+  tag_->setAccessibleName(tr("タグ"));
+  fillNames(tag_, tr("すべてのタグ"), {}, {});
   kind_ = new QComboBox(this);
-  kind_->setAccessibleName(QStringLiteral("種類"));
-  kind_->addItem(QStringLiteral("すべて"));
-  kind_->addItem(QStringLiteral("タロット"), int(Stored(CardKind::Tarot)));
-  kind_->addItem(QStringLiteral("ルーン"), int(Stored(CardKind::Rune)));
+  kind_->setAccessibleName(tr("種類"));
+  kind_->addItem(tr("すべて"));
+  kind_->addItem(tr("タロット"), int(Stored(CardKind::Tarot)));
+  kind_->addItem(tr("ルーン"), int(Stored(CardKind::Rune)));
   for (QComboBox* box : {spread_, card_, tag_, kind_}) {
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(8);
   }
-  clear_ = new QPushButton(QStringLiteral("条件をクリア"), this);
-  clear_->setAccessibleName(QStringLiteral("条件をクリア"));
+  clear_ = new QPushButton(tr("条件をクリア"), this);
+  clear_->setAccessibleName(tr("条件をクリア"));
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 4, 4, 4);
@@ -106,16 +106,16 @@ JournalFilterBar::JournalFilterBar(const CardMeanings& cards, QWidget* parent) :
   period->addWidget(toOn_);
   period->addWidget(to_);
   period->addStretch();
-  auto* periodCaption = new QLabel(QStringLiteral("期間"), this);
+  auto* periodCaption = new QLabel(tr("期間"), this);
   grid->addWidget(periodCaption, 1, 0);
   grid->addLayout(period, 1, 1, 1, 8);
-  grid->addWidget(Caption(QStringLiteral("スプレッド(&S)"), spread_, this), 2, 0);
+  grid->addWidget(Caption(tr("スプレッド(&S)"), spread_, this), 2, 0);
   grid->addWidget(spread_, 2, 1);
-  grid->addWidget(Caption(QStringLiteral("カード(&C)"), card_, this), 2, 2);
+  grid->addWidget(Caption(tr("カード(&C)"), card_, this), 2, 2);
   grid->addWidget(card_, 2, 3);
-  grid->addWidget(Caption(QStringLiteral("タグ(&T)"), tag_, this), 2, 4);
+  grid->addWidget(Caption(tr("タグ(&T)"), tag_, this), 2, 4);
   grid->addWidget(tag_, 2, 5);
-  grid->addWidget(Caption(QStringLiteral("種類(&K)"), kind_, this), 2, 6);
+  grid->addWidget(Caption(tr("種類(&K)"), kind_, this), 2, 6);
   grid->addWidget(kind_, 2, 7);
   for (int column : {1, 3, 5}) grid->setColumnStretch(column, 1);
 
@@ -240,9 +240,9 @@ void JournalFilterBar::offerChoicesOf(const JournalStore& store) {
 
 void JournalFilterBar::setChoices(const QStringList& spreadNames, const QStringList& tags) {
   quiet_ = true;
-  fillNames(spread_, QStringLiteral("すべてのスプレッド"), spreadNames,
+  fillNames(spread_, tr("すべてのスプレッド"), spreadNames,
             spread_->currentIndex() > 0 ? spread_->currentText() : QString());
-  fillNames(tag_, QStringLiteral("すべてのタグ"), tags, tag_->currentIndex() > 0 ? tag_->currentText() : QString());
+  fillNames(tag_, tr("すべてのタグ"), tags, tag_->currentIndex() > 0 ? tag_->currentText() : QString());
   quiet_ = false;
 }
 

@@ -1,6 +1,7 @@
 #include "journalview/journal_page.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -36,7 +37,7 @@ QString Html(const QString& text) {
 
 QString PositionRow(const QString& label, const JournalPosition& p) {
   QString card = Html(p.cardName.isEmpty() ? QStringLiteral("No.%1").arg(p.cardNo) : p.cardName);
-  if (p.excluded) card += QStringLiteral("（読まない）");
+  if (p.excluded) card += QCoreApplication::translate("JournalPage", "（読まない）");
   return QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
       .arg(Html(label), card, JournalOrientationText(p.reversed), Html(p.meaning));
 }
@@ -67,18 +68,23 @@ QString ReadingHtml(const JournalReading& r, const QString& pictureFolder, bool 
   html += Html(JournalTimeText(r.madeAt)) + QStringLiteral("　") + Html(r.spreadName) +
           (mark.isEmpty() ? QString() : QStringLiteral("　") + Html(mark)) + QStringLiteral("</h2>\n");
   html += QStringLiteral("<p class=\"kind\">%1</p>\n")
-              .arg(IsRune(r.cardKind) ? QStringLiteral("ルーン") : QStringLiteral("タロット"));
-  html += Section(QStringLiteral("質問"), r.question);
+              .arg(IsRune(r.cardKind) ? QCoreApplication::translate("JournalPage", "ルーン")
+                                      : QCoreApplication::translate("JournalPage", "タロット"));
+  html += Section(QCoreApplication::translate("JournalPage", "質問"), r.question);
   html += QStringLiteral(
-      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
-      "<tr><th>位置</th><th>カード</th><th>向き</th><th>意味</th></tr>\n");
+              "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
+              "<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th></tr>\n")
+              .arg(Html(QCoreApplication::translate("JournalPage", "位置")),
+                   Html(QCoreApplication::translate("JournalPage", "カード")),
+                   Html(QCoreApplication::translate("JournalPage", "向き")),
+                   Html(QCoreApplication::translate("JournalPage", "意味")));
   for (const JournalPosition& p : r.positions) {
     html += PositionRow(p.label.isEmpty() ? QString::number(p.order) : p.label, p);
   }
   const std::pair<const std::optional<JournalPosition>*, QString> specials[] = {
-      {&r.meaningCard, QStringLiteral("意味札")},
-      {&r.significator, QStringLiteral("象徴札")},
-      {&r.keyCard, QStringLiteral("鍵札")}};
+      {&r.meaningCard, QCoreApplication::translate("JournalPage", "意味札")},
+      {&r.significator, QCoreApplication::translate("JournalPage", "象徴札")},
+      {&r.keyCard, QCoreApplication::translate("JournalPage", "鍵札")}};
   for (const auto& [card, title] : specials) {
     if (*card) html += PositionRow(title, **card);
   }
@@ -91,18 +97,19 @@ QString ReadingHtml(const JournalReading& r, const QString& pictureFolder, bool 
     html += QStringLiteral("<p><img src=\"%1\" width=\"%2\" alt=\"%3\"></p>\n")
                 .arg(source.toHtmlEscaped())
                 .arg(pictureWidth)
-                .arg(QStringLiteral("テーブルの絵"));
+                .arg(Html(QCoreApplication::translate("JournalPage", "テーブルの絵")));
   }
-  html += Section(QStringLiteral("メモ"), r.notes);
-  if (!r.tags.isEmpty()) html += Section(QStringLiteral("タグ"), r.tags.join(QStringLiteral("、")));
+  html += Section(QCoreApplication::translate("JournalPage", "メモ"), r.notes);
+  if (!r.tags.isEmpty())
+    html += Section(QCoreApplication::translate("JournalPage", "タグ"), r.tags.join(QStringLiteral("、")));
   if (!r.followUps.empty()) {
-    html += QStringLiteral("<h3>その後</h3>\n<ul>\n");
+    html += QStringLiteral("<h3>%1</h3>\n<ul>\n").arg(Html(QCoreApplication::translate("JournalPage", "その後")));
     for (const JournalFollowUp& f : r.followUps) {
       html += QStringLiteral("<li>%1　%2</li>\n").arg(Html(JournalTimeText(f.at)), Html(f.text));
     }
     html += QStringLiteral("</ul>\n");
   }
-  html += Section(QStringLiteral("結果"), r.resultText);
+  html += Section(QCoreApplication::translate("JournalPage", "結果"), r.resultText);
   return html;
 }
 
@@ -125,12 +132,14 @@ struct Undo {
 
 QString PageStart(bool empty) {
   QString html = QStringLiteral(
-      "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>占いの記録</title>\n"
-      "<style>\nbody { font-family: sans-serif; line-height: 1.5; }\n"
-      "table { border-collapse: collapse; margin: 0.5em 0; }\nth { background: #eee; }\n"
-      "img { max-width: 100%; height: auto; }\n.kind { color: #555; }\n</style>\n</head>\n<body>\n"
-      "<h1>占いの記録</h1>\n");
-  if (empty) html += QStringLiteral("<p>占いはありません。</p>\n");
+                     "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
+                     "<style>\nbody { font-family: sans-serif; line-height: 1.5; }\n"
+                     "table { border-collapse: collapse; margin: 0.5em 0; }\nth { background: #eee; }\n"
+                     "img { max-width: 100%; height: auto; }\n.kind { color: #555; }\n</style>\n</head>\n<body>\n"
+                     "<h1>%1</h1>\n")
+                     .arg(Html(QCoreApplication::translate("JournalPage", "占いの記録")));
+  if (empty)
+    html += QStringLiteral("<p>%1</p>\n").arg(Html(QCoreApplication::translate("JournalPage", "占いはありません。")));
   return html;
 }
 
@@ -199,7 +208,7 @@ FileReport WriteJournalPdf(const std::vector<JournalReading>& readings, const QS
   bytes.open(QIODevice::WriteOnly);
   {
     QPdfWriter pdf(&bytes);
-    pdf.setTitle(QStringLiteral("占いの記録"));
+    pdf.setTitle(QCoreApplication::translate("JournalPage", "占いの記録"));
     pdf.setCreator(QStringLiteral("Quillory"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                   QPageLayout::Millimeter));

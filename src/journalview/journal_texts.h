@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -12,15 +13,16 @@ inline QString JournalTimeText(const QDateTime& at) { return at.toString(QString
 
 // "正位置" or "逆位置".
 inline QString JournalOrientationText(bool reversed) {
-  return reversed ? QStringLiteral("逆位置") : QStringLiteral("正位置");
+  return reversed ? QCoreApplication::translate("JournalTexts", "逆位置")
+                  : QCoreApplication::translate("JournalTexts", "正位置");
 }
 
 // What a reading's heading adds for where it came from: "（履歴から）", "（実物のカード）" or nothing
 // (a program's reading; a card of the day names itself).
 inline QString JournalSourceMark(JournalSource source) {
   switch (source) {
-    case JournalSource::History: return QStringLiteral("（履歴から）");
-    case JournalSource::RealDeck: return QStringLiteral("（実物のカード）");
+    case JournalSource::History: return QCoreApplication::translate("JournalTexts", "（履歴から）");
+    case JournalSource::RealDeck: return QCoreApplication::translate("JournalTexts", "（実物のカード）");
     case JournalSource::Program:
     case JournalSource::CardOfDay: break;
   }

@@ -1,6 +1,7 @@
 #include "journalview/journal_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -46,7 +47,13 @@ constexpr int kPageSize = 200;
 constexpr int kPictureWidth = 420;
 // A PDF made in less time than this shows no progress at all.
 constexpr int kProgressDelayMs = 400;
-const char16_t* const kCommandCaptions[] = {u"履歴を取り込む", u"削除", u"HTML", u"PDF", u"CSV", u"統計", u"閉じる"};
+const char* const kCommandCaptions[] = {QT_TRANSLATE_NOOP("quillory::JournalWindow", "履歴を取り込む"),
+                                        QT_TRANSLATE_NOOP("quillory::JournalWindow", "削除"),
+                                        QT_TRANSLATE_NOOP("quillory::JournalWindow", "HTML"),
+                                        QT_TRANSLATE_NOOP("quillory::JournalWindow", "PDF"),
+                                        QT_TRANSLATE_NOOP("quillory::JournalWindow", "CSV"),
+                                        QT_TRANSLATE_NOOP("quillory::JournalWindow", "統計"),
+                                        QT_TRANSLATE_NOOP("quillory::JournalWindow", "閉じる")};
 
 // The reading's cards as text, for readings kept without a composed result.
 QString CardsText(const JournalReading& r) {
@@ -59,9 +66,9 @@ QString CardsText(const JournalReading& r) {
   for (const JournalPosition& p : r.positions) {
     if (!p.excluded) add(p.label, p);
   }
-  if (r.meaningCard) add(QStringLiteral("意味札"), *r.meaningCard);
-  if (r.significator) add(QStringLiteral("象徴札"), *r.significator);
-  if (r.keyCard) add(QStringLiteral("鍵札"), *r.keyCard);
+  if (r.meaningCard) add(QCoreApplication::translate("quillory::JournalWindow", "意味札"), *r.meaningCard);
+  if (r.significator) add(QCoreApplication::translate("quillory::JournalWindow", "象徴札"), *r.significator);
+  if (r.keyCard) add(QCoreApplication::translate("quillory::JournalWindow", "鍵札"), *r.keyCard);
   return text;
 }
 
@@ -82,7 +89,7 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
 JournalWindow::JournalWindow(AppContext& context, JournalRecorder& recorder, QWidget* parent)
     : QWidget(parent, Qt::Window), context_(context), recorder_(recorder) {
   setObjectName(QStringLiteral("JournalWindow"));
-  setWindowTitle(QStringLiteral("ジャーナル"));
+  setWindowTitle(tr("ジャーナル"));
   buildLayout();
   applyLook();
   askExportPath = [this](ExportKind kind) {
@@ -92,8 +99,10 @@ JournalWindow::JournalWindow(AppContext& context, JournalRecorder& recorder, QWi
     const QString suffix = kind == ExportKind::Html  ? QStringLiteral("html")
                            : kind == ExportKind::Pdf ? QStringLiteral("pdf")
                                                      : QStringLiteral("csv");
-    return QFileDialog::getSaveFileName(this, QStringLiteral("書き出し"),
-                                        context_.appDir.path(QStringLiteral("ジャーナル.") + suffix), filter);
+    //: The name an export is offered under, before its extension.
+    const QString name = tr("ジャーナル");
+    return QFileDialog::getSaveFileName(this, tr("書き出し"), context_.appDir.path(name + QLatin1Char('.') + suffix),
+                                        filter);
   };
   searcher_ = new JournalSearcher(this);
   writer_ = new JournalWriter(this);
@@ -136,7 +145,7 @@ JournalWindow::JournalWindow(AppContext& context, JournalRecorder& recorder, QWi
   for (const auto& [button, kind] : exports) {
     connect(command(button), &QPushButton::clicked, this, [this, kind = kind] {
       if (chosenIds().empty()) {
-        context_.messages.inform(QStringLiteral("書き出す占いを一覧から選んでください。"));
+        context_.messages.inform(tr("書き出す占いを一覧から選んでください。"));
         return;
       }
       const QString path = askExportPath(kind);
@@ -169,9 +178,9 @@ void JournalWindow::buildLayout() {
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("JournalList"));
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  list_->setAccessibleName(QStringLiteral("占いの一覧"));
+  list_->setAccessibleName(tr("占いの一覧"));
   list_->setUniformItemSizes(true);
-  more_ = new QPushButton(QStringLiteral("さらに表示"), this);
+  more_ = new QPushButton(tr("さらに表示"), this);
   status_ = PlainLabel(QString(), this);
   auto* left = new QWidget(this);
   auto* leftLayout = new QVBoxLayout(left);
@@ -185,42 +194,42 @@ void JournalWindow::buildLayout() {
   picture_ = new QLabel(this);
   picture_->setAlignment(Qt::AlignCenter);
   picture_->setMinimumHeight(120);
-  picture_->setAccessibleName(QStringLiteral("テーブルの画像"));
+  picture_->setAccessibleName(tr("テーブルの画像"));
   heading_ = PlainLabel(QString(), this);
   heading_->setWordWrap(true);
   question_ = new QLineEdit(this);
-  question_->setAccessibleName(QStringLiteral("質問"));
-  question_->setPlaceholderText(QStringLiteral("何を占ったか"));
+  question_->setAccessibleName(tr("質問"));
+  question_->setPlaceholderText(tr("何を占ったか"));
   tags_ = new QLineEdit(this);
-  tags_->setAccessibleName(QStringLiteral("タグ"));
-  tags_->setPlaceholderText(QStringLiteral("読点・コンマ・空白で区切る"));
+  tags_->setAccessibleName(tr("タグ"));
+  tags_->setPlaceholderText(tr("読点・コンマ・空白で区切る"));
   notes_ = new QPlainTextEdit(this);
-  notes_->setAccessibleName(QStringLiteral("メモ"));
+  notes_->setAccessibleName(tr("メモ"));
   notes_->setTabChangesFocus(true);
   notes_->setFixedHeight(6 * notes_->fontMetrics().lineSpacing());
   result_ = new QPlainTextEdit(this);
   result_->setMinimumHeight(18 * result_->fontMetrics().lineSpacing());
   result_->setReadOnly(true);
-  result_->setAccessibleName(QStringLiteral("結果"));
+  result_->setAccessibleName(tr("結果"));
   result_->setTabChangesFocus(true);
   followUps_ = new QListWidget(this);
-  followUps_->setAccessibleName(QStringLiteral("後日の記録"));
+  followUps_->setAccessibleName(tr("後日の記録"));
   followUps_->setWordWrap(true);
   followUps_->setMaximumHeight(110);
   newFollowUp_ = new QLineEdit(this);
-  newFollowUp_->setAccessibleName(QStringLiteral("後日の記録を書く"));
-  newFollowUp_->setPlaceholderText(QStringLiteral("その後どうなったか"));
-  addFollowUp_ = new QPushButton(QStringLiteral("追加"), this);
+  newFollowUp_->setAccessibleName(tr("後日の記録を書く"));
+  newFollowUp_->setPlaceholderText(tr("その後どうなったか"));
+  addFollowUp_ = new QPushButton(tr("追加"), this);
 
   auto* detail = new QWidget(this);
   auto* form = new QFormLayout(detail);
   form->addRow(picture_);
   form->addRow(heading_);
-  form->addRow(PlainLabel(QStringLiteral("質問"), detail), question_);
-  form->addRow(PlainLabel(QStringLiteral("タグ"), detail), tags_);
-  form->addRow(PlainLabel(QStringLiteral("メモ"), detail), notes_);
-  form->addRow(PlainLabel(QStringLiteral("結果"), detail), result_);
-  form->addRow(PlainLabel(QStringLiteral("後日の記録"), detail), followUps_);
+  form->addRow(PlainLabel(tr("質問"), detail), question_);
+  form->addRow(PlainLabel(tr("タグ"), detail), tags_);
+  form->addRow(PlainLabel(tr("メモ"), detail), notes_);
+  form->addRow(PlainLabel(tr("結果"), detail), result_);
+  form->addRow(PlainLabel(tr("後日の記録"), detail), followUps_);
   auto* followUpLine = new QHBoxLayout;
   followUpLine->addWidget(newFollowUp_, 1);
   followUpLine->addWidget(addFollowUp_);
@@ -231,8 +240,8 @@ void JournalWindow::buildLayout() {
 
   calendar_ = new CardOfDayCalendar([this] { return store(); }, this);
   pages_ = new QTabWidget(this);
-  pages_->addTab(left, QStringLiteral("一覧"));
-  pages_->addTab(calendar_, QStringLiteral("今日の一枚"));
+  pages_->addTab(left, tr("一覧"));
+  pages_->addTab(calendar_, tr("今日の一枚"));
 
   auto* split = new QSplitter(this);
   split->addWidget(pages_);
@@ -242,11 +251,11 @@ void JournalWindow::buildLayout() {
 
   auto* buttons = new QHBoxLayout;
   for (int c = 0; c < CommandCount; ++c) {
-    commands_[size_t(c)] = new QPushButton(QString::fromUtf16(kCommandCaptions[c]), this);
+    commands_[size_t(c)] = new QPushButton(tr(kCommandCaptions[c]), this);
     if (c == Statistics) buttons->addStretch(1);
     buttons->addWidget(commands_[size_t(c)]);
   }
-  command(Statistics)->setToolTip(QStringLiteral("統計 (Ctrl+Shift+J)"));
+  command(Statistics)->setToolTip(tr("統計 (Ctrl+Shift+J)"));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(filter_);
@@ -297,7 +306,7 @@ void JournalWindow::loadPage(bool more) {
       list_->clear();
       loaded_ = 0;
     }
-    status_->setText(QStringLiteral("ジャーナルを開けませんでした。"));
+    status_->setText(tr("ジャーナルを開けませんでした。"));
     more_->setEnabled(false);
     clearReading();
     return;
@@ -364,7 +373,7 @@ void JournalWindow::fillList(const std::vector<JournalSummary>& page, qint64 tot
     }
   }
   loaded_ += int(page.size());
-  QString status = QStringLiteral("%1 件中 %2 件を表示").arg(total).arg(loaded_);
+  QString status = tr("%1 件中 %2 件を表示").arg(total).arg(loaded_);
   if (cutTo > 0) status += QStringLiteral("　") + tr("検索語が多すぎるため、最初の %1 語で検索しました。").arg(cutTo);
   status_->setText(status);
   more_->setEnabled(loaded_ < total);
@@ -394,7 +403,7 @@ void JournalWindow::showChosen() {
   JournalStore* s = store();
   if (ids.size() != 1 || s == nullptr) {
     clearReading();
-    if (ids.size() > 1) heading_->setText(QStringLiteral("%1 件を選んでいます").arg(ids.size()));
+    if (ids.size() > 1) heading_->setText(tr("%1 件を選んでいます").arg(ids.size()));
     return;
   }
   JournalReading reading;
@@ -425,7 +434,7 @@ void JournalWindow::showReading(const JournalReading& kept) {
   if (!r.tablePng.isEmpty()) shownPicture_.loadFromData(r.tablePng, "PNG");
   if (shownPicture_.isNull()) {
     picture_->setPixmap(QPixmap());
-    picture_->setText(QStringLiteral("（画像なし）"));
+    picture_->setText(tr("（画像なし）"));
   } else {
     // At the screen's pixels, so a picture kept larger than it is shown (a card of the day) stays sharp.
     const qreal ratio = devicePixelRatioF();
@@ -528,10 +537,9 @@ void JournalWindow::addFollowUp() {
 bool JournalWindow::deleteChosen() {
   const std::vector<qint64> ids = chosenIds();
   if (ids.empty() || store() == nullptr) return false;
-  const QString question =
-      ids.size() == 1
-          ? QStringLiteral("選んだ占いをジャーナルから削除します。よろしいですか？")
-          : QStringLiteral("選んだ %1 件の占いをジャーナルから削除します。よろしいですか？").arg(ids.size());
+  const QString question = ids.size() == 1
+                               ? tr("選んだ占いをジャーナルから削除します。よろしいですか？")
+                               : tr("選んだ %1 件の占いをジャーナルから削除します。よろしいですか？").arg(ids.size());
   if (!context_.messages.confirm(question, false)) return false;
   // Nothing of a reading being deleted is saved after it.
   shown_ = 0;
@@ -547,7 +555,7 @@ bool JournalWindow::exportChosen(ExportKind kind, const QString& path) {
   const std::vector<qint64> ids = chosenIds();
   JournalStore* s = store();
   if (ids.empty() || s == nullptr) {
-    context_.messages.inform(QStringLiteral("書き出す占いを一覧から選んでください。"));
+    context_.messages.inform(tr("書き出す占いを一覧から選んでください。"));
     return false;
   }
   if (const auto refused = RefuseSpecialPath(path, ChosenPathUse::WriteFile)) {

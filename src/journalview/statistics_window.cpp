@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHorizontalStackedBarSeries>
@@ -44,8 +45,8 @@ constexpr int kListFont = 12;
 QString Percent(double share) { return QString::number(share * 100.0, 'f', 1) + QStringLiteral("%"); }
 
 QString KindName(int kind) {
-  if (IsTarot(kind)) return QStringLiteral("タロット");
-  if (IsRune(kind)) return QStringLiteral("ルーン");
+  if (IsTarot(kind)) return QCoreApplication::translate("quillory::StatisticsWindow", "タロット");
+  if (IsRune(kind)) return QCoreApplication::translate("quillory::StatisticsWindow", "ルーン");
   return QString::number(kind);
 }
 
@@ -118,14 +119,14 @@ StatisticsWindow::StatisticsWindow(const Settings& settings, const CardMeanings&
     : QWidget(parent), store_(store) {
   // A window of its own even when a parent keeps it.
   setWindowFlag(Qt::Window);
-  setWindowTitle(QStringLiteral("統計"));
-  setAccessibleName(QStringLiteral("統計"));
+  setWindowTitle(tr("統計"));
+  setAccessibleName(tr("統計"));
   ApplySettingFont(settings, kButtonFont, this);
 
   filterBar_ = new JournalFilterBar(cards, this);
   summary_ = new QLabel(this);
   summary_->setTextFormat(Qt::PlainText);
-  summary_->setAccessibleName(QStringLiteral("逆位置の割合"));
+  summary_->setAccessibleName(tr("逆位置の割合"));
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   pages_ = new QStackedWidget(this);
@@ -133,25 +134,21 @@ StatisticsWindow::StatisticsWindow(const Settings& settings, const CardMeanings&
   message_->setTextFormat(Qt::PlainText);
   message_->setAlignment(Qt::AlignCenter);
   message_->setWordWrap(true);
-  message_->setAccessibleName(QStringLiteral("お知らせ"));
+  message_->setAccessibleName(tr("お知らせ"));
   tabs_ = new QTabWidget(pages_);
   tabs_->addTab(chartPage(CardTab, cardChart_, cardTable_,
-                          {QStringLiteral("種類"), QStringLiteral("No."), QStringLiteral("カード"),
-                           QStringLiteral("正位置"), QStringLiteral("逆位置"), QStringLiteral("合計")},
-                          2, QStringLiteral("カード")),
-                QStringLiteral("カード"));
-  tabs_->addTab(chartPage(GroupTab, groupChart_, groupTable_,
-                          {QStringLiteral("区分"), QStringLiteral("枚数"), QStringLiteral("割合")}, 0,
-                          QStringLiteral("大アルカナとスート")),
-                QStringLiteral("大アルカナとスート"));
-  tabs_->addTab(chartPage(MonthTab, monthChart_, monthTable_, {QStringLiteral("月"), QStringLiteral("占いの数")}, 0,
-                          QStringLiteral("月ごと")),
-                QStringLiteral("月ごと"));
-  tabs_->addTab(chartPage(RuneTab, runeChart_, runeTable_,
-                          {QStringLiteral("No."), QStringLiteral("ルーン"), QStringLiteral("正位置"),
-                           QStringLiteral("逆位置"), QStringLiteral("合計")},
-                          1, QStringLiteral("ルーン")),
-                QStringLiteral("ルーン"));
+                          {tr("種類"), QStringLiteral("No."), tr("カード"), tr("正位置"), tr("逆位置"), tr("合計")}, 2,
+                          tr("カード")),
+                tr("カード"));
+  tabs_->addTab(
+      chartPage(GroupTab, groupChart_, groupTable_, {tr("区分"), tr("枚数"), tr("割合")}, 0, tr("大アルカナとスート")),
+      tr("大アルカナとスート"));
+  tabs_->addTab(chartPage(MonthTab, monthChart_, monthTable_, {tr("月"), tr("占いの数")}, 0, tr("月ごと")),
+                tr("月ごと"));
+  tabs_->addTab(
+      chartPage(RuneTab, runeChart_, runeTable_,
+                {QStringLiteral("No."), tr("ルーン"), tr("正位置"), tr("逆位置"), tr("合計")}, 1, tr("ルーン")),
+      tr("ルーン"));
   for (QTableWidget* table : {cardTable_, groupTable_, monthTable_, runeTable_}) {
     ApplySettingFont(settings, kListFont, table);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
@@ -184,12 +181,12 @@ QWidget* StatisticsWindow::chartPage(Tab tab, QChartView*& view, QTableWidget*& 
   scroll->setFrameShape(QFrame::NoFrame);
   view = new QChartView;
   view->setRenderHint(QPainter::Antialiasing);
-  view->setAccessibleName(name + QStringLiteral("のグラフ"));
+  view->setAccessibleName(tr("%1のグラフ").arg(name));
   view->setMinimumSize(360, 300);
   scroll->setWidget(view);
   table = new QTableWidget(0, int(columns.size()), page);
   table->setHorizontalHeaderLabels(columns);
-  table->setAccessibleName(name + QStringLiteral("の表"));
+  table->setAccessibleName(tr("%1の表").arg(name));
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setAlternatingRowColors(true);
@@ -240,7 +237,7 @@ void StatisticsWindow::refresh() {
   if (!report) {
     showMessage(report.message);
   } else if (statistics_.readings == 0) {
-    showMessage(QStringLiteral("該当する占いはありません。"));
+    showMessage(tr("該当する占いはありません。"));
   } else {
     showStatistics();
   }
@@ -256,16 +253,15 @@ void StatisticsWindow::showMessage(const QString& text) {
 
 void StatisticsWindow::showStatistics() {
   const auto kindLine = [](const QString& kind, const KindTally& tally) {
-    if (tally.cards == 0) return kind + QStringLiteral("：カードなし");
-    return QStringLiteral("%1：%2枚のうち逆位置 %3枚（%4）")
+    if (tally.cards == 0) return tr("%1：カードなし").arg(kind);
+    return tr("%1：%2枚のうち逆位置 %3枚（%4）")
         .arg(kind)
         .arg(tally.cards)
         .arg(tally.reversed)
         .arg(Percent(tally.reversedShare()));
   };
-  summary_->setText(QStringLiteral("占いの数：%1件\n").arg(statistics_.readings) +
-                    kindLine(QStringLiteral("タロット"), statistics_.tarot) + QStringLiteral("\n") +
-                    kindLine(QStringLiteral("ルーン"), statistics_.rune));
+  summary_->setText(tr("占いの数：%1件\n").arg(statistics_.readings) + kindLine(tr("タロット"), statistics_.tarot) +
+                    QStringLiteral("\n") + kindLine(tr("ルーン"), statistics_.rune));
   showCards();
   showGroups();
   showMonths();
@@ -289,8 +285,8 @@ QChart* StatisticsWindow::freshChart(QChartView* view, const QString& title) {
 QHorizontalStackedBarSeries* StatisticsWindow::cardBars(QChartView* view, const std::vector<const CardTally*>& tallies,
                                                         const QString& title) {
   QChart* chart = freshChart(view, title);
-  auto* upright = new QBarSet(QStringLiteral("正位置"));
-  auto* reversed = new QBarSet(QStringLiteral("逆位置"));
+  auto* upright = new QBarSet(tr("正位置"));
+  auto* reversed = new QBarSet(tr("逆位置"));
   QStringList names;
   int largest = 0;
   // The first category lies at the bottom: the most frequent card goes last so it stands on top.
@@ -324,9 +320,9 @@ void StatisticsWindow::showCards() {
   const std::vector<CardTally>& cards = statistics_.cards;
   std::vector<const CardTally*> top;
   for (size_t i = 0; i < cards.size() && i < size_t(kTopCards); ++i) top.push_back(&cards[i]);
-  cardSeries_ = cardBars(cardChart_, top,
-                         cards.size() > size_t(kTopCards) ? QStringLiteral("よく出たカード（上位%1枚）").arg(kTopCards)
-                                                          : QStringLiteral("出たカード"));
+  cardSeries_ =
+      cardBars(cardChart_, top,
+               cards.size() > size_t(kTopCards) ? tr("よく出たカード（上位%1枚）").arg(kTopCards) : tr("出たカード"));
   cardTable_->setRowCount(int(cards.size()));
   for (size_t i = 0; i < cards.size(); ++i) {
     const CardTally& t = cards[i];
@@ -346,7 +342,7 @@ void StatisticsWindow::showCards() {
 
 void StatisticsWindow::showGroups() {
   const int tarotCards = statistics_.tarot.cards;
-  QChart* chart = freshChart(groupChart_, QStringLiteral("大アルカナとスートの割合"));
+  QChart* chart = freshChart(groupChart_, tr("大アルカナとスートの割合"));
   groupSeries_ = new QPieSeries;
   const TarotGroup groups[] = {TarotGroup::Major, TarotGroup::Swords, TarotGroup::Wands, TarotGroup::Cups,
                                TarotGroup::Coins};
@@ -368,7 +364,7 @@ void StatisticsWindow::showGroups() {
 }
 
 void StatisticsWindow::showMonths() {
-  QChart* chart = freshChart(monthChart_, QStringLiteral("月ごとの占いの数"));
+  QChart* chart = freshChart(monthChart_, tr("月ごとの占いの数"));
   // Months without readings are shown as such, so the bars keep the calendar's spacing.
   std::vector<MonthTally> months;
   for (const MonthTally& m : statistics_.months) {
@@ -377,7 +373,7 @@ void StatisticsWindow::showMonths() {
     }
     months.push_back(m);
   }
-  auto* readings = new QBarSet(QStringLiteral("占いの数"));
+  auto* readings = new QBarSet(tr("占いの数"));
   QStringList captions;
   int largest = 0;
   monthTable_->setRowCount(int(months.size()));
@@ -411,7 +407,7 @@ void StatisticsWindow::showRunes() {
   for (const CardTally& t : statistics_.cards) {
     if (IsRune(t.cardKind)) runes.push_back(&t);
   }
-  runeSeries_ = cardBars(runeChart_, runes, QStringLiteral("出たルーン"));
+  runeSeries_ = cardBars(runeChart_, runes, tr("出たルーン"));
   runeTable_->setRowCount(int(runes.size()));
   for (size_t i = 0; i < runes.size(); ++i) {
     const CardTally& t = *runes[i];

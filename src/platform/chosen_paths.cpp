@@ -11,8 +11,6 @@
 namespace quillory {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ChosenPaths", text); }
-
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 enum class EntryType { Missing, Regular, Folder, Other };
@@ -42,21 +40,24 @@ bool IsUsable(const QString& path, EntryType wanted) {
 }
 
 QString NotAFile(const QString& path) {
-  return Tr("「%1」は通常のファイルではないため、使えません。").arg(Shown(path));
+  return QCoreApplication::translate("ChosenPaths", "「%1」は通常のファイルではないため、使えません。")
+      .arg(Shown(path));
 }
 QString NotAFolder(const QString& path) {
-  return Tr("「%1」は通常のフォルダーではないため、使えません。").arg(Shown(path));
+  return QCoreApplication::translate("ChosenPaths", "「%1」は通常のフォルダーではないため、使えません。")
+      .arg(Shown(path));
 }
 
 }  // namespace
 
 std::optional<QString> RefuseSpecialPath(const QString& path, ChosenPathUse use) {
-  if (path.isEmpty()) return Tr("ファイルが選ばれていません。");
+  if (path.isEmpty()) return QCoreApplication::translate("ChosenPaths", "ファイルが選ばれていません。");
   const QFileInfo info(path);
   const QString absolute = info.absoluteFilePath();
   const EntryType type = TypeOf(absolute);
   if (use == ChosenPathUse::Folder) {
-    if (type == EntryType::Missing) return Tr("フォルダー「%1」が見つかりません。").arg(Shown(path));
+    if (type == EntryType::Missing)
+      return QCoreApplication::translate("ChosenPaths", "フォルダー「%1」が見つかりません。").arg(Shown(path));
     if (!IsUsable(absolute, EntryType::Folder)) return NotAFolder(path);
     return std::nullopt;
   }
@@ -64,11 +65,13 @@ std::optional<QString> RefuseSpecialPath(const QString& path, ChosenPathUse use)
     if (!IsUsable(absolute, EntryType::Regular)) return NotAFile(path);
     return std::nullopt;
   }
-  if (use == ChosenPathUse::ReadFile) return Tr("ファイル「%1」が見つかりません。").arg(Shown(path));
+  if (use == ChosenPathUse::ReadFile)
+    return QCoreApplication::translate("ChosenPaths", "ファイル「%1」が見つかりません。").arg(Shown(path));
   // A link that leads nowhere would be written wherever it points, which is not known here.
   if (info.isSymLink()) return NotAFile(path);
   const QString folder = info.absolutePath();
-  if (TypeOf(folder) == EntryType::Missing) return Tr("フォルダー「%1」が見つかりません。").arg(Shown(folder));
+  if (TypeOf(folder) == EntryType::Missing)
+    return QCoreApplication::translate("ChosenPaths", "フォルダー「%1」が見つかりません。").arg(Shown(folder));
   if (!IsUsable(folder, EntryType::Folder)) return NotAFolder(folder);
   return std::nullopt;
 }

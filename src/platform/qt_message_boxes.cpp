@@ -1,6 +1,7 @@
 #include "platform/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -46,9 +47,11 @@ SaveAnswer QtMessageBoxes::askToSave(const QString& text) {
   box.setStyleSheet(look_);
   box.setTextFormat(Qt::PlainText);
   box.setAccessibleDescription(ForDisplay(text));
-  QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("保存しない"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+  QPushButton* save = box.addButton(QCoreApplication::translate("QtMessageBoxes", "保存"), QMessageBox::AcceptRole);
+  QPushButton* discard =
+      box.addButton(QCoreApplication::translate("QtMessageBoxes", "保存しない"), QMessageBox::DestructiveRole);
+  QPushButton* cancel =
+      box.addButton(QCoreApplication::translate("QtMessageBoxes", "キャンセル"), QMessageBox::RejectRole);
   box.setDefaultButton(save);
   box.setEscapeButton(cancel);
   box.exec();

@@ -1,5 +1,6 @@
 #include "platform/text_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,26 +98,30 @@ FileBytes ReadRegularFile(const QString& path, qint64 maxBytes, LinkPolicy links
 QString FileProblemReason(const FileProblem& problem) {
   switch (problem.fault) {
     case FileFault::None: return {};
-    case FileFault::Missing: return QStringLiteral("が見つかりません。");
-    case FileFault::Folder: return QStringLiteral("はフォルダで、データファイルではありません。");
-    case FileFault::NotRegular: return QStringLiteral("はパイプやデバイスで、データファイルではありません。");
-    case FileFault::SymbolicLink: return QStringLiteral("はシンボリックリンクです。");
-    case FileFault::TooLarge: return QStringLiteral("は大きすぎて、データファイルではありません。");
-    case FileFault::ReadOnly: return QStringLiteral("は読取り専用です。書き換えるには書込みを許可してください。");
+    case FileFault::Missing: return QCoreApplication::translate("TextFiles", "が見つかりません。");
+    case FileFault::Folder:
+      return QCoreApplication::translate("TextFiles", "はフォルダで、データファイルではありません。");
+    case FileFault::NotRegular:
+      return QCoreApplication::translate("TextFiles", "はパイプやデバイスで、データファイルではありません。");
+    case FileFault::SymbolicLink: return QCoreApplication::translate("TextFiles", "はシンボリックリンクです。");
+    case FileFault::TooLarge:
+      return QCoreApplication::translate("TextFiles", "は大きすぎて、データファイルではありません。");
+    case FileFault::ReadOnly:
+      return QCoreApplication::translate("TextFiles", "は読取り専用です。書き換えるには書込みを許可してください。");
     case FileFault::System: break;
   }
   switch (problem.error) {
     case EACCES:
-    case EPERM: return QStringLiteral("へのアクセスが許可されていません。");
-    case ENOENT: return QStringLiteral("を置くフォルダがありません。");
-    case ENOTDIR: return QStringLiteral("を置く場所がフォルダではありません。");
+    case EPERM: return QCoreApplication::translate("TextFiles", "へのアクセスが許可されていません。");
+    case ENOENT: return QCoreApplication::translate("TextFiles", "を置くフォルダがありません。");
+    case ENOTDIR: return QCoreApplication::translate("TextFiles", "を置く場所がフォルダではありません。");
     case ENOSPC:
-    case EDQUOT: return QStringLiteral("を書き込む空きがディスクにありません。");
-    case EFBIG: return QStringLiteral("はファイルの大きさの上限を超えます。");
-    case EROFS: return QStringLiteral("は読取り専用のディスクにあります。");
-    case ELOOP: return QStringLiteral("のシンボリックリンクが循環しています。");
-    case EIO: return QStringLiteral("を読み書きする途中で装置のエラーが起きました。");
-    default: return QStringLiteral("を読み書きできませんでした。");
+    case EDQUOT: return QCoreApplication::translate("TextFiles", "を書き込む空きがディスクにありません。");
+    case EFBIG: return QCoreApplication::translate("TextFiles", "はファイルの大きさの上限を超えます。");
+    case EROFS: return QCoreApplication::translate("TextFiles", "は読取り専用のディスクにあります。");
+    case ELOOP: return QCoreApplication::translate("TextFiles", "のシンボリックリンクが循環しています。");
+    case EIO: return QCoreApplication::translate("TextFiles", "を読み書きする途中で装置のエラーが起きました。");
+    default: return QCoreApplication::translate("TextFiles", "を読み書きできませんでした。");
   }
 }
 
@@ -124,7 +129,8 @@ TextFileRead ReadTextFileReported(const QString& path) {
   const FileBytes read = ReadRegularFile(path, kMaxTextFileBytes);
   if (read.problem.fault == FileFault::Missing) return {};
   if (read.problem) {
-    QString message = QStringLiteral("ファイル読込みエラー\r\n") + ShownName(path) + FileProblemReason(read.problem);
+    QString message = QCoreApplication::translate("TextFiles", "ファイル読込みエラー\r\n") + ShownName(path) +
+                      FileProblemReason(read.problem);
     if (read.problem.fault == FileFault::System)
       message += QStringLiteral("\r\nERROR CODE = ") + QString::number(read.problem.error);
     return {{}, message};
@@ -255,8 +261,8 @@ FileReport WriteTextFile(const QString& text, const QString& path) {
 }
 
 QString WriteFailureMessage(const QString& path, const FileProblem& problem) {
-  return QStringLiteral("ファイル書込みエラー\r\nERROR CODE = ") + QString::number(problem.error) +
-         QStringLiteral("\r\n") + ShownName(path) + FileProblemReason(problem);
+  return QCoreApplication::translate("TextFiles", "ファイル書込みエラー\r\nERROR CODE = ") +
+         QString::number(problem.error) + QStringLiteral("\r\n") + ShownName(path) + FileProblemReason(problem);
 }
 
 void SyncFolderOf(const QString& file) { SyncFolderOf(QFile::encodeName(file)); }

@@ -1,5 +1,7 @@
 #include "realdeck/card_of_day.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "datafiles/card_kind.h"
@@ -56,10 +58,11 @@ JournalReading CardOfDayReading(const CardMeanings& cards, int kind, EnteredCard
   position.reversed = card.orientation == 1;
   position.meaning = CardOfDayMeaning(texts, position.reversed);
   reading.positions.push_back(position);
-  reading.resultText =
-      QStringLiteral("%1\r\n%2（%3）\r\n\r\n%4")
-          .arg(kCardOfDayName, texts.Name, position.reversed ? QStringLiteral("逆位置") : QStringLiteral("正位置"),
-               position.meaning);
+  reading.resultText = QStringLiteral("%1\r\n%2（%3）\r\n\r\n%4")
+                           .arg(kCardOfDayName, texts.Name,
+                                position.reversed ? QCoreApplication::translate("CardOfDay", "逆位置")
+                                                  : QCoreApplication::translate("CardOfDay", "正位置"),
+                                position.meaning);
   return reading;
 }
 

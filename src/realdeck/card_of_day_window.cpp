@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,7 +52,10 @@ std::vector<int> WholeDeck(int kind) {
   return cards;
 }
 
-QString DayText(QDate day) { return day.toString(QStringLiteral("yyyy年M月d日")); }
+QString DayText(QDate day) {
+  //: Date format (QDate::toString pattern) for the card of the day's caption.
+  return day.toString(QCoreApplication::translate("quillory::CardOfDayWindow", "yyyy年M月d日"));
+}
 
 // As tall as the text it holds, up to kMeaningLines, so a short meaning leaves no empty box under it.
 // Tells when the text outgrows that, so the window can give it all the height it has.
@@ -113,10 +117,10 @@ class FittedTextArea : public QScrollArea {
 
 CardOfDayWindow::CardOfDayWindow(AppContext& context, JournalRecorder& recorder, QWidget* parent)
     : QDialog(parent), context_(context), recorder_(recorder) {
-  setWindowTitle(kCardOfDayName);
+  setWindowTitle(tr("今日の一枚"));
   setAttribute(Qt::WA_DeleteOnClose);
-  tarot_ = new QRadioButton(QStringLiteral("タロット"), this);
-  rune_ = new QRadioButton(QStringLiteral("ルーン"), this);
+  tarot_ = new QRadioButton(tr("タロット"), this);
+  rune_ = new QRadioButton(tr("ルーン"), this);
   tarot_->setChecked(true);
   auto* kinds = new QButtonGroup(this);
   kinds->addButton(tarot_);
@@ -125,7 +129,7 @@ CardOfDayWindow::CardOfDayWindow(AppContext& context, JournalRecorder& recorder,
   picture_ = new QLabel(this);
   picture_->setAlignment(Qt::AlignCenter);
   picture_->setFixedSize(kShownBox);
-  picture_->setAccessibleName(QStringLiteral("カードの絵"));
+  picture_->setAccessibleName(tr("カードの絵"));
   caption_ = new QLabel(this);
   caption_->setTextFormat(Qt::PlainText);
   caption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -163,11 +167,11 @@ CardOfDayWindow::CardOfDayWindow(AppContext& context, JournalRecorder& recorder,
   pages_->addWidget(cardPage);
   pages_->addWidget(picker_);
 
-  draw_ = new QPushButton(QStringLiteral("カードを引く"), this);
-  enter_ = new QPushButton(QStringLiteral("実物のカードを入力"), this);
-  atStart_ = new QCheckBox(QStringLiteral("起動したとき今日の一枚を引く（1日1回）"), this);
+  draw_ = new QPushButton(tr("カードを引く"), this);
+  enter_ = new QPushButton(tr("実物のカードを入力"), this);
+  atStart_ = new QCheckBox(tr("起動したとき今日の一枚を引く（1日1回）"), this);
   atStart_->setChecked(CardOfDayAtStart(context_.appDir));
-  auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  auto* close = new QPushButton(tr("閉じる"), this);
 
   auto* top = new QHBoxLayout;
   top->addWidget(tarot_);
@@ -188,7 +192,7 @@ CardOfDayWindow::CardOfDayWindow(AppContext& context, JournalRecorder& recorder,
   connect(close, &QPushButton::clicked, this, &QDialog::close);
   connect(atStart_, &QCheckBox::toggled, this, [this](bool on) {
     if (!SetCardOfDayAtStart(context_.appDir, on)) {
-      context_.messages.inform(QStringLiteral("設定を保存できませんでした。"));
+      context_.messages.inform(tr("設定を保存できませんでした。"));
     }
   });
   connect(picker_, &CardPicker::taken, this, &CardOfDayWindow::takeEntered);
@@ -235,8 +239,8 @@ void CardOfDayWindow::showDay() {
   picture_->setPixmap(backPicture());
   caption_->setText(DayText(day_));
   showMeaning(
-      QStringLiteral("「カードを引く」でプログラムが一枚引きます。手元のデッキから引いたときは「実物のカードを入力」で"
-                     "選んでください。"));
+      tr("「カードを引く」でプログラムが一枚引きます。手元のデッキから引いたときは「実物のカードを入力」で"
+         "選んでください。"));
   for (QWidget* choice : std::initializer_list<QWidget*>{draw_, enter_, tarot_, rune_}) choice->setEnabled(true);
   draw_->setToolTip(QString());
 }
@@ -343,7 +347,7 @@ void CardOfDayWindow::showCard(const JournalReading& reading) {
       picture_->setPixmap(fitted);
     } else {
       picture_->setPixmap(QPixmap());
-      picture_->setText(QStringLiteral("（絵がありません）"));
+      picture_->setText(tr("（絵がありません）"));
     }
   }
   // A screen reader hears the card's name and what its picture shows.
@@ -352,13 +356,13 @@ void CardOfDayWindow::showCard(const JournalReading& reading) {
       card != nullptr && IsTarot(reading.cardKind) ? DeckCardAltText(context_, card->cardNo) : QString());
   const QString orientation = card == nullptr || !OrientationMatters(reading.cardKind, card->cardNo)
                                   ? QString()
-                                  : (reversed ? QStringLiteral("　逆位置") : QStringLiteral("　正位置"));
+                                  : (reversed ? tr("　逆位置") : tr("　正位置"));
   caption_->setText(CutForShowing(DayText(reading.madeAt.date()) + QStringLiteral("\n") +
                                       (card != nullptr ? card->cardName : QString()) + orientation,
                                   kMaxLabelLength));
   showMeaning(CutForShowing(card != nullptr ? card->meaning : QString(), kMaxShownTextLength));
   for (QWidget* choice : std::initializer_list<QWidget*>{draw_, enter_, tarot_, rune_}) choice->setEnabled(false);
-  draw_->setToolTip(QStringLiteral("今日の一枚は引いてあります。明日また引けます。"));
+  draw_->setToolTip(tr("今日の一枚は引いてあります。明日また引けます。"));
 }
 
 }  // namespace quillory

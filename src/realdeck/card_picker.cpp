@@ -73,7 +73,7 @@ QString WithoutParticle(QString text) { return text.remove(QChar(0x306E)); }
 CardPicker::CardPicker(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
   filter_ = new QLineEdit(this);
   filter_->setPlaceholderText(tr("名前か、カードに書かれた番号で絞り込む"));
-  filter_->setAccessibleName(QStringLiteral("カードを絞り込む"));
+  filter_->setAccessibleName(tr("カードを絞り込む"));
   filter_->setClearButtonEnabled(true);
   grid_ = new QListWidget(this);
   grid_->setObjectName(QStringLiteral("CardPickerGrid"));
@@ -84,9 +84,9 @@ CardPicker::CardPicker(AppContext& context, QWidget* parent) : QWidget(parent), 
   grid_->setMovement(QListView::Static);
   grid_->setWordWrap(true);
   grid_->setUniformItemSizes(true);
-  grid_->setAccessibleName(QStringLiteral("カード"));
-  upright_ = new QRadioButton(QStringLiteral("正位置"), this);
-  reversed_ = new QRadioButton(QStringLiteral("逆位置"), this);
+  grid_->setAccessibleName(tr("カード"));
+  upright_ = new QRadioButton(tr("正位置"), this);
+  reversed_ = new QRadioButton(tr("逆位置"), this);
   upright_->setChecked(true);
   auto* orientation = new QButtonGroup(this);
   orientation->addButton(upright_);

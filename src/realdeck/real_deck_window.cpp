@@ -28,19 +28,18 @@ QLabel* PlainText(const QString& text, QWidget* parent) {
 
 RealDeckWindow::RealDeckWindow(AppContext& context, const SpreadDef& spread, QWidget* parent)
     : QDialog(parent), context_(context), list_(spread) {
-  setWindowTitle(QStringLiteral("実物のカードで占う"));
+  setWindowTitle(tr("実物のカードで占う"));
   setAttribute(Qt::WA_DeleteOnClose);
-  const QString name = spread.Name.trimmed().isEmpty() ? QStringLiteral("名称不明") : spread.Name.trimmed();
-  auto* heading =
-      PlainText(QStringLiteral("%1 ― 手元のデッキから引いたカードを、置く順に選んでください。").arg(name), this);
+  const QString name = spread.Name.trimmed().isEmpty() ? tr("名称不明") : spread.Name.trimmed();
+  auto* heading = PlainText(tr("%1 ― 手元のデッキから引いたカードを、置く順に選んでください。").arg(name), this);
   entryList_ = new QListWidget(this);
-  entryList_->setAccessibleName(QStringLiteral("置く場所とカード"));
+  entryList_->setAccessibleName(tr("置く場所とカード"));
   entryList_->setFocusPolicy(Qt::NoFocus);
   picker_ = new CardPicker(context, this);
-  faceUp_ = new QCheckBox(QStringLiteral("表向きに並べる"), this);
+  faceUp_ = new QCheckBox(tr("表向きに並べる"), this);
   status_ = PlainText(QString(), this);
-  start_ = new QPushButton(QStringLiteral("占う"), this);
-  auto* cancel = new QPushButton(QStringLiteral("やめる"), this);
+  start_ = new QPushButton(tr("占う"), this);
+  auto* cancel = new QPushButton(tr("やめる"), this);
 
   auto* split = new QSplitter(this);
   split->addWidget(entryList_);
@@ -77,10 +76,9 @@ QString RealDeckWindow::cardText(int entry) const {
   if (entry < 0 || static_cast<size_t>(entry) >= list_.entered().size()) return QStringLiteral("―");
   const EnteredCard card = list_.entered()[static_cast<size_t>(entry)];
   const QString& name = CardTexts(context_.cards, list_.kind(), card.card).Name;
-  const QString orientation =
-      OrientationMatters(list_.kind(), card.card)
-          ? (card.orientation == 1 ? QStringLiteral("（逆位置）") : QStringLiteral("（正位置）"))
-          : QString();
+  const QString orientation = OrientationMatters(list_.kind(), card.card)
+                                  ? (card.orientation == 1 ? tr("（逆位置）") : tr("（正位置）"))
+                                  : QString();
   return CutForShowing(name, kMaxLabelLength) + orientation;
 }
 
@@ -99,10 +97,10 @@ void RealDeckWindow::showEntries() {
   }
   const int left = static_cast<int>(entries.size()) - list_.current();
   status_->setText(left > 0
-                       ? QStringLiteral("次は「%1」。あと %2 枚。")
+                       ? tr("次は「%1」。あと %2 枚。")
                              .arg(CutForShowing(entries[static_cast<size_t>(list_.current())].label, kMaxLabelLength))
                              .arg(left)
-                       : QStringLiteral("すべて選びました。「占う」で並べます。"));
+                       : tr("すべて選びました。「占う」で並べます。"));
   start_->setEnabled(list_.complete());
   start_->setDefault(list_.complete());
 }

@@ -19,7 +19,7 @@ constexpr int kRetryMs = 3000;
 // The reading was deleted after the write was asked for: the write goes with it. The store tells
 // this only in its message.
 bool ReadingGone(const FileReport& report, qint64 id) {
-  return report.message.contains(QStringLiteral("記録 %1 はありません。").arg(id));
+  return report.message.contains(QCoreApplication::translate("JournalStore", "記録 %1 はありません。").arg(id));
 }
 
 bool SameEdit(const JournalEdit& a, const JournalEdit& b) {

@@ -1,5 +1,6 @@
 #include "results/meaning_panel.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -15,9 +16,12 @@
 namespace quillory {
 namespace {
 
-const QString kUpright = QStringLiteral("正位置");
-const QString kReversed = QStringLiteral("逆位置");
-const QString kMeaning = QStringLiteral("意味");
+QString UprightCaption() { return QCoreApplication::translate("MeaningPanel", "正位置"); }
+QString ReversedCaption() { return QCoreApplication::translate("MeaningPanel", "逆位置"); }
+QString MeaningCaption() {
+  //: Caption over a card's meaning when it is read the same either way up.
+  return QCoreApplication::translate("MeaningPanel", "意味");
+}
 const QString kSeparator = QStringLiteral(" : ");
 constexpr int kPanelTop = 20;
 constexpr int kMeaningInset = 16;
@@ -117,8 +121,8 @@ void SpecialBoxDoubleClicked(AppContext& context, TableScene& table, int slot) {
 }
 
 void ShowCardMeaning(AppContext& context, TableScene& table) {
-  table.barCaption(0)->setCaption(kUpright);
-  table.barCaption(1)->setCaption(kReversed);
+  table.barCaption(0)->setCaption(UprightCaption());
+  table.barCaption(1)->setCaption(ReversedCaption());
   table.upperBarText()->setCaption(QString());
   table.lowerBarText()->setCaption(QString());
   for (int i = 0; i < 4; ++i) table.panelLabel(i)->setCaption(QString());
@@ -142,11 +146,11 @@ void ShowCardMeaning(AppContext& context, TableScene& table) {
       DockBar(table, table.lowerBar());
       break;
     case 5:
-      table.barCaption(0)->setCaption(kMeaning);
+      table.barCaption(0)->setCaption(MeaningCaption());
       DockBar(table, table.upperBar());
       break;
     case 6:
-      table.barCaption(1)->setCaption(kMeaning);
+      table.barCaption(1)->setCaption(MeaningCaption());
       DockBar(table, table.lowerBar());
       break;
     default: break;
@@ -167,13 +171,13 @@ void ShowSlotMeaning(AppContext& context, TableScene& table, int slot) {
       if (!reversed) return;
       table.panelLabel(0)->setCaption(label);
       table.panelLabel(1)->setCaption(texts.Name);
-      table.panelLabel(2)->setCaption(*reversed ? kReversed : kUpright);
+      table.panelLabel(2)->setCaption(*reversed ? ReversedCaption() : UprightCaption());
       table.panelLabel(3)->setCaption(*reversed ? texts.Reversed : texts.Upright);
       state.CommonMeaning = false;
       break;
     case 1:
-      table.barCaption(0)->setCaption(kUpright);
-      table.barCaption(1)->setCaption(kReversed);
+      table.barCaption(0)->setCaption(UprightCaption());
+      table.barCaption(1)->setCaption(ReversedCaption());
       table.upperBarText()->setCaption(uprightLine);
       table.lowerBarText()->setCaption(reversedLine);
       state.CommonMeaning = false;
@@ -183,7 +187,7 @@ void ShowSlotMeaning(AppContext& context, TableScene& table, int slot) {
       if (!reversed) return;
       TableLabel* title = table.barCaption(context.spread.MeaningDisplayMode == 2 ? 0 : 1);
       TableLabel* text = context.spread.MeaningDisplayMode == 2 ? table.upperBarText() : table.lowerBarText();
-      title->setCaption(*reversed ? kReversed : kUpright);
+      title->setCaption(*reversed ? ReversedCaption() : UprightCaption());
       text->setCaption(*reversed ? reversedLine : uprightLine);
       state.CommonMeaning = false;
       break;
@@ -196,12 +200,12 @@ void ShowSlotMeaning(AppContext& context, TableScene& table, int slot) {
       state.CommonMeaning = true;
       break;
     case 5:
-      table.barCaption(0)->setCaption(kMeaning);
+      table.barCaption(0)->setCaption(MeaningCaption());
       table.upperBarText()->setCaption(commonLine);
       state.CommonMeaning = true;
       break;
     case 6:
-      table.barCaption(1)->setCaption(kMeaning);
+      table.barCaption(1)->setCaption(MeaningCaption());
       table.lowerBarText()->setCaption(commonLine);
       state.CommonMeaning = true;
       break;
@@ -249,7 +253,7 @@ void TakeMeaningCard(AppContext& context, TableScene& table) {
   SpreadPosition& slot = spread.Positions[kMeaningCardSlot];
   slot.ReadingMode = spread.Positions[position].ReadingMode;
   slot.Placement = spread.Positions[position].Placement;
-  slot.LabelText = QStringLiteral("意味札");
+  slot.LabelText = QCoreApplication::translate("MeaningPanel", "意味札");
   context.state.MeaningCardOutIndex =
       static_cast<qint16>(RemoveFromDeckList(spread, deck.SlotCard[kMeaningCardSlot], false));
 }
@@ -286,7 +290,7 @@ void PutKeyCard(AppContext& context, TableScene& table, qint16 card, qint16 orie
   SpreadPosition& slot = spread.Positions[kKeyCardSlot];
   slot.ReadingMode = 0;
   slot.Placement = 0;
-  slot.LabelText = QStringLiteral("鍵札");
+  slot.LabelText = QCoreApplication::translate("MeaningPanel", "鍵札");
   const QChar letter = orientation == 1 ? QChar('N') : QChar('P');
   if (const auto face = LoadCardFace(context, spread.Kind, letter, card))
     table.specialBox(kKeyCardSlot)->setPicture(*face);

@@ -1,5 +1,6 @@
 #include "results/reading_result.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -36,10 +37,12 @@ QString Section(const AppContext& context, const ReadingResult& result, const QS
   section += Field(texts.Name) + kCrLf + (special ? QString() : kCrLf);
   switch (EffectiveReading(result, card)) {
     case CardReading::Upright:
-      section += QStringLiteral("<  正位置  >") + kCrLf + kCrLf + Field(texts.Upright) + kCrLf;
+      section += QStringLiteral("<  %1  >").arg(QCoreApplication::translate("ResultText", "正位置")) + kCrLf + kCrLf +
+                 Field(texts.Upright) + kCrLf;
       break;
     case CardReading::Reversed:
-      section += QStringLiteral("<  逆位置  >") + kCrLf + kCrLf + Field(texts.Reversed) + kCrLf;
+      section += QStringLiteral("<  %1  >").arg(QCoreApplication::translate("ResultText", "逆位置")) + kCrLf + kCrLf +
+                 Field(texts.Reversed) + kCrLf;
       break;
     case CardReading::Common: section += Field(texts.Common) + kCrLf; break;
     case CardReading::None: break;
@@ -113,17 +116,20 @@ void ComposeResultText(AppContext& context) {
   QString text = kCrLf + kCrLf + Field(context.state.Title) + kCrLf + kCrLf + Field(r.DateText) + kCrLf + kCrLf +
                  Field(r.SpreadName) + kCrLf + kCrLf;
   if (IsTarot(r.CardKind) || IsRune(r.CardKind)) {
-    text += QStringLiteral("使用カード枚数  %1 / %2").arg(r.CardsInUse).arg(IsRune(r.CardKind) ? 25 : 78) + kCrLf;
+    text += QCoreApplication::translate("ResultText", "使用カード枚数  %1 / %2")
+                .arg(r.CardsInUse)
+                .arg(IsRune(r.CardKind) ? 25 : 78) +
+            kCrLf;
   }
-  text += QStringLiteral("スプレッドカード枚数  %1").arg(r.PositionCount) + kCrLf + kCrLf;
+  text += QCoreApplication::translate("ResultText", "スプレッドカード枚数  %1").arg(r.PositionCount) + kCrLf + kCrLf;
   const ReadingCounts counts = CountReadings(r, ExcludedPositions::LeftOut);
   const int upright = counts.upright;
   const int reversed = counts.reversed;
   history.UprightCount = static_cast<qint16>(upright);
   history.ReversedCount = static_cast<qint16>(reversed);
   if (r.CommonMeaning == 0) {
-    text += QStringLiteral("正位置カード　%1枚").arg(upright) + kCrLf;
-    text += QStringLiteral("逆位置カード　%1枚").arg(reversed) + kCrLf;
+    text += QCoreApplication::translate("ResultText", "正位置カード　%1枚").arg(upright) + kCrLf;
+    text += QCoreApplication::translate("ResultText", "逆位置カード　%1枚").arg(reversed) + kCrLf;
   }
   for (const ResultPosition& p : r.Positions) {
     if (context.run.StopRequested) return;
@@ -131,9 +137,12 @@ void ComposeResultText(AppContext& context) {
     if (text.size() > kMaxShownTextLength) break;
     if (p.Excluded == 0) text += Section(context, r, p.Label, p.Card, false);
   }
-  if (r.MeaningCardUsed == 1) text += Section(context, r, QStringLiteral("意味札"), r.MeaningCard, true);
-  if (r.SignificatorUsed == 1) text += Section(context, r, QStringLiteral("象徴札"), r.Significator, true);
-  if (r.KeyCardUsed == 1) text += Section(context, r, QStringLiteral("鍵札"), r.KeyCard, true);
+  if (r.MeaningCardUsed == 1)
+    text += Section(context, r, QCoreApplication::translate("ResultText", "意味札"), r.MeaningCard, true);
+  if (r.SignificatorUsed == 1)
+    text += Section(context, r, QCoreApplication::translate("ResultText", "象徴札"), r.Significator, true);
+  if (r.KeyCardUsed == 1)
+    text += Section(context, r, QCoreApplication::translate("ResultText", "鍵札"), r.KeyCard, true);
   text += kCrLf + kCrLf + kSeparator + kCrLf;
   history.ResultText = text;
   emit context.events.resultTextComposed();

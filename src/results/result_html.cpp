@@ -12,6 +12,7 @@
 #include "session/deck_state.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 
 namespace quillory {
 namespace {
@@ -62,8 +63,12 @@ QString ImageLine(AppContext& context, const ReadingResult& r, const ResultCard&
 }
 
 QString Heading(bool reversed) {
-  return reversed ? QStringLiteral("<FONT COLOR=RED>&lt;  逆位置  &gt;</FONT><BR>") + kCrLf + kCrLf
-                  : QStringLiteral("<FONT COLOR=BLUE>&lt;  正位置  &gt;</FONT><BR>") + kCrLf + kCrLf;
+  return reversed ? QStringLiteral("<FONT COLOR=RED>&lt;  %1  &gt;</FONT><BR>")
+                            .arg(EscapeMarkup(QCoreApplication::translate("ResultHtml", "逆位置"))) +
+                        kCrLf + kCrLf
+                  : QStringLiteral("<FONT COLOR=BLUE>&lt;  %1  &gt;</FONT><BR>")
+                            .arg(EscapeMarkup(QCoreApplication::translate("ResultHtml", "正位置"))) +
+                        kCrLf + kCrLf;
 }
 
 QString Purple(const QString& meaning) {
@@ -119,22 +124,24 @@ struct Special {
   const ResultCard& card;
   qint16 used;
   const char16_t* anchor;
-  const char16_t* title;
+  const char* title;
 };
 
 std::array<Special, 3> SpecialsOf(const ReadingResult& r) {
-  return {Special{r.MeaningCard, r.MeaningCardUsed, u"SCARD", u"意味札"},
-          Special{r.Significator, r.SignificatorUsed, u"KCARD", u"象徴札"},
-          Special{r.KeyCard, r.KeyCardUsed, u"LCARD", u"鍵札"}};
+  return {Special{r.MeaningCard, r.MeaningCardUsed, u"SCARD", QT_TRANSLATE_NOOP("ResultHtml", "意味札")},
+          Special{r.Significator, r.SignificatorUsed, u"KCARD", QT_TRANSLATE_NOOP("ResultHtml", "象徴札")},
+          Special{r.KeyCard, r.KeyCardUsed, u"LCARD", QT_TRANSLATE_NOOP("ResultHtml", "鍵札")}};
 }
 
 QString Head(const AppContext& context, const ReadingResult& r) {
   QString page = QStringLiteral("<!--") + kCrLf;
-  page += QStringLiteral("このファイルはQuilloryの結果表示専用です。") + kCrLf;
-  page +=
-      QStringLiteral("HPなどに流用する場合にはフォント指定や画像ファイルの指定などをHPに合わせて変更してください。") +
-      kCrLf;
-  page += QStringLiteral(
+  page += QCoreApplication::translate("ResultHtml", "このファイルはQuilloryの結果表示専用です。") + kCrLf;
+  page += QCoreApplication::translate(
+              "ResultHtml",
+              "HPなどに流用する場合にはフォント指定や画像ファイルの指定などをHPに合わせて変更してください。") +
+          kCrLf;
+  page += QCoreApplication::translate(
+              "ResultHtml",
               "結果.BMPと各カード画像をJPGまたはJIFに変換して、このファイルの画像指定部分をそれらに合わせて下さい。") +
           kCrLf;
   page += QStringLiteral("-->") + kCrLf;
@@ -151,10 +158,13 @@ QString Head(const AppContext& context, const ReadingResult& r) {
   page += QStringLiteral("<FONT COLOR=BLUE><B>") + EscapeMarkup(r.SpreadName) + QStringLiteral("</B></FONT><BR>") +
           kCrLf + kCrLf;
   if (IsTarot(r.CardKind) || IsRune(r.CardKind)) {
-    page += QStringLiteral("使用カード枚数  ") + Number(r.CardsInUse) + QStringLiteral(" / ") +
-            (IsRune(r.CardKind) ? QStringLiteral("25") : QStringLiteral("78")) + QStringLiteral("<BR>") + kCrLf;
+    page += EscapeMarkup(QCoreApplication::translate("ResultHtml", "使用カード枚数  %1 / %2"))
+                .arg(Number(r.CardsInUse), IsRune(r.CardKind) ? QStringLiteral("25") : QStringLiteral("78")) +
+            QStringLiteral("<BR>") + kCrLf;
   }
-  page += QStringLiteral("スプレッドカード枚数  ") + Number(r.PositionCount) + QStringLiteral("<BR>") + kCrLf + kCrLf;
+  page +=
+      EscapeMarkup(QCoreApplication::translate("ResultHtml", "スプレッドカード枚数  %1")).arg(Number(r.PositionCount)) +
+      QStringLiteral("<BR>") + kCrLf + kCrLf;
   return page;
 }
 
@@ -184,10 +194,13 @@ std::optional<QString> ComposeResultHtml(AppContext& context, const ResultPictur
   context.history.UprightCount = static_cast<qint16>(counts.upright);
   context.history.ReversedCount = static_cast<qint16>(counts.reversed);
   if (r.CommonMeaning == 0) {
-    page += QStringLiteral("<FONT COLOR=BLUE>正位置カード ") + Number(counts.upright) +
-            QStringLiteral("枚</FONT><BR>") + kCrLf + kCrLf;
-    page += QStringLiteral("<FONT COLOR=RED>逆位置カード ") + Number(counts.reversed) +
-            QStringLiteral("枚</FONT><BR>") + kCrLf + kCrLf;
+    page += QStringLiteral("<FONT COLOR=BLUE>%1</FONT><BR>")
+                .arg(EscapeMarkup(QCoreApplication::translate("ResultHtml", "正位置カード %1枚")).arg(counts.upright)) +
+            kCrLf + kCrLf;
+    page +=
+        QStringLiteral("<FONT COLOR=RED>%1</FONT><BR>")
+            .arg(EscapeMarkup(QCoreApplication::translate("ResultHtml", "逆位置カード %1枚")).arg(counts.reversed)) +
+        kCrLf + kCrLf;
   }
   page += QStringLiteral("<A NAME =\"PICT\">") + kCrLf;
 
@@ -205,8 +218,8 @@ std::optional<QString> ComposeResultHtml(AppContext& context, const ResultPictur
     int s = 0;
     for (const Special& special : SpecialsOf(r)) {
       if (special.used == 1) {
-        page += Area(map->specials[size_t(s)], QString::fromUtf16(special.anchor), QString::fromUtf16(special.title),
-                     Texts(context, r, special.card).Name);
+        page += Area(map->specials[size_t(s)], QString::fromUtf16(special.anchor),
+                     QCoreApplication::translate("ResultHtml", special.title), Texts(context, r, special.card).Name);
       }
       ++s;
     }
@@ -230,7 +243,7 @@ std::optional<QString> ComposeResultHtml(AppContext& context, const ResultPictur
     if (special.used != 1) continue;
     page += kCrLf + QStringLiteral("<HR>") + kCrLf + kCrLf;
     page += QStringLiteral("<A NAME =") + QString::fromUtf16(special.anchor) + QStringLiteral(">") + kCrLf;
-    page += SectionTitle(QString::fromUtf16(special.title));
+    page += SectionTitle(EscapeMarkup(QCoreApplication::translate("ResultHtml", special.title)));
     page += ConvertText(Texts(context, r, special.card).Name, 1) + QStringLiteral("<BR>") + kCrLf;
     page += SpecialOrientationBlock(context, r, special.card);
   }

@@ -31,7 +31,10 @@ constexpr int kButtonTop = 90;
 constexpr int kButtonHeight = 225;
 constexpr int kCommandWidth = 1305;
 const int kCommandLefts[] = {7800, 6330, 4860, 3390, 1920};
-const char16_t* const kCommandCaptions[] = {u"閉じる", u"コピー", u"テキスト印刷", u"イメージ印刷", u"HTM"};
+const char* const kCommandCaptions[] = {
+    QT_TRANSLATE_NOOP("quillory::ResultsWindow", "閉じる"), QT_TRANSLATE_NOOP("quillory::ResultsWindow", "コピー"),
+    QT_TRANSLATE_NOOP("quillory::ResultsWindow", "テキスト印刷"),
+    QT_TRANSLATE_NOOP("quillory::ResultsWindow", "イメージ印刷"), QT_TRANSLATE_NOOP("quillory::ResultsWindow", "HTM")};
 
 // The printer's lines: a line ends at each CR and line feeds are dropped. A last line without a
 // CR is printed too rather than lost.
@@ -56,7 +59,7 @@ ResultsWindow::ResultsWindow(AppContext& context, TableScene& table, const QImag
                              const QImage& commandBarPicture, QWidget* parent)
     : BarredWindow(context.state, historyBarPicture, commandBarPicture, parent), context_(context), table_(table) {
   setObjectName(QStringLiteral("COMP_P"));
-  setWindowTitle(QStringLiteral("結果一覧表示"));
+  setWindowTitle(tr("結果一覧表示"));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Base, ColourFromNumber(kResultsBackColour));
   palette.setColor(QPalette::Text, Qt::black);
@@ -64,11 +67,10 @@ ResultsWindow::ResultsWindow(AppContext& context, TableScene& table, const QImag
   const AppState& state = context_.state;
   PictureFrame* historyBar = upperBar();
   PictureFrame* commandBar = lowerBar();
-  historyBar->setToolTip(QStringLiteral("履歴"));
+  historyBar->setToolTip(tr("履歴"));
 
   for (int n = 0; n < 11; ++n) {
-    auto* button =
-        new BevelButton(state, context_.messages, n == 0 ? QStringLiteral("今回") : QString::number(n), historyBar);
+    auto* button = new BevelButton(state, context_.messages, n == 0 ? tr("今回") : QString::number(n), historyBar);
     button->setObjectName(QStringLiteral("Label2_%1").arg(n));
     button->setFrameHost(historyBar, BevelButton::Host::Box);
     if (n == 0) {
@@ -82,14 +84,14 @@ ResultsWindow::ResultsWindow(AppContext& context, TableScene& table, const QImag
     });
     history_[size_t(n)] = button;
   }
-  clear_ = new BevelButton(state, context_.messages, QStringLiteral("クリア"), historyBar);
+  clear_ = new BevelButton(state, context_.messages, tr("クリア"), historyBar);
   clear_->setObjectName(QStringLiteral("Label3"));
   clear_->setFrameHost(historyBar, BevelButton::Host::Box);
   PlaceTwips(clear_, 8250, kButtonTop, 825, kButtonHeight);
   connect(clear_, &BevelButton::clicked, this, [this] { clearHistory(); });
 
   for (int b = 0; b < 5; ++b) {
-    auto* button = new BevelButton(state, context_.messages, QString::fromUtf16(kCommandCaptions[b]), commandBar);
+    auto* button = new BevelButton(state, context_.messages, tr(kCommandCaptions[b]), commandBar);
     button->setObjectName(QStringLiteral("Label1_%1").arg(b));
     button->setFrameHost(commandBar, BevelButton::Host::Box);
     PlaceTwips(button, kCommandLefts[b], kButtonTop, kCommandWidth, kButtonHeight);
@@ -177,15 +179,15 @@ void ResultsWindow::setJournal(std::function<JournalStore*()> journal) {
     return label;
   };
   question_ = new QLineEdit(journalLine_);
-  question_->setAccessibleName(QStringLiteral("質問"));
-  question_->setPlaceholderText(QStringLiteral("何を占ったか（ジャーナルに残ります）"));
+  question_->setAccessibleName(tr("質問"));
+  question_->setPlaceholderText(tr("何を占ったか（ジャーナルに残ります）"));
   notes_ = new QPlainTextEdit(journalLine_);
-  notes_->setAccessibleName(QStringLiteral("メモ"));
+  notes_->setAccessibleName(tr("メモ"));
   notes_->setTabChangesFocus(true);
   notes_->setFixedHeight(2 * notes_->fontMetrics().lineSpacing() + 10);
-  layout->addWidget(caption(QStringLiteral("質問")));
+  layout->addWidget(caption(tr("質問")));
   layout->addWidget(question_, 2);
-  layout->addWidget(caption(QStringLiteral("メモ")));
+  layout->addWidget(caption(tr("メモ")));
   layout->addWidget(notes_, 3);
   writer_ = new JournalWriter(this);
   connect(writer_, &JournalWriter::refused, this, [this](const FileReport& report) { context_.messages.tell(report); });
@@ -269,7 +271,7 @@ void ResultsWindow::saveJournalEntry() {
 }
 
 bool ResultsWindow::clearHistory() {
-  if (!context_.messages.confirm(QStringLiteral("結果表示をすべて消去します。よろしいですか？"), false)) return false;
+  if (!context_.messages.confirm(tr("結果表示をすべて消去します。よろしいですか？"), false)) return false;
   for (QString& entry : context_.history.Entries) entry.clear();
   context_.history.HistoryIndex = 0;
   showText(QString());
@@ -280,12 +282,12 @@ void ResultsWindow::copyText() { SetClipboardText(textAreaContents()); }
 
 void ResultsWindow::tellPdf(const PrintOutcome& outcome) {
   if (!outcome.done || !outcome.toPdf) return;
-  context_.messages.inform(QStringLiteral("既定のプリンタがないため、PDF ファイルに出力しました。") +
-                           context_.state.NewLine + QDir::toNativeSeparators(outcome.pdfPath));
+  context_.messages.inform(tr("既定のプリンタがないため、PDF ファイルに出力しました。") + context_.state.NewLine +
+                           QDir::toNativeSeparators(outcome.pdfPath));
 }
 
 void ResultsWindow::printText() {
-  if (!context_.messages.confirm(QStringLiteral("結果のテキストをプリンタに送ります。よろしいですか？"), true)) return;
+  if (!context_.messages.confirm(tr("結果のテキストをプリンタに送ります。よろしいですか？"), true)) return;
   // The text as the program put it there: edits in the area are not printed.
   const QStringList lines = PrinterLines(context_.state.ShownText);
   if (lines.isEmpty()) return;
@@ -295,7 +297,7 @@ void ResultsWindow::printText() {
 }
 
 void ResultsWindow::printImage() {
-  if (!context_.messages.confirm(QStringLiteral("画面のイメージをプリンタに送ります。よろしいですか？"), true)) return;
+  if (!context_.messages.confirm(tr("画面のイメージをプリンタに送ります。よろしいですか？"), true)) return;
   const PrintTarget target{context_.appDir.path(u"結果イメージ.PDF"), usePrinters_};
   const PrintOutcome outcome = PrintPicture(TablePicture(table_, false), target);
   tellPdf(outcome);
@@ -303,9 +305,8 @@ void ResultsWindow::printImage() {
 
 void ResultsWindow::writeHtml() {
   const QString& crLf = context_.state.NewLine;
-  if (!context_.messages.confirm(QStringLiteral("表示されている内容で結果.HTMを更新します。") + crLf +
-                                     QStringLiteral("この操作では結果.BMPは更新されません。") + crLf +
-                                     QStringLiteral("よろしいですか？"),
+  if (!context_.messages.confirm(tr("表示されている内容で結果.HTMを更新します。") + crLf +
+                                     tr("この操作では結果.BMPは更新されません。") + crLf + tr("よろしいですか？"),
                                  true)) {
     return;
   }

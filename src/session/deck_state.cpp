@@ -1,5 +1,7 @@
 #include "session/deck_state.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "datafiles/card_kind.h"
@@ -127,7 +129,9 @@ std::optional<QChar> ImageOrientationOf(const DeckState& deck, const SpreadDef& 
 int WorkingDeckSize(const SpreadDef& spread) { return std::clamp<int>(spread.DeckCount, 0, 78); }
 
 QString DeckCountText(const SpreadDef& spread) {
-  return QStringLiteral("使用カード枚数  %1 / %2").arg(spread.DeckCount).arg(IsRune(spread.Kind) ? 25 : 78);
+  return QCoreApplication::translate("DeckState", "使用カード枚数  %1 / %2")
+      .arg(spread.DeckCount)
+      .arg(IsRune(spread.Kind) ? 25 : 78);
 }
 
 }  // namespace quillory

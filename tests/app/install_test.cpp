@@ -8,13 +8,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
-
-#include <csignal>
 
 #include "datafiles/log_files.h"
 #include "platform/cp932.h"
-#include "platform/single_instance.h"
+#include "support/installed_program.h"
 
 namespace quillory {
 namespace {
@@ -54,27 +51,8 @@ class InstallTest : public ::testing::Test {
     ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
   }
 
-  // Starts the installed program, waits until it holds its instance lock, then ends it as a logout would.
   void runInstalledProgram() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), temp_.filePath(QStringLiteral("home")));
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
-      environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(prefix(QStringLiteral("bin/quillory")), {});
-    ASSERT_TRUE(program.waitForStarted(10000));
-    const QString lock = InstanceLockPath(dataFolder());
-    for (int i = 0; i < 600 && !QFileInfo::exists(lock); ++i) QThread::msleep(50);
-    ASSERT_TRUE(QFileInfo::exists(lock)) << "the program locks its data folder " << lock.toStdString();
-    // Loaded and shown: the data is read before the lock's holder gets here, the logs after.
-    QThread::msleep(1500);
-    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    testing::RunAsNewUser(prefix(QStringLiteral("bin/quillory")), temp_.filePath(QStringLiteral("home")), dataFolder());
   }
 
   QTemporaryDir temp_;

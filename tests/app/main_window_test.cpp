@@ -429,6 +429,7 @@ TEST_F(MainWindowTest, TheCardOfTheDayOpensFromItsKeyAndIsDrawnOnceADayAtStartWh
     window.load(nullptr);
     QCoreApplication::processEvents();
     ASSERT_NE(window.cardOfDayWindow(), nullptr) << start;
+    ASSERT_TRUE(window.journal().settle()) << "the journal takes the day's card";
     ASSERT_TRUE(window.cardOfDayWindow()->shown().has_value()) << start;
     if (start == 0) drawn = window.cardOfDayWindow()->shown()->id;
     EXPECT_EQ(window.cardOfDayWindow()->shown()->id, drawn) << start;

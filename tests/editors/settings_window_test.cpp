@@ -715,6 +715,25 @@ TEST_F(SettingsWindowTest, TheTempoIsShownSavedBesideTarotDatAndUsedAtOnce) {
   EXPECT_EQ(storedFile(), tarotBefore) << "TAROT.DAT stays as the Windows program writes it";
 }
 
+// The interface language is kept beside TAROT.DAT and taken at the next start, which is said once.
+TEST_F(SettingsWindowTest, TheInterfaceLanguageIsKeptForTheNextStart) {
+  const QByteArray tarotBefore = storedFile();
+  openOn(SettingsWindow::ParametersPageButton);
+  QComboBox* language = window.parametersPage()->languageBox();
+  ASSERT_TRUE(language->isVisible());
+  EXPECT_EQ(language->currentText(), QStringLiteral("自動（システムの言語）"));
+  EXPECT_EQ(language->findText(QStringLiteral("English")), 2);
+
+  language->setCurrentIndex(language->findText(QStringLiteral("English")));
+  save();
+  EXPECT_EQ(LoadUiLanguageChoice(context.appDir), UiLanguageChoice::English);
+  ASSERT_EQ(messages.shown.size(), 1) << messages.shown.join(u'|').toStdString();
+  EXPECT_EQ(messages.shown.front(), QStringLiteral("表示言語は次に起動したときから変わります。"));
+  save();
+  EXPECT_EQ(messages.shown.size(), 1) << "an unchanged language says nothing";
+  EXPECT_EQ(storedFile(), tarotBefore) << "TAROT.DAT stays as the Windows program writes it";
+}
+
 TEST_F(SettingsWindowTest, APreferencesFileThatCannotBeWrittenIsToldAndTheChoiceHoldsForTheRun) {
   ASSERT_TRUE(QDir().mkpath(dir.path(QStringLiteral("DATA/quillory.ini"))));
   openOn(SettingsWindow::ParametersPageButton);

@@ -40,6 +40,8 @@ TEST_F(VersionWindowTest, LaysOutTheIconTextAndOkAndShowsTheFourLines) {
   EXPECT_FALSE(window.icon()->pixmap().isNull());
   EXPECT_EQ(VersionText(),
             QStringLiteral("Quillory\r\n11,DEC,2001\r\nRelease Version 1.42\r\nFor use in Japan only.\r\n"));
+  EXPECT_EQ(window.versionLabel()->toolTip(), QStringLiteral("この版: Quillory " QUILLORY_PROJECT_VERSION))
+      << "the version the package carries, from CMake's project()";
   EXPECT_EQ(window.versionLabel()->text().split(u'\n').size(), 4);
 
   // The separator is a sunken line across the whole width at 2280 twips (152 px).

@@ -1,5 +1,6 @@
 #include "pixomat/deck_converter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,8 +30,8 @@ int CardNumberOf(const QString& text) {
 void AddSource(SourceMap& sources, int number, const QString& path, const QString& label, ConvertResult& result) {
   const auto [it, added] = sources.emplace(number, path);
   if (!added) {
-    result.skipped.append(
-        label + QStringLiteral(": カード %1 は %2 を使います").arg(number).arg(QFileInfo(it->second).fileName()));
+    result.skipped.append(QCoreApplication::translate("DeckConverter", "%1: カード %2 は %3 を使います")
+                              .arg(label, QString::number(number), QFileInfo(it->second).fileName()));
   }
 }
 
@@ -40,7 +41,8 @@ SourceMap SourcesByName(const QDir& folder, ConvertResult& result) {
   for (const QFileInfo& file : files) {
     const int number = CardNumberOf(file.completeBaseName());
     if (number == 0) {
-      result.skipped.append(file.fileName() + QStringLiteral(": 名前がカード番号 (1-79) ではありません"));
+      result.skipped.append(QCoreApplication::translate("DeckConverter", "%1: 名前がカード番号 (1-79) ではありません")
+                                .arg(file.fileName()));
       continue;
     }
     AddSource(sources, number, file.absoluteFilePath(), file.fileName(), result);
@@ -52,7 +54,7 @@ SourceMap SourcesByMap(const QDir& folder, const QString& mapFile, ConvertResult
   SourceMap sources;
   QFile file(mapFile);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    result.error = QStringLiteral("対応表を読めません: ") + mapFile;
+    result.error = QCoreApplication::translate("DeckConverter", "対応表を読めません: %1").arg(mapFile);
     return sources;
   }
   static const QRegularExpression entry(QStringLiteral("^\\s*(\\S+)\\s+(.+?)\\s*$"));
@@ -60,11 +62,12 @@ SourceMap SourcesByMap(const QDir& folder, const QString& mapFile, ConvertResult
   for (int i = 0; i < lines.size(); ++i) {
     const QString line = lines[i].trimmed();
     if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-    const QString label = QStringLiteral("対応表 %1 行目").arg(i + 1);
+    const QString label = QCoreApplication::translate("DeckConverter", "対応表 %1 行目").arg(i + 1);
     const QRegularExpressionMatch match = entry.match(line);
     const int number = match.hasMatch() ? CardNumberOf(match.captured(1)) : 0;
     if (number == 0) {
-      result.skipped.append(label + QStringLiteral(": 「番号 ファイル名」の形ではありません"));
+      result.skipped.append(
+          QCoreApplication::translate("DeckConverter", "%1: 「番号 ファイル名」の形ではありません").arg(label));
       continue;
     }
     AddSource(sources, number, folder.absoluteFilePath(match.captured(2)), label, result);
@@ -87,12 +90,13 @@ QImage CardPicture(const QImage& source) {
 ConvertResult ConvertDeck(const QString& sourceDir, const QString& outputDir, int imageSet, const QString& mapFile) {
   ConvertResult result;
   if (imageSet < 1 || imageSet > kImageSetCount) {
-    result.error = QStringLiteral("画像セットは 1 から 5 で指定して下さい: %1").arg(imageSet);
+    result.error =
+        QCoreApplication::translate("DeckConverter", "画像セットは 1 から 5 で指定して下さい: %1").arg(imageSet);
     return result;
   }
   const QDir folder(sourceDir);
   if (sourceDir.isEmpty() || !folder.exists()) {
-    result.error = QStringLiteral("元画像のフォルダがありません: ") + sourceDir;
+    result.error = QCoreApplication::translate("DeckConverter", "元画像のフォルダがありません: %1").arg(sourceDir);
     return result;
   }
   const SourceMap sources = mapFile.isEmpty() ? SourcesByName(folder, result) : SourcesByMap(folder, mapFile, result);
@@ -108,8 +112,8 @@ ConvertResult ConvertDeck(const QString& sourceDir, const QString& outputDir, in
     reader.setAutoTransform(true);
     const QImage source = reader.read();
     if (source.isNull()) {
-      result.skipped.append(QFileInfo(it->second).fileName() + QStringLiteral(": 画像として読めません (") +
-                            reader.errorString() + QStringLiteral(")"));
+      result.skipped.append(QCoreApplication::translate("DeckConverter", "%1: 画像として読めません (%2)")
+                                .arg(QFileInfo(it->second).fileName(), reader.errorString()));
       result.missing.append(number);
       continue;
     }

@@ -32,7 +32,8 @@ void Print(FILE* stream, const QString& text) {
 
 int Usage() {
   Print(stderr,
-        QStringLiteral(
+        Tr(QT_TRANSLATE_NOOP(
+            "Pixomat",
             "使い方:\n"
             "  pixomat generate OUTDIR\n"
             "      五つのタロット画像セット、ルーン、背景 (BACK01-10)、BAR_U、BAR_D、WAKU、MENU_BK を OUTDIR に描き、\n"
@@ -50,7 +51,7 @@ int Usage() {
             "  pixomat splash FILE.png\n"
             "      起動画面の画像 (600x444) を描きます\n"
             "  pixomat icon OUTDIR\n"
-            "      プログラムのアイコンを 16、24、32、48、64、128、256 ピクセルで OUTDIR に描きます"));
+            "      プログラムのアイコンを 16、24、32、48、64、128、256 ピクセルで OUTDIR に描きます")));
   return 2;
 }
 
@@ -71,7 +72,7 @@ int Generate(const QStringList& arguments) {
   result.written += decks.written;
   result.failures += decks.failures;
   for (const QString& failure : result.failures) Print(stderr, failure);
-  Print(stdout, Tr("%1 個のファイルを %2 に書き出しました (%3 秒)")
+  Print(stdout, Tr(QT_TRANSLATE_NOOP("Pixomat", "%1 個のファイルを %2 に書き出しました (%3 秒)"))
                     .arg(result.written.size())
                     .arg(QDir::toNativeSeparators(outputDir))
                     .arg(timer.elapsed() / 1000.0, 0, 'f', 1));
@@ -105,10 +106,11 @@ int Convert(const QStringList& arguments) {
   }
   for (const QString& skipped : result.skipped) Print(stderr, skipped);
   for (const QString& path : result.written) Print(stdout, path);
-  Print(stdout,
-        QStringLiteral("画像セット %1 に %2 枚のカードを書き出しました").arg(imageSet).arg(result.converted.size()));
+  Print(stdout, Tr(QT_TRANSLATE_NOOP("Pixomat", "画像セット %1 に %2 枚のカードを書き出しました"))
+                    .arg(imageSet)
+                    .arg(result.converted.size()));
   if (!result.missing.isEmpty()) {
-    Print(stdout, QStringLiteral("画像の無いカード番号: ") + Numbers(result.missing));
+    Print(stdout, Tr(QT_TRANSLATE_NOOP("Pixomat", "画像の無いカード番号: ")) + Numbers(result.missing));
   }
   return result.ok() ? 0 : 1;
 }
@@ -156,7 +158,7 @@ int ExportDeck(const QStringList& arguments) {
   const QString& source = positional[0];
   const QString& outputRoot = positional[1];
   if (!QFileInfo(source).isDir()) {
-    Print(stderr, Tr("フォルダー %1 がありません").arg(QDir::toNativeSeparators(source)));
+    Print(stderr, Tr(QT_TRANSLATE_NOOP("Pixomat", "フォルダー %1 がありません")).arg(QDir::toNativeSeparators(source)));
     return 1;
   }
 
@@ -165,7 +167,8 @@ int ExportDeck(const QStringList& arguments) {
   QString deckFolder;
   if (QFileInfo(QDir(source).filePath(QStringLiteral("deck.toml"))).isFile()) {
     if (!setText.isEmpty()) {
-      Print(stderr, Tr("%1 はデッキのフォルダーです。--set は画像セットを書き出すときだけ使えます")
+      Print(stderr, Tr(QT_TRANSLATE_NOOP("Pixomat",
+                                         "%1 はデッキのフォルダーです。--set は画像セットを書き出すときだけ使えます"))
                         .arg(QDir::toNativeSeparators(source)));
       return 1;
     }
@@ -187,14 +190,16 @@ int ExportDeck(const QStringList& arguments) {
     bool number = false;
     const int imageSet = setText.toInt(&number);
     if (!number || imageSet < 1 || imageSet > kImageSetCount) {
-      Print(stderr, setText.isEmpty() ? Tr("--set で画像セットの番号 (1-5) を指定してください")
-                                      : Tr("画像セットの番号「%1」は使えません (1-5)").arg(setText));
+      Print(stderr, setText.isEmpty()
+                        ? Tr(QT_TRANSLATE_NOOP("Pixomat", "--set で画像セットの番号 (1-5) を指定してください"))
+                        : Tr(QT_TRANSLATE_NOOP("Pixomat", "画像セットの番号「%1」は使えません (1-5)")).arg(setText));
       return 1;
     }
     info.id = id.isEmpty() ? QStringLiteral("quillory-export-set-%1").arg(imageSet) : id;
-    info.name = name.isEmpty()
-                    ? Tr("デッキ%1 (%2)").arg(QChar(0xFF10 + imageSet)).arg(QFileInfo(source).absoluteFilePath())
-                    : name;
+    info.name = name.isEmpty() ? Tr(QT_TRANSLATE_NOOP("Pixomat", "デッキ%1 (%2)"))
+                                     .arg(QChar(0xFF10 + imageSet))
+                                     .arg(QFileInfo(source).absoluteFilePath())
+                               : name;
     ReadProgramCardTexts(source, info);
     deckFolder = QDir(outputRoot).filePath(info.id);
     result = ExportClassicImageSet(source, imageSet - 1, info, deckFolder);
@@ -203,10 +208,11 @@ int ExportDeck(const QStringList& arguments) {
     Print(stderr, result.error);
     return 1;
   }
-  Print(stdout, Tr("デッキ「%1」を %2 に書き出しました (%3 個のファイル)")
+  Print(stdout, Tr(QT_TRANSLATE_NOOP("Pixomat", "デッキ「%1」を %2 に書き出しました (%3 個のファイル)"))
                     .arg(info.name, QDir::toNativeSeparators(deckFolder))
                     .arg(result.written.size()));
-  if (!result.missingCards.isEmpty()) Print(stdout, Tr("絵の無いカード番号: ") + Numbers(result.missingCards));
+  if (!result.missingCards.isEmpty())
+    Print(stdout, Tr(QT_TRANSLATE_NOOP("Pixomat", "絵の無いカード番号: ")) + Numbers(result.missingCards));
   return 0;
 }
 
@@ -223,13 +229,13 @@ int Splash(const QString& file) {
 
 int Icon(const QString& outputDir) {
   if (!QDir().mkpath(outputDir)) {
-    Print(stderr, QDir::toNativeSeparators(outputDir) + QStringLiteral(" を作れません"));
+    Print(stderr, Tr(QT_TRANSLATE_NOOP("Pixomat", "%1 を作れません")).arg(QDir::toNativeSeparators(outputDir)));
     return 1;
   }
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
     const QString path = QDir(outputDir).filePath(QStringLiteral("quillory-%1.png").arg(size));
     if (!DrawProgramIcon(size).save(path)) {
-      Print(stderr, QDir::toNativeSeparators(path) + QStringLiteral(" を書けません"));
+      Print(stderr, Tr(QT_TRANSLATE_NOOP("Pixomat", "%1 を書けません")).arg(QDir::toNativeSeparators(path)));
       return 1;
     }
     Print(stdout, QDir::toNativeSeparators(path));

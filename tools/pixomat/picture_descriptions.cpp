@@ -48,10 +48,10 @@ const std::array<const char*, 4> kCourtMarks = {
 // How the suit's symbols are counted: swords and wands in 本, cups in つ, coins in 枚.
 QString Counted(Suit suit, int count) {
   switch (suit) {
-    case Suit::Swords: return Tr("%1本の剣").arg(count);
-    case Suit::Wands: return Tr("%1本の棒").arg(count);
-    case Suit::Cups: return Tr("%1つの聖杯").arg(count);
-    case Suit::Coins: return Tr("%1枚の金貨").arg(count);
+    case Suit::Swords: return Tr(QT_TRANSLATE_NOOP("PictureDescriptions", "%1本の剣")).arg(count);
+    case Suit::Wands: return Tr(QT_TRANSLATE_NOOP("PictureDescriptions", "%1本の棒")).arg(count);
+    case Suit::Cups: return Tr(QT_TRANSLATE_NOOP("PictureDescriptions", "%1つの聖杯")).arg(count);
+    case Suit::Coins: return Tr(QT_TRANSLATE_NOOP("PictureDescriptions", "%1枚の金貨")).arg(count);
     case Suit::None: break;
   }
   return QString();
@@ -63,18 +63,21 @@ QString ShippedPictureDescription(int card) {
   if (card < 1 || card > kTarotFaceCount) return QString();
   const TarotCard tarot = TarotCardAt(card);
   if (tarot.suit == Suit::None) {
-    return Tr("上に「%1」、下に「%2」と書かれた札。%3の紋章が描かれています。")
+    return Tr(QT_TRANSLATE_NOOP("PictureDescriptions",
+                                "上に「%1」、下に「%2」と書かれた札。%3の紋章が描かれています。"))
         .arg(tarot.numeral, tarot.name, Tr(kEmblems[size_t(tarot.arcana)]));
   }
   if (tarot.rank == 1) {
-    return Tr("上に「%1」、下に「%2」と書かれた札。光の輪に囲まれた大きな%3が一つ描かれています。")
+    return Tr(QT_TRANSLATE_NOOP("PictureDescriptions",
+                                "上に「%1」、下に「%2」と書かれた札。光の輪に囲まれた大きな%3が一つ描かれています。"))
         .arg(tarot.numeral, tarot.name, SuitName(tarot.suit));
   }
   if (tarot.rank <= 10) {
-    return Tr("上に「%1」、下に「%2」と書かれた札。%3が並んでいます。")
+    return Tr(QT_TRANSLATE_NOOP("PictureDescriptions", "上に「%1」、下に「%2」と書かれた札。%3が並んでいます。"))
         .arg(tarot.numeral, tarot.name, Counted(tarot.suit, tarot.rank));
   }
-  return Tr("上に「%1」、下に「%2」と書かれた札。%3と、その下に%4が描かれています。")
+  return Tr(QT_TRANSLATE_NOOP("PictureDescriptions",
+                              "上に「%1」、下に「%2」と書かれた札。%3と、その下に%4が描かれています。"))
       .arg(tarot.numeral, tarot.name, Tr(kCourtMarks[size_t(tarot.rank - 11)]), SuitName(tarot.suit));
 }
 

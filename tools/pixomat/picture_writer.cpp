@@ -1,5 +1,6 @@
 #include "pixomat/picture_writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -165,7 +166,8 @@ QString RunePicturePath(int orientation, int number) {
 
 QString WritePicture(const QImage& picture, const QString& folder, const QString& path, int jpegQuality) {
   const QString target = QDir(folder).filePath(path);
-  if (!QDir().mkpath(QFileInfo(target).absolutePath())) return QStringLiteral("フォルダを作れません: ") + target;
+  if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+    return QCoreApplication::translate("PictureWriter", "フォルダを作れません: %1").arg(target);
   const QString suffix = QFileInfo(path).suffix().toLower();
   QImageWriter writer(target, suffix == QLatin1String("jpg") ? "jpeg" : suffix.toLatin1());
   if (suffix == QLatin1String("jpg")) writer.setQuality(jpegQuality);

@@ -53,7 +53,7 @@ QString ShippedDeckId(int imageSet) { return QStringLiteral("quillory-set-%1").a
 
 QString ShippedDeckName(int imageSet) {
   // The set's number in full-width digits, as the menu bar shows "デッキ１".
-  return Tr("Quillory デッキ%1").arg(QChar(0xFF10 + imageSet));
+  return Tr(QT_TRANSLATE_NOOP("Pixomat", "Quillory デッキ%1")).arg(QChar(0xFF10 + imageSet));
 }
 
 GenerateResult GenerateShippedDecks(const QString& outputDir, const QList<int>& imageSets) {
@@ -64,7 +64,7 @@ GenerateResult GenerateShippedDecks(const QString& outputDir, const QList<int>& 
     const QString folder = QDir(outputDir).filePath(relative);
     // Drawn again on every build; the deck writer makes a deck only where none is.
     if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively()) {
-      result.failures.append(Tr("%1 を消せません").arg(QDir::toNativeSeparators(folder)));
+      result.failures.append(Tr(QT_TRANSLATE_NOOP("Pixomat", "%1 を消せません")).arg(QDir::toNativeSeparators(folder)));
       continue;
     }
     const DeckStyle& style = StyleOfImageSet(set);
@@ -72,14 +72,15 @@ GenerateResult GenerateShippedDecks(const QString& outputDir, const QList<int>& 
     deck.id = ShippedDeckId(set);
     deck.name = ShippedDeckName(set);
     deck.author = QStringLiteral("Quillory");
-    deck.attribution = Tr("Quillory の同梱画像");
+    deck.attribution = Tr(QT_TRANSLATE_NOOP("Pixomat", "Quillory の同梱画像"));
     for (int card = 1; card <= kTarotFaceCount; ++card) {
       deck.names[size_t(card - 1)] = TarotCardAt(card).name;
       // What the face shows: the emblems, not the traditional pictures the common texts describe.
       deck.altTexts[size_t(card - 1)] = ShippedPictureDescription(card);
     }
     deck.svgFace = [&style](int card) {
-      return DrawTarotSvg(style, card, card == kTarotBack ? Tr("カードの裏面") : TarotCardAt(card).name);
+      return DrawTarotSvg(
+          style, card, card == kTarotBack ? Tr(QT_TRANSLATE_NOOP("Pixomat", "カードの裏面")) : TarotCardAt(card).name);
     };
     const DeckWriteResult written = WriteOpenDeck(deck, folder);
     if (!written.error.isEmpty()) {
@@ -90,7 +91,7 @@ GenerateResult GenerateShippedDecks(const QString& outputDir, const QList<int>& 
     const QString fingerprints = WriteClassicFingerprints(outputDir, set, folder);
     if (fingerprints.isEmpty()) {
       result.failures.append(
-          Tr("%1 を書き込めません")
+          Tr(QT_TRANSLATE_NOOP("Pixomat", "%1 を書き込めません"))
               .arg(QDir::toNativeSeparators(folder + QLatin1Char('/') + QLatin1String(kClassicFingerprintsFile))));
     } else {
       result.written.append(relative + QLatin1Char('/') + fingerprints);

@@ -1,5 +1,6 @@
 #include "card_source.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <array>
@@ -41,7 +42,8 @@ class CardParser {
       }
       if (card_ == 0) {
         if (!text.isEmpty() && !text.startsWith(u'#')) {
-          error(QStringLiteral("only # comments and blank lines may come before the first card (\"@@ 1\")"));
+          error(QCoreApplication::translate(
+              "QdataSource", "only # comments and blank lines may come before the first card (\"@@ 1\")"));
         }
         continue;
       }
@@ -50,7 +52,8 @@ class CardParser {
         continue;
       }
       if (section_ < 0) {
-        if (!text.isEmpty()) error(QStringLiteral("text outside a section (名称:, 正位置:, 逆位置:, 共通:)"));
+        if (!text.isEmpty())
+          error(QCoreApplication::translate("QdataSource", "text outside a section (名称:, 正位置:, 逆位置:, 共通:)"));
         continue;
       }
       sectionLines_.append({line_, text});
@@ -58,10 +61,11 @@ class CardParser {
     line_ = lines.size() + 1;
     closeCard();
     if (card_ < cardCount_) {
-      result_.errors.append({0, QStringLiteral("%1 of %2 cards: card %3 and after are missing")
-                                    .arg(result_.cards.size())
-                                    .arg(cardCount_)
-                                    .arg(card_ + 1)});
+      result_.errors.append(
+          {0, QCoreApplication::translate("QdataSource", "%1 of %2 cards: card %3 and after are missing")
+                  .arg(result_.cards.size())
+                  .arg(cardCount_)
+                  .arg(card_ + 1)});
     }
     return std::move(result_);
   }
@@ -73,14 +77,16 @@ class CardParser {
     const std::optional<qint64> n = ParseInteger(numberText.trimmed());
     const int expected = card_ + 1;
     if (!n) {
-      error(QStringLiteral("bad card number \"%1\"").arg(numberText));
+      error(QCoreApplication::translate("QdataSource", "bad card number \"%1\"").arg(numberText));
     } else if (*n != expected) {
-      error(QStringLiteral("card %1 out of order: cards come once each, 1 to %2, and card %3 comes next")
+      error(QCoreApplication::translate("QdataSource",
+                                        "card %1 out of order: cards come once each, 1 to %2, and card %3 comes next")
                 .arg(*n)
                 .arg(cardCount_)
                 .arg(expected));
     }
-    if (expected > cardCount_) error(QStringLiteral("there are only %1 cards").arg(cardCount_));
+    if (expected > cardCount_)
+      error(QCoreApplication::translate("QdataSource", "there are only %1 cards").arg(cardCount_));
     card_ = expected;
     cardLine_ = line_;
     current_ = CardMeaning{};
@@ -93,7 +99,10 @@ class CardParser {
     for (int i = 0; i < static_cast<int>(kSections.size()); ++i) {
       if (header != QString::fromUtf16(kSections[i].header)) continue;
       if (given_[i] != 0) {
-        error(QStringLiteral("%1: given twice in card %2 (first on line %3)").arg(header).arg(card_).arg(given_[i]));
+        error(QCoreApplication::translate("QdataSource", "%1: given twice in card %2 (first on line %3)")
+                  .arg(header)
+                  .arg(card_)
+                  .arg(given_[i]));
       }
       given_[i] = line_;
       section_ = i;
@@ -116,7 +125,7 @@ class CardParser {
     const QString text = texts.join(QStringLiteral("\r\n"));
     if (const QString problem = BracketProblem(text); !problem.isEmpty()) error(problem, sectionLine_);
     if (kSections[section_].kind == CardTextKind::Name && lines.size() > 1) {
-      error(QStringLiteral("a card name is one line"), sectionLine_);
+      error(QCoreApplication::translate("QdataSource", "a card name is one line"), sectionLine_);
     }
     TextOfKind(current_, kSections[section_].kind) = text;
     section_ = -1;
@@ -128,7 +137,9 @@ class CardParser {
     if (card_ == 0 || card_ > cardCount_) return;
     for (int i = 0; i < static_cast<int>(kSections.size()); ++i) {
       if (given_[i] == 0) {
-        error(QStringLiteral("card %1 has no %2: section").arg(card_).arg(QString::fromUtf16(kSections[i].header)),
+        error(QCoreApplication::translate("QdataSource", "card %1 has no %2: section")
+                  .arg(card_)
+                  .arg(QString::fromUtf16(kSections[i].header)),
               cardLine_);
       }
     }

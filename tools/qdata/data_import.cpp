@@ -1,5 +1,6 @@
 #include "data_import.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -72,23 +73,24 @@ bool IsPlainName(const QString& name) {
          !name.contains(QLatin1Char('\\'));
 }
 
-const char* Why(const FileProblem& problem) {
+QString Why(const FileProblem& problem) {
   switch (problem.fault) {
-    case FileFault::None: return "";
-    case FileFault::Missing: return "gone";
-    case FileFault::Folder: return "a folder";
-    case FileFault::NotRegular: return "not a regular file";
-    case FileFault::SymbolicLink: return "a symbolic link, not followed";
-    case FileFault::TooLarge: return "too large";
-    case FileFault::ReadOnly: return "read-only";
+    case FileFault::None: return {};
+    case FileFault::Missing: return QCoreApplication::translate("Qdata", "gone");
+    case FileFault::Folder: return QCoreApplication::translate("Qdata", "a folder");
+    case FileFault::NotRegular: return QCoreApplication::translate("Qdata", "not a regular file");
+    case FileFault::SymbolicLink: return QCoreApplication::translate("Qdata", "a symbolic link, not followed");
+    case FileFault::TooLarge: return QCoreApplication::translate("Qdata", "too large");
+    case FileFault::ReadOnly: return QCoreApplication::translate("Qdata", "read-only");
     case FileFault::System: break;
   }
-  return std::strerror(problem.error);
+  return QString::fromLocal8Bit(std::strerror(problem.error));
 }
 
 QString Why(const FileProblem& problem, qint64 limit) {
-  if (problem.fault == FileFault::TooLarge) return QStringLiteral("larger than %1 MiB").arg(limit / (1024 * 1024));
-  return QString::fromLocal8Bit(Why(problem));
+  if (problem.fault == FileFault::TooLarge)
+    return QCoreApplication::translate("Qdata", "larger than %1 MiB").arg(limit / (1024 * 1024));
+  return Why(problem);
 }
 
 struct SourceFile {
@@ -117,13 +119,13 @@ void WalkFolder(const QString& folder, const QString& relative, SourceWalk& walk
   for (const QFileInfo& entry : QDir(folder).entryInfoList(kEverything, QDir::Name)) {
     const QString below = relative + QLatin1Char('/') + entry.fileName();
     if (!IsPlainName(entry.fileName())) {
-      walk.skipped << Skipped{below, "a name that holds a path"};
+      walk.skipped << Skipped{below, QT_TRANSLATE_NOOP("Qdata", "a name that holds a path")};
     } else if (entry.isSymLink()) {
-      walk.skipped << Skipped{below, "a symbolic link, not followed"};
+      walk.skipped << Skipped{below, QT_TRANSLATE_NOOP("Qdata", "a symbolic link, not followed")};
     } else if (entry.isDir()) {
       WalkFolder(entry.filePath(), below, walk);
     } else if (!entry.isFile()) {
-      walk.skipped << Skipped{below, "not a regular file"};
+      walk.skipped << Skipped{below, QT_TRANSLATE_NOOP("Qdata", "not a regular file")};
     } else {
       walk.files[below.toCaseFolded()] << SourceFile{below, entry.filePath()};
     }
@@ -140,9 +142,9 @@ SourceWalk WalkSource(const QString& source) {
     if (!dataFolder) continue;
     walk.anyDataFolder = true;
     if (entry.isSymLink()) {
-      walk.skipped << Skipped{name, "a symbolic link, not followed"};
+      walk.skipped << Skipped{name, QT_TRANSLATE_NOOP("Qdata", "a symbolic link, not followed")};
     } else if (!entry.isDir()) {
-      walk.skipped << Skipped{name, "not a folder"};
+      walk.skipped << Skipped{name, QT_TRANSLATE_NOOP("Qdata", "not a folder")};
     } else {
       WalkFolder(entry.filePath(), name, walk);
     }
@@ -202,9 +204,9 @@ class TargetFolder {
 QString MediaFileProblem(const QString& path) {
   if (IsReadableMediaFile(path)) return {};
   const QFileInfo info(path);
-  if (!info.isFile()) return QStringLiteral(" (not a regular file)");
-  if (info.size() == 0) return QStringLiteral(" (empty)");
-  return QStringLiteral(" (larger than %1 MiB)").arg(kMaxMediaFileBytes / (1024 * 1024));
+  if (!info.isFile()) return QCoreApplication::translate("Qdata", " (not a regular file)");
+  if (info.size() == 0) return QCoreApplication::translate("Qdata", " (empty)");
+  return QCoreApplication::translate("Qdata", " (larger than %1 MiB)").arg(kMaxMediaFileBytes / (1024 * 1024));
 }
 
 }  // namespace
@@ -219,7 +221,9 @@ int SurveyDataFolder(const QString& dataFolder, QTextStream& out, QTextStream& e
   Settings settings;
   const bool settingsRead = messages.tell(ReadSettings(files, settings));
   if (!settingsRead) ++problems;
-  out << "  settings    " << (settingsRead ? "DATA/TAROT.DAT read" : "DATA/TAROT.DAT missing or refused") << '\n';
+  out << (settingsRead ? QCoreApplication::translate("Qdata", "  settings    DATA/TAROT.DAT read")
+                       : QCoreApplication::translate("Qdata", "  settings    DATA/TAROT.DAT missing or refused"))
+      << '\n';
 
   int cardsRead = 0;
   QStringList cardProblems;
@@ -238,8 +242,10 @@ int SurveyDataFolder(const QString& dataFolder, QTextStream& out, QTextStream& e
       cardProblems << QStringLiteral("RUNE%1.DAT").arg(k);
   }
   problems += int(cardProblems.size());
-  out << "  card texts  " << cardsRead << " of 8 read";
-  if (!cardProblems.isEmpty()) out << "; missing or refused: " << cardProblems.join(QStringLiteral(", "));
+  out << QCoreApplication::translate("Qdata", "  card texts  %1 of 8 read").arg(cardsRead);
+  if (!cardProblems.isEmpty())
+    out << QCoreApplication::translate("Qdata", "; missing or refused: %1")
+               .arg(cardProblems.join(QStringLiteral(", ")));
   out << '\n';
 
   int spreads = 0;
@@ -254,8 +260,9 @@ int SurveyDataFolder(const QString& dataFolder, QTextStream& out, QTextStream& e
     }
   }
   problems += int(refused.size());
-  out << "  spreads     " << spreads << " read";
-  if (!refused.isEmpty()) out << "; refused: " << refused.join(QStringLiteral(", "));
+  out << QCoreApplication::translate("Qdata", "  spreads     %1 read").arg(spreads);
+  if (!refused.isEmpty())
+    out << QCoreApplication::translate("Qdata", "; refused: %1").arg(refused.join(QStringLiteral(", ")));
   out << '\n';
 
   int logs = 0;
@@ -266,7 +273,7 @@ int SurveyDataFolder(const QString& dataFolder, QTextStream& out, QTextStream& e
     ++logs;
     if (!entry.isEmpty()) ++readings;
   }
-  out << "  history     " << readings << " readings in " << logs << " logs\n";
+  out << QCoreApplication::translate("Qdata", "  history     %1 readings in %2 logs").arg(readings).arg(logs) << '\n';
 
   int pictures = 0;
   QStringList badPictures;
@@ -287,8 +294,9 @@ int SurveyDataFolder(const QString& dataFolder, QTextStream& out, QTextStream& e
     }
   }
   problems += int(badPictures.size());
-  out << "  pictures    " << pictures << " read";
-  if (!badPictures.isEmpty()) out << "; unreadable: " << badPictures.join(QStringLiteral(", "));
+  out << QCoreApplication::translate("Qdata", "  pictures    %1 read").arg(pictures);
+  if (!badPictures.isEmpty())
+    out << QCoreApplication::translate("Qdata", "; unreadable: %1").arg(badPictures.join(QStringLiteral(", ")));
   out << '\n';
 
   int sounds = 0;
@@ -303,8 +311,9 @@ int SurveyDataFolder(const QString& dataFolder, QTextStream& out, QTextStream& e
     }
   }
   problems += int(badSounds.size());
-  out << "  sounds      " << sounds << " read";
-  if (!badSounds.isEmpty()) out << "; not WAV files: " << badSounds.join(QStringLiteral(", "));
+  out << QCoreApplication::translate("Qdata", "  sounds      %1 read").arg(sounds);
+  if (!badSounds.isEmpty())
+    out << QCoreApplication::translate("Qdata", "; not WAV files: %1").arg(badSounds.join(QStringLiteral(", ")));
   out << '\n';
   return problems;
 }
@@ -315,42 +324,52 @@ int ImportWindowsData(const ImportRequest& given, QTextStream& out, QTextStream&
   request.dataFolder = QFileInfo(given.dataFolder).absoluteFilePath();
   if (!given.defaultsDir.isEmpty()) request.defaultsDir = QFileInfo(given.defaultsDir).absoluteFilePath();
   if (!QFileInfo(request.source).isDir()) {
-    err << Shown(request.source) << ": no such folder\n";
+    err << QCoreApplication::translate("Qdata", "%1: no such folder").arg(Shown(request.source)) << '\n';
     return 1;
   }
   const SourceWalk walk = WalkSource(request.source);
   if (!walk.anyDataFolder) {
-    err << Shown(request.source)
-        << ": holds no DATA, RUNE, PICT or WAV folder; give the folder the Windows program ran from\n";
+    err << QCoreApplication::translate(
+               "Qdata", "%1: holds no DATA, RUNE, PICT or WAV folder; give the folder the Windows program ran from")
+               .arg(Shown(request.source))
+        << '\n';
     return 1;
   }
   // A program running on the folder would write its settings and logs over the imported ones. The
   // lock is the folder's own, so it is met however the folder is named here.
   SingleInstanceGuard running(InstanceLockPath(request.dataFolder));
   if (!running.acquire()) {
-    err << "Quillory is running on " << Shown(request.dataFolder) << "; quit it before importing\n";
+    err << QCoreApplication::translate("Qdata", "Quillory is running on %1; quit it before importing")
+               .arg(Shown(request.dataFolder))
+        << '\n';
     return 1;
   }
   if (!QDir().mkpath(request.dataFolder)) {
-    err << Shown(request.dataFolder) << ": cannot create the folder\n";
+    err << QCoreApplication::translate("Qdata", "%1: cannot create the folder").arg(Shown(request.dataFolder)) << '\n';
     return 1;
   }
 
-  out << "importing " << Shown(request.source) << " into " << Shown(request.dataFolder) << '\n';
+  out << QCoreApplication::translate("Qdata", "importing %1 into %2")
+             .arg(Shown(request.source), Shown(request.dataFolder))
+      << '\n';
   const AppDirectory defaults(request.defaultsDir.isEmpty() ? QStringLiteral("/nonexistent") : request.defaultsDir);
   TargetFolder target(request.dataFolder);
   Tally tally;
   for (const Skipped& skipped : walk.skipped) {
     ++tally.skipped;
-    err << "  skipped   " << skipped.relative << " (" << skipped.why << ")\n";
+    err << QCoreApplication::translate("Qdata", "  skipped   %1 (%2)")
+               .arg(skipped.relative, QCoreApplication::translate("Qdata", skipped.why))
+        << '\n';
   }
   for (const QList<SourceFile>& group : walk.files) {
     if (group.size() > 1) {
       ++tally.conflicts;
       QStringList names;
       for (const SourceFile& file : group) names << file.relative;
-      err << "  conflict  " << names.join(QStringLiteral(", "))
-          << " (names that differ only in letter case; none of them imported)\n";
+      err << QCoreApplication::translate(
+                 "Qdata", "  conflict  %1 (names that differ only in letter case; none of them imported)")
+                 .arg(names.join(QStringLiteral(", ")))
+          << '\n';
       continue;
     }
     const QString& relative = group.front().relative;
@@ -359,10 +378,11 @@ int ImportWindowsData(const ImportRequest& given, QTextStream& out, QTextStream&
     if (from.problem) {
       if (from.problem.fault == FileFault::System) {
         ++tally.failed;
-        err << "  failed    " << relative << " (" << Why(from.problem) << ")\n";
+        err << QCoreApplication::translate("Qdata", "  failed    %1 (%2)").arg(relative, Why(from.problem)) << '\n';
       } else {
         ++tally.skipped;
-        err << "  skipped   " << relative << " (" << Why(from.problem, limit) << ")\n";
+        err << QCoreApplication::translate("Qdata", "  skipped   %1 (%2)").arg(relative, Why(from.problem, limit))
+            << '\n';
       }
       continue;
     }
@@ -370,8 +390,11 @@ int ImportWindowsData(const ImportRequest& given, QTextStream& out, QTextStream&
     const TargetFolder::Place place = target.place(relative);
     if (!place.twins.isEmpty()) {
       ++tally.conflicts;
-      err << "  conflict  " << relative << " (the data folder has " << place.twins.join(QStringLiteral(" and "))
-          << ", names that differ only in letter case; not imported)\n";
+      err << QCoreApplication::translate(
+                 "Qdata",
+                 "  conflict  %1 (the data folder has %2, names that differ only in letter case; not imported)")
+                 .arg(relative, place.twins.join(QCoreApplication::translate("Qdata", " and ")))
+          << '\n';
       continue;
     }
     const QString& to = place.path;
@@ -383,7 +406,9 @@ int ImportWindowsData(const ImportRequest& given, QTextStream& out, QTextStream&
       if (!written) written = ReplaceFile(to, from.bytes);
       if (written) {
         ++tally.failed;
-        err << "  failed    " << shownName << " (cannot be written: " << Why(written) << ")\n";
+        err << QCoreApplication::translate("Qdata", "  failed    %1 (cannot be written: %2)")
+                   .arg(shownName, Why(written))
+            << '\n';
         continue;
       }
       target.added(to);
@@ -392,7 +417,9 @@ int ImportWindowsData(const ImportRequest& given, QTextStream& out, QTextStream&
     }
     if (there.problem) {
       ++tally.failed;
-      err << "  failed    " << shownName << " (the data folder's one: " << Why(there.problem, limit) << ")\n";
+      err << QCoreApplication::translate("Qdata", "  failed    %1 (the data folder's one: %2)")
+                 .arg(shownName, Why(there.problem, limit))
+          << '\n';
       continue;
     }
     if (there.bytes == from.bytes) {
@@ -404,25 +431,34 @@ int ImportWindowsData(const ImportRequest& given, QTextStream& out, QTextStream&
     const bool stillDefault = !installed.problem && installed.bytes == there.bytes;
     if (!stillDefault && !request.replace) {
       ++tally.kept;
-      out << "  kept      " << shownName << " (yours differs; --replace takes the imported one)\n";
+      out << QCoreApplication::translate("Qdata", "  kept      %1 (yours differs; --replace takes the imported one)")
+                 .arg(shownName)
+          << '\n';
       continue;
     }
     if (const FileProblem written = ReplaceFile(to, from.bytes)) {
       ++tally.failed;
-      err << "  failed    " << shownName << " (cannot be replaced: " << Why(written) << ")\n";
+      err << QCoreApplication::translate("Qdata", "  failed    %1 (cannot be replaced: %2)")
+                 .arg(shownName, Why(written))
+          << '\n';
       continue;
     }
     if (stillDefault) {
       ++tally.defaultsReplaced;
     } else {
       ++tally.yoursReplaced;
-      out << "  replaced  " << shownName << '\n';
+      out << QCoreApplication::translate("Qdata", "  replaced  %1").arg(shownName) << '\n';
     }
   }
-  out << "files: " << tally.copied << " copied, " << tally.defaultsReplaced << " installed defaults replaced, "
-      << tally.yoursReplaced << " of yours replaced, " << tally.same << " already the same, " << tally.kept << " kept, "
-      << tally.failed << " failed, " << tally.skipped << " skipped, " << tally.conflicts << " in conflict\n";
-  out << "reading every file of " << Shown(request.dataFolder) << ":\n";
+  out << QCoreApplication::translate(
+             "Qdata",
+             "files: %1 copied, %2 installed defaults replaced, %3 of yours replaced, %4 already "
+             "the same, %5 kept, %6 failed, %7 skipped, %8 in conflict")
+             .arg(QString::number(tally.copied), QString::number(tally.defaultsReplaced),
+                  QString::number(tally.yoursReplaced), QString::number(tally.same), QString::number(tally.kept),
+                  QString::number(tally.failed), QString::number(tally.skipped), QString::number(tally.conflicts))
+      << '\n';
+  out << QCoreApplication::translate("Qdata", "reading every file of %1:").arg(Shown(request.dataFolder)) << '\n';
   const int problems = SurveyDataFolder(request.dataFolder, out, err);
   const bool allImported = tally.failed == 0 && tally.skipped == 0 && tally.conflicts == 0;
   return allImported && problems == 0 ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "journal_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,8 @@
 
 namespace quillory::qdata {
 
-const char* const kJournalUsage =
+const char* const kJournalUsage = QT_TRANSLATE_NOOP(
+    "Qdata",
     "  journal import [--from FOLDER]      the history (DATA/LOG0-10.DAT) of the data folder or of FOLDER,\n"
     "                                      a Windows one too, into the journal; a reading is taken once\n"
     "  journal list [FILTER] [--format text|csv|json] [--limit N] [--offset N]\n"
@@ -30,7 +32,7 @@ const char* const kJournalUsage =
     "  journal stats [FILTER] [--format text|json]\n"
     "                                      how often each card came up, the suits, reversed cards, months\n"
     "    FILTER: --text WORDS --from YYYY-MM-DD --to YYYY-MM-DD --spread NAME --card NO|NAME --tag TAG\n"
-    "            --kind tarot|rune; every journal command takes --data FOLDER (yours by default)\n";
+    "            --kind tarot|rune; every journal command takes --data FOLDER (yours by default)\n");
 
 namespace {
 
@@ -76,7 +78,9 @@ class JournalCommand {
     const QString sub = args[1];
     if (!parse(sub, args.mid(2))) return parseFailed_ ? 1 : -1;
     if (const SearchWords words = BoundedSearch(filter_.text); words.cut) {
-      err_ << "note: too many search words; searched for the first " << words.terms.size() << " only\n";
+      err_ << QCoreApplication::translate("Qdata", "note: too many search words; searched for the first %1 only")
+                  .arg(words.terms.size())
+           << '\n';
     }
     if (sub == u"import" && positional_.isEmpty()) return import();
     if (sub == u"list" && positional_.isEmpty()) return list();
@@ -120,7 +124,7 @@ class JournalCommand {
         } else if (value == u"rune" || value == u"1") {
           filter_.cardKind = 1;
         } else {
-          return refuse(QStringLiteral("--kind is tarot or rune, not ") + value);
+          return refuse(QCoreApplication::translate("Qdata", "--kind is tarot or rune, not %1").arg(value));
         }
       } else if (a == u"--format") {
         if (value == u"csv") {
@@ -130,20 +134,21 @@ class JournalCommand {
         } else if (value == u"text") {
           format_.reset();
         } else {
-          return refuse(QStringLiteral("--format is text, csv or json, not ") + value);
+          return refuse(QCoreApplication::translate("Qdata", "--format is text, csv or json, not %1").arg(value));
         }
       } else if (a == u"--output") {
         output_ = value;
       } else if (a == u"--limit" || a == u"--offset") {
         bool ok = false;
         const int n = value.toInt(&ok);
-        if (!ok || n < 0) return refuse(a + QStringLiteral(" takes a number, not ") + value);
+        if (!ok || n < 0)
+          return refuse(QCoreApplication::translate("Qdata", "%1 takes a number, not %2").arg(a, value));
         (a == u"--limit" ? limit_ : offset_) = n;
       } else if (a == u"--ids") {
         for (const QString& part : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
           bool ok = false;
           const qint64 id = part.trimmed().toLongLong(&ok);
-          if (!ok) return refuse(QStringLiteral("--ids takes numbers, not ") + part);
+          if (!ok) return refuse(QCoreApplication::translate("Qdata", "--ids takes numbers, not %1").arg(part));
           ids_.push_back(id);
         }
       } else {
@@ -155,7 +160,8 @@ class JournalCommand {
 
   bool setDate(const QString& value, std::optional<QDate>& date) {
     const QDate d = QDate::fromString(value, Qt::ISODate);
-    if (!d.isValid()) return refuse(QStringLiteral("a date is written YYYY-MM-DD, not ") + value);
+    if (!d.isValid())
+      return refuse(QCoreApplication::translate("Qdata", "a date is written YYYY-MM-DD, not %1").arg(value));
     date = d;
     return true;
   }
@@ -172,7 +178,7 @@ class JournalCommand {
   bool openStore() {
     const QString folder = dataFolder();
     if (!QFileInfo(folder).isDir()) {
-      err_ << Shown(folder) << ": no such folder\n";
+      err_ << QCoreApplication::translate("Qdata", "%1: no such folder").arg(Shown(folder)) << '\n';
       return false;
     }
     const FileReport opened = store_.open(JournalPath(AppDirectory(folder)));
@@ -202,7 +208,7 @@ class JournalCommand {
         }
       }
     }
-    err_ << "no card is named " << card_ << '\n';
+    err_ << QCoreApplication::translate("Qdata", "no card is named %1").arg(card_) << '\n';
     return false;
   }
 
@@ -215,7 +221,7 @@ class JournalCommand {
     if (!openStore()) return 1;
     const QString from = logsFrom_.isEmpty() ? dataFolder() : logsFrom_;
     if (!QFileInfo(from).isDir()) {
-      err_ << Shown(from) << ": no such folder\n";
+      err_ << QCoreApplication::translate("Qdata", "%1: no such folder").arg(Shown(from)) << '\n';
       return 1;
     }
     QStringList problems;
@@ -227,8 +233,10 @@ class JournalCommand {
       err_ << OneLine(report.message) << '\n';
       return 1;
     }
-    out_ << "history of " << Shown(from) << ": " << report.imported << " imported, " << report.alreadyThere
-         << " already in the journal, " << report.unreadable << " unreadable\n";
+    out_ << QCoreApplication::translate("Qdata", "history of %1: %2 imported, %3 already in the journal, %4 unreadable")
+                .arg(Shown(from), QString::number(report.imported), QString::number(report.alreadyThere),
+                     QString::number(report.unreadable))
+         << '\n';
     return report.unreadable == 0 ? 0 : 1;
   }
 
@@ -255,7 +263,11 @@ class JournalCommand {
     }
     qint64 total = 0;
     if (!checked(store_.count(filter_, total))) return 1;
-    out_ << page.size() << " of " << total << (total == 1 ? " reading\n" : " readings\n");
+    out_ << (total == 1 ? QCoreApplication::translate("Qdata", "%1 of %2 reading")
+                        : QCoreApplication::translate("Qdata", "%1 of %2 readings"))
+                .arg(page.size())
+                .arg(total)
+         << '\n';
     return 0;
   }
 
@@ -263,34 +275,48 @@ class JournalCommand {
     bool ok = false;
     const qint64 id = idText.toLongLong(&ok);
     if (!ok) {
-      err_ << "a reading is named by its number, not " << idText << '\n';
+      err_ << QCoreApplication::translate("Qdata", "a reading is named by its number, not %1").arg(idText) << '\n';
       return 1;
     }
     if (!openStore()) return 1;
     JournalReading r;
     if (!checked(store_.reading(id, r))) return 1;
-    out_ << "reading " << r.id << '\n'
-         << "made:     " << r.madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")) << '\n'
-         << "source:   " << JournalSourceName(r.source) << '\n'
-         << "spread:   " << r.spreadName
-         << (r.spreadSlot > 0 ? QStringLiteral(" (slot %1)").arg(r.spreadSlot) : QString()) << '\n'
-         << "kind:     " << KindName(r.cardKind) << '\n';
-    if (!r.question.isEmpty()) out_ << "question: " << r.question << '\n';
-    if (!r.tags.isEmpty()) out_ << "tags:     " << r.tags.join(QStringLiteral(", ")) << '\n';
+    const QString reversed = QCoreApplication::translate("Qdata", " reversed");
+    out_ << QCoreApplication::translate("Qdata", "reading %1").arg(r.id) << '\n'
+         << QCoreApplication::translate("Qdata", "made:     %1")
+                .arg(r.madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+         << '\n'
+         << QCoreApplication::translate("Qdata", "source:   %1").arg(JournalSourceName(r.source)) << '\n'
+         << QCoreApplication::translate("Qdata", "spread:   %1").arg(r.spreadName)
+         << (r.spreadSlot > 0 ? QCoreApplication::translate("Qdata", " (slot %1)").arg(r.spreadSlot) : QString())
+         << '\n'
+         << QCoreApplication::translate("Qdata", "kind:     %1").arg(KindName(r.cardKind)) << '\n';
+    if (!r.question.isEmpty()) out_ << QCoreApplication::translate("Qdata", "question: %1").arg(r.question) << '\n';
+    if (!r.tags.isEmpty())
+      out_ << QCoreApplication::translate("Qdata", "tags:     %1").arg(r.tags.join(QStringLiteral(", "))) << '\n';
     for (const JournalPosition& p : r.positions) {
       out_ << "  " << p.order << ". " << p.label << ": " << p.cardName << " (" << p.cardNo << ")"
-           << (p.reversed ? " reversed" : "") << (p.excluded ? " left out" : "") << '\n';
+           << (p.reversed ? reversed : QString())
+           << (p.excluded ? QCoreApplication::translate("Qdata", " left out") : QString()) << '\n';
     }
     const std::pair<const std::optional<JournalPosition>*, const char*> specials[] = {
-        {&r.meaningCard, "meaning card"}, {&r.significator, "significator"}, {&r.keyCard, "key card"}};
+        {&r.meaningCard, QT_TRANSLATE_NOOP("Qdata", "meaning card")},
+        {&r.significator, QT_TRANSLATE_NOOP("Qdata", "significator")},
+        {&r.keyCard, QT_TRANSLATE_NOOP("Qdata", "key card")}};
     for (const auto& [card, title] : specials) {
-      if (*card) out_ << "  " << title << ": " << (*card)->cardName << ((*card)->reversed ? " reversed\n" : "\n");
+      if (*card) {
+        out_ << "  " << QCoreApplication::translate("Qdata", title) << ": " << (*card)->cardName
+             << ((*card)->reversed ? reversed : QString()) << '\n';
+      }
     }
-    if (!r.notes.isEmpty()) out_ << "notes:\n" << r.notes << '\n';
+    if (!r.notes.isEmpty()) out_ << QCoreApplication::translate("Qdata", "notes:") << '\n' << r.notes << '\n';
     for (const JournalFollowUp& f : r.followUps) {
-      out_ << "follow-up " << f.at.toString(QStringLiteral("yyyy-MM-dd HH:mm")) << ": " << f.text << '\n';
+      out_ << QCoreApplication::translate("Qdata", "follow-up %1: %2")
+                  .arg(f.at.toString(QStringLiteral("yyyy-MM-dd HH:mm")), f.text)
+           << '\n';
     }
-    if (!r.tablePng.isEmpty()) out_ << "picture:  " << r.tablePng.size() << " bytes\n";
+    if (!r.tablePng.isEmpty())
+      out_ << QCoreApplication::translate("Qdata", "picture:  %1 bytes").arg(r.tablePng.size()) << '\n';
     return 0;
   }
 
@@ -308,13 +334,16 @@ class JournalCommand {
     if (target.exists() && !target.isFile() && !target.isDir()) {
       QString why;
       if (!WriteThrough(JournalExportBytes(readings, *format_), output_, why)) {
-        err_ << Shown(output_) << ": cannot be written: " << why << '\n';
+        err_ << QCoreApplication::translate("Qdata", "%1: cannot be written: %2").arg(Shown(output_), why) << '\n';
         return 1;
       }
     } else if (!checked(WriteJournalExport(readings, *format_, output_))) {
       return 1;
     }
-    out_ << "wrote " << readings.size() << (readings.size() == 1 ? " reading to " : " readings to ") << Shown(output_)
+    out_ << (readings.size() == 1 ? QCoreApplication::translate("Qdata", "wrote %1 reading to %2")
+                                  : QCoreApplication::translate("Qdata", "wrote %1 readings to %2"))
+                .arg(readings.size())
+                .arg(Shown(output_))
          << '\n';
     return 0;
   }
@@ -328,21 +357,29 @@ class JournalCommand {
       out_ << QString::fromUtf8(QJsonDocument(statsJson(s)).toJson(QJsonDocument::Indented));
       return 0;
     }
-    out_ << "readings: " << s.readings << '\n';
-    out_ << "tarot cards: " << s.tarot.cards << ", reversed " << s.tarot.reversed << " ("
-         << Percent(s.tarot.reversed, s.tarot.cards) << ")\n";
+    out_ << QCoreApplication::translate("Qdata", "readings: %1").arg(s.readings) << '\n';
+    out_ << QCoreApplication::translate("Qdata", "tarot cards: %1, reversed %2 (%3)")
+                .arg(QString::number(s.tarot.cards), QString::number(s.tarot.reversed),
+                     Percent(s.tarot.reversed, s.tarot.cards))
+         << '\n';
     for (int g = 0; g < 5; ++g) {
       out_ << "  " << TarotGroupName(TarotGroup(g)) << ": " << s.tarotGroups[size_t(g)] << " ("
            << Percent(s.tarotGroups[size_t(g)], s.tarot.cards) << ")\n";
     }
-    out_ << "rune cards: " << s.rune.cards << ", reversed " << s.rune.reversed << " ("
-         << Percent(s.rune.reversed, s.rune.cards) << ")\n";
-    out_ << "cards:\n";
+    out_ << QCoreApplication::translate("Qdata", "rune cards: %1, reversed %2 (%3)")
+                .arg(QString::number(s.rune.cards), QString::number(s.rune.reversed),
+                     Percent(s.rune.reversed, s.rune.cards))
+         << '\n';
+    out_ << QCoreApplication::translate("Qdata", "cards:") << '\n';
     for (const CardTally& c : s.cards) {
-      out_ << "  " << KindName(c.cardKind) << ' ' << c.cardNo << ' ' << c.cardName << ": " << c.total() << " (upright "
-           << c.upright << ", reversed " << c.reversed << ")\n";
+      out_ << "  " << KindName(c.cardKind) << ' ' << c.cardNo << ' ' << c.cardName << ": "
+           << QCoreApplication::translate("Qdata", "%1 (upright %2, reversed %3)")
+                  .arg(c.total())
+                  .arg(c.upright)
+                  .arg(c.reversed)
+           << '\n';
     }
-    out_ << "months:\n";
+    out_ << QCoreApplication::translate("Qdata", "months:") << '\n';
     for (const MonthTally& m : s.months)
       out_ << "  " << m.month.toString(QStringLiteral("yyyy-MM")) << ": " << m.readings << '\n';
     return 0;
@@ -350,7 +387,9 @@ class JournalCommand {
 
   static QJsonObject statsJson(const JournalStatistics& s) {
     QJsonObject groups;
-    for (int g = 0; g < 5; ++g) groups.insert(TarotGroupName(TarotGroup(g)), s.tarotGroups[size_t(g)]);
+    // Keys a script reads: the written names, whatever language the tool speaks.
+    static const char16_t* const kGroupKeys[] = {u"大アルカナ", u"剣", u"棒", u"聖杯", u"金貨"};
+    for (int g = 0; g < 5; ++g) groups.insert(QString::fromUtf16(kGroupKeys[g]), s.tarotGroups[size_t(g)]);
     QJsonArray cards;
     for (const CardTally& c : s.cards) {
       cards << QJsonObject{{QStringLiteral("kind"), KindName(c.cardKind)}, {QStringLiteral("cardNo"), c.cardNo},

@@ -25,7 +25,8 @@ namespace {
 
 constexpr int kSlots = 250;
 
-const char* const kUsage =
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "Qdata",
     "usage: quillory-data COMMAND ...\n"
     "  compile SOURCE.spread OUT.DAT       a spread source into its spread file\n"
     "  compile-all SPREADDIR OUTDIR/DATA   every NNN-*.spread into SP<NNN>.DAT (NNN = slot 1-250)\n"
@@ -37,7 +38,12 @@ const char* const kUsage =
     "                                      copies DATA, RUNE, PICT and WAV of a Windows installation into\n"
     "                                      the data folder (yours by default), keeping files you changed\n"
     "                                      unless --replace is given, then reads every file\n"
-    "  check [DATAFOLDER]                  reads every file of the data folder and reports what it found\n";
+    "  check [DATAFOLDER]                  reads every file of the data folder and reports what it found\n");
+
+// The usage of every command, as the help prints it.
+QString Usage() {
+  return QCoreApplication::translate("Qdata", kUsage) + QCoreApplication::translate("Qdata", kJournalUsage);
+}
 
 // Checks made at the end of a file report late; shown in line order, whole-file ones last.
 SourceErrors InLineOrder(SourceErrors errors) {
@@ -61,7 +67,7 @@ class Command {
 
   int compileAll(const QString& spreadDir, const QString& dataDir) {
     const QDir dir(spreadDir);
-    if (!dir.exists()) return fail(spreadDir, QStringLiteral("no such folder"));
+    if (!dir.exists()) return fail(spreadDir, QCoreApplication::translate("Qdata", "no such folder"));
     static const QRegularExpression sourceName(QStringLiteral("^(\\d{1,3})-.+\\.spread$"));
     QMap<int, QString> sources;
     bool failed = false;
@@ -70,10 +76,12 @@ class Command {
       const QRegularExpressionMatch m = sourceName.match(name);
       const int slot = m.hasMatch() ? m.captured(1).toInt() : 0;
       if (slot < 1 || slot > kSlots) {
-        fail(path, QStringLiteral("a spread source is named NNN-name.spread, NNN being its slot 1-250"));
+        fail(path, QCoreApplication::translate("Qdata",
+                                               "a spread source is named NNN-name.spread, NNN being its slot 1-250"));
         failed = true;
       } else if (sources.contains(slot)) {
-        fail(path, QStringLiteral("slot %1 is taken by %2 as well").arg(slot).arg(sources.value(slot)));
+        fail(path,
+             QCoreApplication::translate("Qdata", "slot %1 is taken by %2 as well").arg(slot).arg(sources.value(slot)));
         failed = true;
       } else {
         sources.insert(slot, path);
@@ -95,14 +103,17 @@ class Command {
       const QString path = QDir(dataDir).filePath(QStringLiteral("SP%1.DAT").arg(it.key()));
       if (!messages_.tell(WriteTextFile(SpreadFileText(it.value()), path))) return 1;
     }
-    out_ << "wrote " << spreads.size() << (spreads.size() == 1 ? " spread file to " : " spread files to ")
-         << QDir::toNativeSeparators(dataDir) << '\n';
+    out_ << (spreads.size() == 1 ? QCoreApplication::translate("Qdata", "wrote %1 spread file to %2")
+                                 : QCoreApplication::translate("Qdata", "wrote %1 spread files to %2"))
+                .arg(spreads.size())
+                .arg(QDir::toNativeSeparators(dataDir))
+         << '\n';
     return 0;
   }
 
   int dump(const QString& path) {
     const QString text = ReadTextFile(path);
-    if (text.isEmpty()) return fail(path, QStringLiteral("cannot be read or is empty"));
+    if (text.isEmpty()) return fail(path, QCoreApplication::translate("Qdata", "cannot be read or is empty"));
     const SpreadDump dump = DumpSpreadFile(text);
     out_ << dump.source;
     for (const QString& note : dump.notes) err_ << path << ": note: " << note << '\n';
@@ -111,7 +122,7 @@ class Command {
 
   int fields(const QString& path) {
     const QString text = ReadTextFile(path);
-    if (text.isEmpty()) return fail(path, QStringLiteral("cannot be read or is empty"));
+    if (text.isEmpty()) return fail(path, QCoreApplication::translate("Qdata", "cannot be read or is empty"));
     const FieldFile fields = ParseFields(text);
     for (qsizetype f = 0; f < fields.size(); ++f) {
       out_ << '[' << f << ']';
@@ -201,7 +212,7 @@ class Command {
 
   bool makeFolder(const QString& path) {
     if (QDir().mkpath(path)) return true;
-    fail(path, QStringLiteral("cannot create the folder"));
+    fail(path, QCoreApplication::translate("Qdata", "cannot create the folder"));
     return false;
   }
 
@@ -250,10 +261,12 @@ int importOrCheck(const QStringList& args, QTextStream& out, QTextStream& err) {
   const QString dataFolder = positional.size() == (importing ? 2 : 1) ? positional.last() : UserDataFolder();
   if (!importing) {
     if (!QFileInfo(dataFolder).isDir()) {
-      err << QDir::toNativeSeparators(dataFolder) << ": no such folder\n";
+      err << QCoreApplication::translate("Qdata", "%1: no such folder").arg(QDir::toNativeSeparators(dataFolder))
+          << '\n';
       return 1;
     }
-    out << "reading every file of " << QDir::toNativeSeparators(dataFolder) << ":\n";
+    out << QCoreApplication::translate("Qdata", "reading every file of %1:").arg(QDir::toNativeSeparators(dataFolder))
+        << '\n';
     return SurveyDataFolder(dataFolder, out, err) == 0 ? 0 : 1;
   }
   request.source = positional[0];
@@ -287,28 +300,30 @@ int RunQdata(const QStringList& args, QTextStream& out, QTextStream& err) {
   } else if (name == u"import" || name == u"check") {
     code = importOrCheck(args, out, err);
     if (code < 0) {
-      err << kUsage;
+      err << QCoreApplication::translate("Qdata", kUsage);
       code = 1;
     }
   } else if (name == u"journal") {
     code = RunJournalCommand(args, out, err);
     if (code < 0) {
-      err << kUsage << kJournalUsage;
+      err << Usage();
       code = 1;
     }
   } else if (name == u"help" || name == u"--help" || name == u"-h") {
-    out << kUsage << kJournalUsage;
+    out << Usage();
     code = 0;
   } else {
-    err << kUsage << kJournalUsage;
+    err << Usage();
     code = 1;
   }
   // Output cut short by a full disk, a size limit or a closed pipe is a failed command, not a
   // success with half its results.
   out.flush();
   if (out.status() != QTextStream::Ok) {
-    err << "the output could not be written"
-        << (out.device() ? QStringLiteral(": ") + out.device()->errorString() : QString()) << '\n';
+    err << (out.device() ? QCoreApplication::translate("Qdata", "the output could not be written: %1")
+                               .arg(out.device()->errorString())
+                         : QCoreApplication::translate("Qdata", "the output could not be written"))
+        << '\n';
     code = 1;
   }
   err.flush();

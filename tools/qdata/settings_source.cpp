@@ -1,5 +1,6 @@
 #include "settings_source.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QRegularExpression>
@@ -159,9 +160,13 @@ QString Assign(const Member& m, int index, const QString& value, Settings& s) {
       return {};
     }
     const std::optional<qint64> n = ParseInteger(value);
-    if (!n) return QStringLiteral("\"%1\" is not a whole number").arg(value);
+    if (!n) return QCoreApplication::translate("QdataSource", "\"%1\" is not a whole number").arg(value);
     if (*n < info.low || *n > info.high) {
-      return QStringLiteral("%1 must be %2 to %3, not %4").arg(info.name).arg(info.low).arg(info.high).arg(*n);
+      return QCoreApplication::translate("QdataSource", "%1 must be %2 to %3, not %4")
+          .arg(info.name)
+          .arg(info.low)
+          .arg(info.high)
+          .arg(*n);
     }
     out = *n;
     return {};
@@ -190,9 +195,14 @@ QString Assign(const Member& m, int index, const QString& value, Settings& s) {
   } else if (const auto* single = std::get_if<SingleAccess>(&m.access)) {
     bool ok = value.isEmpty();
     const double size = ok ? 0.0 : value.toDouble(&ok);
-    if (!ok || !std::isfinite(size)) return QStringLiteral("\"%1\" is not a number").arg(value);
+    if (!ok || !std::isfinite(size))
+      return QCoreApplication::translate("QdataSource", "\"%1\" is not a number").arg(value);
     if (size < static_cast<double>(info.low) || size > static_cast<double>(info.high)) {
-      return QStringLiteral("%1 must be %2 to %3, not %4").arg(info.name).arg(info.low).arg(info.high).arg(value);
+      return QCoreApplication::translate("QdataSource", "%1 must be %2 to %3, not %4")
+          .arg(info.name)
+          .arg(info.low)
+          .arg(info.high)
+          .arg(value);
     }
     *(*single)(s, index) = static_cast<float>(size);
   }
@@ -250,22 +260,25 @@ SettingsSourceResult ApplySettingsSource(QStringView source, Settings& settings)
       QString hint;
       for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
         if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-          hint = QStringLiteral(" (did you mean %1?)").arg(it.key());
+          hint = QCoreApplication::translate("QdataSource", " (did you mean %1?)").arg(it.key());
       }
-      error(QStringLiteral("unknown member \"%1\"%2").arg(name, hint));
+      error(QCoreApplication::translate("QdataSource", "unknown member \"%1\"%2").arg(name, hint));
       continue;
     }
     const SettingsMemberInfo& info = member->info;
     if (info.indexed && !arrayIndex) {
-      error(QStringLiteral("%1 needs an index, %1[%2] to %1[%3]").arg(name).arg(info.firstIndex).arg(info.lastIndex));
+      error(QCoreApplication::translate("QdataSource", "%1 needs an index, %1[%2] to %1[%3]")
+                .arg(name)
+                .arg(info.firstIndex)
+                .arg(info.lastIndex));
       continue;
     }
     if (!info.indexed && arrayIndex) {
-      error(QStringLiteral("%1 is not an array").arg(name));
+      error(QCoreApplication::translate("QdataSource", "%1 is not an array").arg(name));
       continue;
     }
     if (arrayIndex && (*arrayIndex < info.firstIndex || *arrayIndex > info.lastIndex)) {
-      error(QStringLiteral("index %1 is outside %2[%3] to %2[%4]")
+      error(QCoreApplication::translate("QdataSource", "index %1 is outside %2[%3] to %2[%4]")
                 .arg(*arrayIndex)
                 .arg(name)
                 .arg(info.firstIndex)
@@ -274,7 +287,8 @@ SettingsSourceResult ApplySettingsSource(QStringView source, Settings& settings)
     }
     const QString key = arrayIndex ? QStringLiteral("%1[%2]").arg(name).arg(*arrayIndex) : name;
     if (setOn.contains(key)) {
-      error(QStringLiteral("%1 set twice (first on line %2)").arg(key).arg(setOn.value(key)));
+      error(
+          QCoreApplication::translate("QdataSource", "%1 set twice (first on line %2)").arg(key).arg(setOn.value(key)));
       continue;
     }
     setOn.insert(key, line);
@@ -283,7 +297,8 @@ SettingsSourceResult ApplySettingsSource(QStringView source, Settings& settings)
       continue;
     }
     if (name == u"ShuffleEndTime" && settings.ShuffleEndTime > 0 && settings.ShuffleEndTime < 100) {
-      result.warnings.append({line, QStringLiteral("ShuffleEndTime is in hundredths of a second: %1 is %2 seconds")
+      result.warnings.append({line, QCoreApplication::translate(
+                                        "QdataSource", "ShuffleEndTime is in hundredths of a second: %1 is %2 seconds")
                                         .arg(settings.ShuffleEndTime)
                                         .arg(settings.ShuffleEndTime / 100.0)});
     }

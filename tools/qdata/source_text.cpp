@@ -1,5 +1,6 @@
 #include "source_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -30,13 +31,13 @@ QStringList SourceLines(QStringView text) {
 std::optional<QString> ReadSourceFile(const QString& path, QString& error) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    error = QStringLiteral("cannot read: ") + file.errorString();
+    error = QCoreApplication::translate("QdataSource", "cannot read: %1").arg(file.errorString());
     return std::nullopt;
   }
   QStringDecoder decoder(QStringDecoder::Utf8);
   QString text = decoder(file.readAll());
   if (decoder.hasError()) {
-    error = QStringLiteral("not valid UTF-8");
+    error = QCoreApplication::translate("QdataSource", "not valid UTF-8");
     return std::nullopt;
   }
   return text;
@@ -53,11 +54,11 @@ QString Cp932Problem(QStringView text) {
     const QStringView character = text.mid(i, length);
     if (DecodeCp932(EncodeCp932(character)) != character) {
       const char32_t code = QStringView(character).toUcs4().value(0);
-      QString message = QStringLiteral("\"%1\" (U+%2) cannot be stored in code page 932")
+      QString message = QCoreApplication::translate("QdataSource", "\"%1\" (U+%2) cannot be stored in code page 932")
                             .arg(character.toString(),
                                  QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, u'0'));
-      if (code == 0x301C) message += QStringLiteral("; write \"～\" (U+FF5E) instead");
-      if (code == 0x2212) message += QStringLiteral("; write \"－\" (U+FF0D) instead");
+      if (code == 0x301C) message += QCoreApplication::translate("QdataSource", "; write \"～\" (U+FF5E) instead");
+      if (code == 0x2212) message += QCoreApplication::translate("QdataSource", "; write \"－\" (U+FF0D) instead");
       return message;
     }
     i += length;
@@ -67,7 +68,8 @@ QString Cp932Problem(QStringView text) {
 
 QString BracketProblem(QStringView text) {
   if (BalanceBrackets(text) != text) {
-    return QStringLiteral("a \"[\" or \"]\" without its partner would break the file's fields");
+    return QCoreApplication::translate("QdataSource",
+                                       "a \"[\" or \"]\" without its partner would break the file's fields");
   }
   return {};
 }
@@ -139,7 +141,7 @@ std::optional<QList<Word>> SplitWords(QStringView value, QString& error) {
       qsizetype j = i + 1;
       while (j < n && value[j] != u'"') j += value[j] == u'\\' && j + 1 < n ? 2 : 1;
       if (j >= n) {
-        error = QStringLiteral("a quote is not closed");
+        error = QCoreApplication::translate("QdataSource", "a quote is not closed");
         return std::nullopt;
       }
       words.append({UnescapeText(value.mid(i + 1, j - i - 1)), true});

@@ -1,5 +1,6 @@
 #include "spread_source.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -70,14 +71,15 @@ class SpreadCompiler {
           continue;
         }
         if (text[0] == u' ' || text[0] == u'\t') {
-          error(QStringLiteral("description lines are indented by two spaces"));
+          error(QCoreApplication::translate("QdataSource", "description lines are indented by two spaces"));
           continue;
         }
         closeBlock();
       }
       if (text.isEmpty() || text.startsWith(u'#')) continue;
       if (text[0] == u' ' || text[0] == u'\t') {
-        error(QStringLiteral("unexpected indented line (only description text is indented)"));
+        error(
+            QCoreApplication::translate("QdataSource", "unexpected indented line (only description text is indented)"));
         continue;
       }
       keyLine(text);
@@ -129,11 +131,15 @@ class SpreadCompiler {
   bool number(const Word& word, qint64 low, qint64 high, const QString& what, Int& target) {
     const std::optional<qint64> value = word.quoted ? std::nullopt : ParseInteger(word.text);
     if (!value) {
-      error(QStringLiteral("bad number \"%1\" for %2").arg(word.text, what));
+      error(QCoreApplication::translate("QdataSource", "bad number \"%1\" for %2").arg(word.text, what));
       return false;
     }
     if (*value < low || *value > high) {
-      error(QStringLiteral("%1 must be %2 to %3, not %4").arg(what).arg(low).arg(high).arg(*value));
+      error(QCoreApplication::translate("QdataSource", "%1 must be %2 to %3, not %4")
+                .arg(what)
+                .arg(low)
+                .arg(high)
+                .arg(*value));
       return false;
     }
     target = static_cast<Int>(*value);
@@ -142,7 +148,7 @@ class SpreadCompiler {
 
   bool point(const QList<Word>& words, qsizetype at, const QString& what, qint32& x, qint32& y) {
     if (words.size() < at + 2) {
-      error(QStringLiteral("%1 needs X and Y").arg(what));
+      error(QCoreApplication::translate("QdataSource", "%1 needs X and Y").arg(what));
       return false;
     }
     return number(words[at], -kMaxCoordinate, kMaxCoordinate, what + QStringLiteral(" X"), x) &&
@@ -151,7 +157,7 @@ class SpreadCompiler {
 
   bool pointOnly(const QList<Word>& words, const QString& key, qint32& x, qint32& y) {
     if (words.size() != 2) {
-      error(QStringLiteral("%1: expected X Y").arg(key));
+      error(QCoreApplication::translate("QdataSource", "%1: expected X Y").arg(key));
       return false;
     }
     return point(words, 0, key, x, y);
@@ -160,7 +166,7 @@ class SpreadCompiler {
   void keyLine(const QString& text) {
     const qsizetype colon = text.indexOf(u':');
     if (colon < 0) {
-      error(QStringLiteral("expected \"key: value\", found \"%1\"").arg(text));
+      error(QCoreApplication::translate("QdataSource", "expected \"key: value\", found \"%1\"").arg(text));
       return;
     }
     const QString key = text.left(colon).trimmed();
@@ -181,11 +187,13 @@ class SpreadCompiler {
         QStringLiteral("key-card"),     QStringLiteral("line-width"),   QStringLiteral("program"),
         QStringLiteral("description1"), QStringLiteral("description2")};
     if (!single.contains(key)) {
-      error(QStringLiteral("unknown key \"%1\"").arg(key));
+      error(QCoreApplication::translate("QdataSource", "unknown key \"%1\"").arg(key));
       return;
     }
     if (seen_.contains(key)) {
-      error(QStringLiteral("\"%1\" given twice (first on line %2)").arg(key).arg(seen_.value(key)));
+      error(QCoreApplication::translate("QdataSource", "\"%1\" given twice (first on line %2)")
+                .arg(key)
+                .arg(seen_.value(key)));
       return;
     }
     seen_.insert(key, line_);
@@ -196,14 +204,17 @@ class SpreadCompiler {
       target = UnescapeText(value);
       checkText(target);
       if (key == u"name" && target.size() > kVisibleNameLength) {
-        warning(QStringLiteral("names longer than %1 characters show as 名称不明 on the spread file page")
+        warning(QCoreApplication::translate("QdataSource",
+                                            "names longer than %1 characters show as 名称不明 on the spread file page")
                     .arg(kVisibleNameLength));
       }
       return;
     }
     if (key == u"description1" || key == u"description2") {
       if (!value.isEmpty() && value != u"|") {
-        error(QStringLiteral("write \"%1: |\" and the text on the lines below, indented by two spaces").arg(key));
+        error(QCoreApplication::translate("QdataSource",
+                                          "write \"%1: |\" and the text on the lines below, indented by two spaces")
+                  .arg(key));
         return;
       }
       block_ = Block{key == u"description1" ? &s.Description1 : &s.Description2, line_, {}};
@@ -222,15 +233,15 @@ class SpreadCompiler {
         s.Kind = words[0].text == u"rune" ? 1 : 0;
         kindGiven_ = true;
       } else {
-        error(QStringLiteral("kind is \"tarot\" or \"rune\", not \"%1\"").arg(value));
+        error(QCoreApplication::translate("QdataSource", "kind is \"tarot\" or \"rune\", not \"%1\"").arg(value));
       }
     } else if (key == u"design") {
       if (words.size() != 2) {
-        error(QStringLiteral("design: expected WIDTH HEIGHT"));
+        error(QCoreApplication::translate("QdataSource", "design: expected WIDTH HEIGHT"));
         return;
       }
-      number(words[0], 0, kMaxCoordinate, QStringLiteral("design width"), s.DesignWidth);
-      number(words[1], 0, kMaxCoordinate, QStringLiteral("design height"), s.DesignHeight);
+      number(words[0], 0, kMaxCoordinate, QCoreApplication::translate("QdataSource", "design width"), s.DesignWidth);
+      number(words[1], 0, kMaxCoordinate, QCoreApplication::translate("QdataSource", "design height"), s.DesignHeight);
     } else if (key == u"deck") {
       deckWords_ = words;
       deckLine_ = line_;
@@ -240,12 +251,15 @@ class SpreadCompiler {
       meaning(words);
     } else if (key == u"meaning-card") {
       if (words.size() != 2 && !(words.size() == 4 && words[2].text == u"position" && !words[2].quoted)) {
-        error(QStringLiteral("meaning-card: expected X Y, optionally followed by \"position N\""));
+        error(QCoreApplication::translate("QdataSource",
+                                          "meaning-card: expected X Y, optionally followed by \"position N\""));
         return;
       }
-      point(words, 0, QStringLiteral("meaning card box"), s.MeaningCardBoxX, s.MeaningCardBoxY);
+      point(words, 0, QCoreApplication::translate("QdataSource", "meaning card box"), s.MeaningCardBoxX,
+            s.MeaningCardBoxY);
       if (words.size() == 4 &&
-          number(words[3], 1, kMaxPositions, QStringLiteral("meaning card position"), s.MeaningCardPosition)) {
+          number(words[3], 1, kMaxPositions, QCoreApplication::translate("QdataSource", "meaning card position"),
+                 s.MeaningCardPosition)) {
         meaningCardLine_ = line_;
       }
     } else if (key == u"significator") {
@@ -254,10 +268,10 @@ class SpreadCompiler {
       pointOnly(words, key, s.KeyCardBoxX, s.KeyCardBoxY);
     } else if (key == u"line-width") {
       if (words.size() != 1) {
-        error(QStringLiteral("line-width: expected one number"));
+        error(QCoreApplication::translate("QdataSource", "line-width: expected one number"));
         return;
       }
-      number(words[0], 0, 1000, QStringLiteral("line width"), s.LineWidth);
+      number(words[0], 0, 1000, QCoreApplication::translate("QdataSource", "line width"), s.LineWidth);
     } else if (key == u"program") {
       program(words);
     }
@@ -265,7 +279,7 @@ class SpreadCompiler {
 
   bool once(QSet<QString>& given, const QString& word) {
     if (given.contains(word)) {
-      error(QStringLiteral("\"%1\" given twice").arg(word));
+      error(QCoreApplication::translate("QdataSource", "\"%1\" given twice").arg(word));
       return false;
     }
     given.insert(word);
@@ -278,7 +292,7 @@ class SpreadCompiler {
     for (qsizetype i = 0; i < words.size(); ++i) {
       const Word& w = words[i];
       if (w.quoted) {
-        error(QStringLiteral("unexpected \"%1\" in start").arg(w.text));
+        error(QCoreApplication::translate("QdataSource", "unexpected \"%1\" in start").arg(w.text));
         continue;
       }
       if (!once(given, w.text)) continue;
@@ -288,12 +302,15 @@ class SpreadCompiler {
         s.LayoutAtStart = 1;
       } else if (w.text == u"background") {
         if (i + 1 >= words.size()) {
-          error(QStringLiteral("background needs its number 0-9 (BACK01-BACK10)"));
+          error(QCoreApplication::translate("QdataSource", "background needs its number 0-9 (BACK01-BACK10)"));
           return;
         }
-        if (number(words[++i], 0, 9, QStringLiteral("background number"), s.BackgroundNumber)) s.BackgroundAtStart = 1;
+        if (number(words[++i], 0, 9, QCoreApplication::translate("QdataSource", "background number"),
+                   s.BackgroundNumber))
+          s.BackgroundAtStart = 1;
       } else {
-        error(QStringLiteral("unknown word \"%1\" in start (message, layout, background N)").arg(w.text));
+        error(QCoreApplication::translate("QdataSource", "unknown word \"%1\" in start (message, layout, background N)")
+                  .arg(w.text));
       }
     }
   }
@@ -304,18 +321,22 @@ class SpreadCompiler {
     for (qsizetype i = 0; i < words.size(); ++i) {
       const Word& w = words[i];
       if (w.quoted || (w.text != u"mode" && w.text != u"panel")) {
-        error(QStringLiteral("unknown word \"%1\" in meaning (mode M, panel X Y)").arg(w.text));
+        error(QCoreApplication::translate("QdataSource", "unknown word \"%1\" in meaning (mode M, panel X Y)")
+                  .arg(w.text));
         continue;
       }
       if (!once(given, w.text)) return;
       if (w.text == u"mode") {
         if (i + 1 >= words.size()) {
-          error(QStringLiteral("mode needs its number 0-6"));
+          error(QCoreApplication::translate("QdataSource", "mode needs its number 0-6"));
           return;
         }
-        number(words[++i], 0, 6, QStringLiteral("meaning display mode"), s.MeaningDisplayMode);
+        number(words[++i], 0, 6, QCoreApplication::translate("QdataSource", "meaning display mode"),
+               s.MeaningDisplayMode);
       } else {
-        if (!point(words, i + 1, QStringLiteral("meaning panel"), s.MeaningPanelX, s.MeaningPanelY)) return;
+        if (!point(words, i + 1, QCoreApplication::translate("QdataSource", "meaning panel"), s.MeaningPanelX,
+                   s.MeaningPanelY))
+          return;
         i += 2;
       }
     }
@@ -328,15 +349,18 @@ class SpreadCompiler {
         if (code) {
           codes_.append(*code);
         } else {
-          error(QStringLiteral("unknown action name \"%1\"%2").arg(w.text, NameHint(w.text)));
+          error(
+              QCoreApplication::translate("QdataSource", "unknown action name \"%1\"%2").arg(w.text, NameHint(w.text)));
         }
         continue;
       }
       const std::optional<qint64> code = w.text.size() <= 2 ? ParseInteger(w.text) : std::nullopt;
       if (!code || w.text.startsWith(u'-')) {
-        error(QStringLiteral("bad action code \"%1\" (two digits, or a display name in quotes)").arg(w.text));
+        error(QCoreApplication::translate("QdataSource",
+                                          "bad action code \"%1\" (two digits, or a display name in quotes)")
+                  .arg(w.text));
       } else if (*code >= kActionCodeCount) {
-        error(QStringLiteral("action code %1 is outside 00-59").arg(w.text));
+        error(QCoreApplication::translate("QdataSource", "action code %1 is outside 00-59").arg(w.text));
       } else {
         codes_.append(static_cast<int>(*code));
       }
@@ -353,7 +377,7 @@ class SpreadCompiler {
     for (int code = 0; code < kActionCodeCount; ++code) {
       const QString full = ActionName(code);
       if (fold(full) == wanted || fold(full.mid(4)) == wanted) {
-        return QStringLiteral(" (did you mean \"%1\"?)").arg(full.mid(4).trimmed());
+        return QCoreApplication::translate("QdataSource", " (did you mean \"%1\"?)").arg(full.mid(4).trimmed());
       }
     }
     return {};
@@ -364,19 +388,20 @@ class SpreadCompiler {
     const std::optional<qint64> n = ParseInteger(numberText);
     const int expected = lastPosition_ + 1;
     if (!n) {
-      error(QStringLiteral("bad position number \"%1\"").arg(numberText));
+      error(QCoreApplication::translate("QdataSource", "bad position number \"%1\"").arg(numberText));
       return;
     }
     // Numbering goes on from a misnumbered position, so one slip is reported once.
     if (*n >= 1 && *n <= kMaxPositions + 1) lastPosition_ = static_cast<int>(*n);
     if (*n != expected) {
-      error(QStringLiteral("position %1 out of order: positions are numbered 1, 2, 3 … and position %2 comes next")
+      error(QCoreApplication::translate(
+                "QdataSource", "position %1 out of order: positions are numbered 1, 2, 3 … and position %2 comes next")
                 .arg(*n)
                 .arg(expected));
       return;
     }
     if (expected > kMaxPositions) {
-      error(QStringLiteral("more than %1 positions").arg(kMaxPositions));
+      error(QCoreApplication::translate("QdataSource", "more than %1 positions").arg(kMaxPositions));
       return;
     }
     s.PositionCount = static_cast<qint16>(expected);
@@ -393,9 +418,10 @@ class SpreadCompiler {
     bool hasLabel = false;
     for (qsizetype i = 0; i < words.size(); ++i) {
       const Word& w = words[i];
-      const QString what = QStringLiteral("position %1").arg(expected);
+      const QString what = QCoreApplication::translate("QdataSource", "position %1").arg(expected);
       if (w.quoted) {
-        error(QStringLiteral("unexpected \"%1\" in position %2 (a label text follows the word label)")
+        error(QCoreApplication::translate("QdataSource",
+                                          "unexpected \"%1\" in position %2 (a label text follows the word label)")
                   .arg(w.text)
                   .arg(expected));
         continue;
@@ -407,13 +433,14 @@ class SpreadCompiler {
       } else if (w.text == u"sideways") {
         p.Placement = 1;
       } else if (w.text == u"upright" || w.text == u"reversed") {
-        if (p.ReadingMode != 0) error(QStringLiteral("a position is read upright or reversed, not both"));
+        if (p.ReadingMode != 0)
+          error(QCoreApplication::translate("QdataSource", "a position is read upright or reversed, not both"));
         p.ReadingMode = w.text == u"upright" ? 1 : 2;
       } else if (w.text == u"excluded") {
         p.Excluded = 1;
       } else if (w.text == u"label") {
         if (i + 1 >= words.size() || !words[i + 1].quoted) {
-          error(QStringLiteral("label needs its text in quotes, then X Y"));
+          error(QCoreApplication::translate("QdataSource", "label needs its text in quotes, then X Y"));
           return;
         }
         p.LabelText = words[i + 1].text;
@@ -425,17 +452,21 @@ class SpreadCompiler {
         point(words, i + 1, what + QStringLiteral(" name"), p.NameX, p.NameY);
         i += 2;
       } else {
-        error(QStringLiteral("unknown word \"%1\" in position %2 (card, sideways, upright, reversed, excluded, "
-                             "label, name)")
+        error(QCoreApplication::translate(
+                  "QdataSource",
+                  "unknown word \"%1\" in position %2 (card, sideways, upright, reversed, excluded, "
+                  "label, name)")
                   .arg(w.text)
                   .arg(expected));
       }
     }
-    if (!given.contains(QStringLiteral("card"))) error(QStringLiteral("position %1 needs \"card X Y\"").arg(expected));
+    if (!given.contains(QStringLiteral("card")))
+      error(QCoreApplication::translate("QdataSource", "position %1 needs \"card X Y\"").arg(expected));
     if (hasLabel) {
       if (firstUnlabelled_ > 0) {
-        error(QStringLiteral("label on position %1 but none on position %2: labels go on positions 1 to "
-                             "LabelCount without a gap")
+        error(QCoreApplication::translate("QdataSource",
+                                          "label on position %1 but none on position %2: labels go on positions 1 to "
+                                          "LabelCount without a gap")
                   .arg(expected)
                   .arg(firstUnlabelled_));
       } else {
@@ -451,16 +482,17 @@ class SpreadCompiler {
     QString splitError;
     const std::optional<QList<Word>> words = SplitWords(value, splitError);
     if (!words || words->size() != 2) {
-      error(QStringLiteral("line: expected FROM TO (two position numbers)"));
+      error(QCoreApplication::translate("QdataSource", "line: expected FROM TO (two position numbers)"));
       return;
     }
     if (lines_ >= kMaxLines) {
-      error(QStringLiteral("more than %1 lines").arg(kMaxLines));
+      error(QCoreApplication::translate("QdataSource", "more than %1 lines").arg(kMaxLines));
       return;
     }
     const int k = lines_;
-    if (number((*words)[0], 1, kMaxPositions, QStringLiteral("line start"), s.LineFrom[k]) &&
-        number((*words)[1], 1, kMaxPositions, QStringLiteral("line end"), s.LineTo[k])) {
+    if (number((*words)[0], 1, kMaxPositions, QCoreApplication::translate("QdataSource", "line start"),
+               s.LineFrom[k]) &&
+        number((*words)[1], 1, kMaxPositions, QCoreApplication::translate("QdataSource", "line end"), s.LineTo[k])) {
       s.LineEnabled[k] = 1;
       lineLines_.append(line_);
       ++lines_;
@@ -469,30 +501,35 @@ class SpreadCompiler {
 
   void finish() {
     SpreadDef& s = result_.spread;
-    if (!kindGiven_) error(QStringLiteral("missing \"kind: tarot\" or \"kind: rune\""));
-    if (s.PositionCount == 0) error(QStringLiteral("the spread has no positions (\"position 1: card X Y\")"));
+    if (!kindGiven_) error(QCoreApplication::translate("QdataSource", "missing \"kind: tarot\" or \"kind: rune\""));
+    if (s.PositionCount == 0)
+      error(QCoreApplication::translate("QdataSource", "the spread has no positions (\"position 1: card X Y\")"));
     if (deckLine_ == 0) {
-      error(QStringLiteral("missing \"deck:\" (all, majors, minors, runes or card numbers)"));
+      error(
+          QCoreApplication::translate("QdataSource", "missing \"deck:\" (all, majors, minors, runes or card numbers)"));
     } else if (kindGiven_) {
       deck();
     }
     for (int k = 0; k < lines_; ++k) {
       for (const qint32 end : {s.LineFrom[k], s.LineTo[k]}) {
         if (end > s.PositionCount) {
-          error(QStringLiteral("line to position %1, but the spread has %2 positions").arg(end).arg(s.PositionCount),
+          error(QCoreApplication::translate("QdataSource", "line to position %1, but the spread has %2 positions")
+                    .arg(end)
+                    .arg(s.PositionCount),
                 lineLines_[k]);
         }
       }
     }
     if (s.MeaningCardPosition > s.PositionCount) {
-      error(QStringLiteral("meaning card position %1, but the spread has %2 positions")
+      error(QCoreApplication::translate("QdataSource", "meaning card position %1, but the spread has %2 positions")
                 .arg(s.MeaningCardPosition)
                 .arg(s.PositionCount),
             meaningCardLine_);
     }
     s.StepCount = static_cast<qint16>(codes_.size());
     for (const int code : codes_) s.Program += TwoDigits(code);
-    if (codes_.isEmpty()) warning(QStringLiteral("the program is empty: the spread only clears the table"));
+    if (codes_.isEmpty())
+      warning(QCoreApplication::translate("QdataSource", "the program is empty: the spread only clears the table"));
   }
 
   void deck() {
@@ -502,12 +539,13 @@ class SpreadCompiler {
     QList<int> cards;
     for (const Word& w : deckWords_) {
       if (w.quoted) {
-        error(QStringLiteral("unexpected \"%1\" in deck").arg(w.text), deckLine_);
+        error(QCoreApplication::translate("QdataSource", "unexpected \"%1\" in deck").arg(w.text), deckLine_);
       } else if (w.text == u"all") {
         cards += Range(1, size);
       } else if (w.text == u"majors" || w.text == u"minors") {
         if (s.Kind == 1) {
-          error(QStringLiteral("%1 is a tarot deck; this is a rune spread").arg(w.text), deckLine_);
+          error(QCoreApplication::translate("QdataSource", "%1 is a tarot deck; this is a rune spread").arg(w.text),
+                deckLine_);
         } else {
           cards += w.text == u"majors" ? Range(1, kMajors) : Range(kMajors + 1, kTarotDeck);
         }
@@ -515,12 +553,14 @@ class SpreadCompiler {
         if (s.Kind == 1) {
           cards += Range(1, kRuneDeck);
         } else {
-          error(QStringLiteral("runes is the rune deck; this is a tarot spread"), deckLine_);
+          error(QCoreApplication::translate("QdataSource", "runes is the rune deck; this is a tarot spread"),
+                deckLine_);
         }
       } else {
         const std::optional<qint64> card = w.text.size() <= 2 ? ParseInteger(w.text) : std::nullopt;
         if (!card || *card < 1 || *card > size) {
-          error(QStringLiteral("\"%1\" is not a %2 card number 01-%3 nor all/majors/minors/runes")
+          error(QCoreApplication::translate("QdataSource",
+                                            "\"%1\" is not a %2 card number 01-%3 nor all/majors/minors/runes")
                     .arg(w.text, kindName)
                     .arg(size),
                 deckLine_);
@@ -532,11 +572,14 @@ class SpreadCompiler {
     std::set<int> seen;
     for (const int card : cards) {
       if (!seen.insert(card).second)
-        error(QStringLiteral("card %1 is in the deck twice").arg(TwoDigits(card)), deckLine_);
+        error(QCoreApplication::translate("QdataSource", "card %1 is in the deck twice").arg(TwoDigits(card)),
+              deckLine_);
     }
-    if (cards.isEmpty()) error(QStringLiteral("the deck is empty"), deckLine_);
+    if (cards.isEmpty()) error(QCoreApplication::translate("QdataSource", "the deck is empty"), deckLine_);
     if (cards.size() < s.PositionCount) {
-      error(QStringLiteral("the deck has %1 cards but the spread needs %2").arg(cards.size()).arg(s.PositionCount),
+      error(QCoreApplication::translate("QdataSource", "the deck has %1 cards but the spread needs %2")
+                .arg(cards.size())
+                .arg(s.PositionCount),
             deckLine_);
     }
     s.DeckCount = static_cast<qint16>(cards.size());
@@ -601,7 +644,7 @@ QString SpreadFieldName(int f) {
   SpreadDef unused;
   FieldNamer namer{f, {}};
   VisitSpreadFields(unused, namer);
-  return namer.name.isEmpty() ? QStringLiteral("beyond the spread file") : namer.name;
+  return namer.name.isEmpty() ? QCoreApplication::translate("QdataSource", "beyond the spread file") : namer.name;
 }
 
 QString DumpSpreadSource(const SpreadDef& s) {
@@ -675,15 +718,17 @@ SpreadDump DumpSpreadFile(const QString& fileText) {
   const SpreadDef spread = SpreadFromFields(fields);
   dump.source = DumpSpreadSource(spread);
   if (!IsKnownVersion(fields.value(0))) {
-    dump.notes.append(QStringLiteral("the program refuses this file: its version \"%1\" is not 1.1, 1.2 or 1.3")
+    dump.notes.append(QCoreApplication::translate(
+                          "QdataSource", "the program refuses this file: its version \"%1\" is not 1.1, 1.2 or 1.3")
                           .arg(EscapeText(fields.value(0), false)));
   }
 
   const SpreadCompileResult again = CompileSpreadSource(dump.source);
   if (!again.errors.isEmpty()) {
     for (const SourceError& e : again.errors) {
-      dump.notes.append(QStringLiteral("the source form does not compile: ") +
-                        (e.line > 0 ? QStringLiteral("line %1: ").arg(e.line) : QString()) + e.message);
+      dump.notes.append(QCoreApplication::translate("QdataSource", "the source form does not compile: ") +
+                        (e.line > 0 ? QCoreApplication::translate("QdataSource", "line %1: ").arg(e.line) : QString()) +
+                        e.message);
     }
     return dump;
   }
@@ -696,18 +741,20 @@ SpreadDump DumpSpreadFile(const QString& fileText) {
     const bool inSource = f < wanted.size();
     if (inFile && inSource && fields[f] == wanted[f]) continue;
     if (++differing > kMaxNotes) continue;
-    const QString held =
-        inFile ? QStringLiteral("\"%1\"").arg(EscapeText(fields[f], false)) : QStringLiteral("nothing");
-    const QString given =
-        inSource ? QStringLiteral("\"%1\"").arg(EscapeText(wanted[f], false)) : QStringLiteral("nothing");
-    dump.notes.append(QStringLiteral("field %1 (%2): the file holds %3, the source gives %4")
-                          .arg(f)
-                          .arg(SpreadFieldName(static_cast<int>(f)), held, given));
-  }
-  if (differing > kMaxNotes) dump.notes.append(QStringLiteral("… and %1 more fields").arg(differing - kMaxNotes));
-  if (differing == 0 && fileText != PackFields(wanted)) {
+    const QString held = inFile ? QStringLiteral("\"%1\"").arg(EscapeText(fields[f], false))
+                                : QCoreApplication::translate("QdataSource", "nothing");
+    const QString given = inSource ? QStringLiteral("\"%1\"").arg(EscapeText(wanted[f], false))
+                                   : QCoreApplication::translate("QdataSource", "nothing");
     dump.notes.append(
-        QStringLiteral("the fields agree but the file is laid out differently; compiling writes them packed"));
+        QCoreApplication::translate("QdataSource", "field %1 (%2): the file holds %3, the source gives %4")
+            .arg(f)
+            .arg(SpreadFieldName(static_cast<int>(f)), held, given));
+  }
+  if (differing > kMaxNotes)
+    dump.notes.append(QCoreApplication::translate("QdataSource", "… and %1 more fields").arg(differing - kMaxNotes));
+  if (differing == 0 && fileText != PackFields(wanted)) {
+    dump.notes.append(QCoreApplication::translate(
+        "QdataSource", "the fields agree but the file is laid out differently; compiling writes them packed"));
   }
   return dump;
 }
