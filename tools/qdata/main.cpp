@@ -1,9 +1,11 @@
 #include <QCoreApplication>
+#include <QProcessEnvironment>
 #include <QTextStream>
 
 #include <csignal>
 #include <cstdio>
 
+#include "platform/ui_language.h"
 #include "qdata_commands.h"
 
 int main(int argc, char* argv[]) {
@@ -11,6 +13,10 @@ int main(int argc, char* argv[]) {
   // halfway through a file.
   std::signal(SIGXFSZ, SIG_IGN);
   QCoreApplication app(argc, argv);
+  // The journal's and the data files' messages in the user's language, as the program speaks it.
+  const quillory::UiTranslators translators(
+      quillory::UiLanguageCode(quillory::UiLanguageChoice::Automatic, QProcessEnvironment::systemEnvironment()),
+      quillory::TranslationFolders(QCoreApplication::applicationDirPath()));
   QTextStream out(stdout);
   QTextStream err(stderr);
   return quillory::qdata::RunQdata(QCoreApplication::arguments().mid(1), out, err);
