@@ -634,6 +634,11 @@ Please reload the spread.
         <source>占いはありません。</source>
         <translation>There are no readings.</translation>
     </message>
+    <message>
+        <source>ja</source>
+        <extracomment>The language code of this translation (ISO 639-1), which the exported page declares.</extracomment>
+        <translation>en</translation>
+    </message>
 </context>
 <context>
     <name>JournalStatistics</name>

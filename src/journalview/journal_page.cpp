@@ -131,13 +131,15 @@ struct Undo {
 };
 
 QString PageStart(bool empty) {
+  //: The language code of this translation (ISO 639-1), which the exported page declares.
+  const QString language = QCoreApplication::translate("JournalPage", "ja");
   QString html = QStringLiteral(
-                     "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
+                     "<!DOCTYPE html>\n<html lang=\"%2\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
                      "<style>\nbody { font-family: sans-serif; line-height: 1.5; }\n"
                      "table { border-collapse: collapse; margin: 0.5em 0; }\nth { background: #eee; }\n"
                      "img { max-width: 100%; height: auto; }\n.kind { color: #555; }\n</style>\n</head>\n<body>\n"
                      "<h1>%1</h1>\n")
-                     .arg(Html(QCoreApplication::translate("JournalPage", "占いの記録")));
+                     .arg(Html(QCoreApplication::translate("JournalPage", "占いの記録")), Html(language));
   if (empty)
     html += QStringLiteral("<p>%1</p>\n").arg(Html(QCoreApplication::translate("JournalPage", "占いはありません。")));
   return html;

@@ -61,6 +61,7 @@ TEST(UiLanguage, TheBuiltEnglishIsFoundAndHeldOnlyWhileItLives) {
                                 {QStringLiteral("/nonexistent"), QStringLiteral(QUILLORY_TRANSLATIONS_DIR)});
     ASSERT_TRUE(english.found());
     EXPECT_EQ(QCoreApplication::translate(context, text), QStringLiteral("Deleting %1 reading(s)"));
+    EXPECT_EQ(QCoreApplication::translate("JournalPage", "ja"), QStringLiteral("en")) << "the page says it is English";
   }
   EXPECT_EQ(QCoreApplication::translate(context, text), QString::fromUtf8(text));
   const UiTranslators japanese(QStringLiteral("ja"), {QStringLiteral("/nonexistent")});
