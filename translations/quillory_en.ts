@@ -3520,6 +3520,11 @@ Replace it?</translation>
         <source>次に起動したときから、この言語で表示します。</source>
         <translation>The program speaks this language from its next start.</translation>
     </message>
+    <message>
+        <source>日本語</source>
+        <extracomment>Japanese named in Japanese in every translation, so a reader of Japanese finds it.</extracomment>
+        <translation>日本語</translation>
+    </message>
 </context>
 <context>
     <name>quillory::SettingsScreenPage</name>

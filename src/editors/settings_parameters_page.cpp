@@ -186,7 +186,8 @@ SettingsParametersPage::SettingsParametersPage(QWidget* parent) : FramedWindow(p
   //: The interface language follows the user's locale.
   language_->addItem(tr("自動（システムの言語）"), int(UiLanguageChoice::Automatic));
   // Each language is named in itself, so a user who cannot read the other finds their own.
-  language_->addItem(QStringLiteral("日本語"), int(UiLanguageChoice::Japanese));
+  //: Japanese named in Japanese in every translation, so a reader of Japanese finds it.
+  language_->addItem(tr("日本語"), int(UiLanguageChoice::Japanese));
   language_->addItem(QStringLiteral("English"), int(UiLanguageChoice::English));
   language_->setToolTip(tr("次に起動したときから、この言語で表示します。"));
   PlaceTwips(language_, 240, 330, 3420, 300);

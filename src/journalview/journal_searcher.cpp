@@ -1,9 +1,7 @@
 #include "journalview/journal_searcher.h"
 
-#include <memory>
-
 #include "journal/journal_search.h"
-#include "journal/journal_store.h"
+#include "journal/worker_journal.h"
 
 namespace quillory {
 
@@ -19,22 +17,16 @@ class JournalSearcher::Worker : public QObject {
     result.ticket = ticket;
     const SearchWords words = BoundedSearch(filter.text);
     result.cutTo = words.cut ? int(words.terms.size()) : 0;
-    if (!store_ || !store_->isOpen() || store_->path() != path) {
-      store_ = std::make_unique<JournalStore>();
-      result.report = store_->open(path);
-      if (!result.report.ok) {
-        store_.reset();
-        return result;
-      }
-    }
-    result.report = store_->list(filter, limit, 0, result.page);
-    if (result.report.ok) result.report = store_->count(filter, result.total);
+    result.report = journal_.openOn(path);
+    if (!result.report.ok) return result;
+    result.report = journal_.store().list(filter, limit, 0, result.page);
+    if (result.report.ok) result.report = journal_.store().count(filter, result.total);
     return result;
   }
 
  private:
   const std::atomic<quint64>& latest_;
-  std::unique_ptr<JournalStore> store_;
+  WorkerJournal journal_;
 };
 
 JournalSearcher::JournalSearcher(QObject* parent) : QObject(parent), worker_(new Worker(latest_)) {

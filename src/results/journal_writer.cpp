@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 
 #include "display/shown_text.h"
-#include "journal/journal_store.h"
+#include "journal/worker_journal.h"
 
 namespace quillory {
 namespace {
@@ -41,9 +40,9 @@ class JournalWriter::Worker : public QObject {
     outcome.gone.assign(jobs.size(), false);
     bool goOn = true;
     for (size_t i = 0; i < jobs.size() && goOn; ++i) {
-      FileReport report = openFor(jobs[i].path);
+      FileReport report = journal_.openOn(jobs[i].path);
       if (report.ok) {
-        outcome.readOnly = store_->isReadOnly();
+        outcome.readOnly = journal_.store().isReadOnly();
         report = write(jobs[i], outcome.ids[i], outcome.added, i);
       }
       outcome.gone[i] = gone(report, jobs[i]);
@@ -66,31 +65,23 @@ class JournalWriter::Worker : public QObject {
     }
   }
 
-  FileReport openFor(const QString& path) {
-    if (store_ && store_->isOpen() && store_->path() == path) return {true, {}};
-    store_ = std::make_unique<JournalStore>();
-    FileReport opened = store_->open(path);
-    if (!opened.ok) store_.reset();
-    return opened;
-  }
-
   FileReport write(const Job& job, qint64& id, std::vector<bool>& added, size_t at) {
     switch (job.kind) {
       case Job::Edit:
         switch (job.edit.field) {
-          case JournalEdit::Question: return store_->setQuestion(job.edit.id, job.edit.text);
-          case JournalEdit::Tags: return store_->setTags(job.edit.id, job.edit.tags);
-          case JournalEdit::Notes: return store_->setNotes(job.edit.id, job.edit.text);
+          case JournalEdit::Question: return journal_.store().setQuestion(job.edit.id, job.edit.text);
+          case JournalEdit::Tags: return journal_.store().setTags(job.edit.id, job.edit.tags);
+          case JournalEdit::Notes: return journal_.store().setNotes(job.edit.id, job.edit.text);
         }
         break;
-      case Job::FollowUp: return store_->addFollowUp(job.followUp.id, job.followUp.text, job.followUp.at);
-      case Job::Remove: return store_->remove(job.ids);
+      case Job::FollowUp: return journal_.store().addFollowUp(job.followUp.id, job.followUp.text, job.followUp.at);
+      case Job::Remove: return journal_.store().remove(job.ids);
       case Job::Keep: {
         JournalReading reading = job.reading;
         bool known = false;
-        if (!reading.recordKey.isEmpty() && store_->hasRecordKey(reading.recordKey, known) && known)
+        if (!reading.recordKey.isEmpty() && journal_.store().hasRecordKey(reading.recordKey, known) && known)
           reading.recordKey.clear();
-        const FileReport report = store_->add(reading, &id);
+        const FileReport report = journal_.store().add(reading, &id);
         if (report.ok) keptIds_[job.ticket] = id;
         return report;
       }
@@ -99,11 +90,11 @@ class JournalWriter::Worker : public QObject {
         // Its reading was refused for good: there is nothing to put the picture on.
         if (kept == keptIds_.end()) return {false, {}};
         id = kept->second;
-        return store_->setPicture(id, job.png);
+        return journal_.store().setPicture(id, job.png);
       }
       case Job::CardOfDay: {
         bool wasAdded = false;
-        const FileReport report = store_->addCardOfDay(job.reading, id, wasAdded);
+        const FileReport report = journal_.store().addCardOfDay(job.reading, id, wasAdded);
         added[at] = wasAdded;
         return report;
       }
@@ -111,7 +102,7 @@ class JournalWriter::Worker : public QObject {
     return {false, {}};
   }
 
-  std::unique_ptr<JournalStore> store_;
+  WorkerJournal journal_;
   // The id each kept reading's ticket came to, for its pictures.
   std::map<quint64, qint64> keptIds_;
 };
